@@ -1,0 +1,43 @@
+// Outside bytes through every reader of game content and of the player record: any input gives a
+// record or an error value, never a crash or an exception.
+#include "content/jogodata.h"
+#include "content/jogopronto.h"
+#include "content/marcadores.h"
+#include "content/player_file.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+// Whatever reads successfully must write and read back to the same record.
+template <typename T>
+void checkRoundTrip(const platform::Result<T>& parsed)
+{
+    if (!parsed)
+        return;
+    const auto again = vilmora::fromJson<T>(vilmora::toJson(*parsed));
+    if (!again || !(*again == *parsed))
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    checkRoundTrip(vilmora::JogoprontoLista::CreateFromJSON(text));
+    checkRoundTrip(vilmora::Marcadorlista::CreateFromJSON(text));
+    checkRoundTrip(vilmora::fromJson<vilmora::Jogodata>(text));
+    (void)vilmora::fromJsonOrNull<vilmora::Jogopronto>(text);
+
+    const auto player = vilmora::decodePlayerData({data, size});
+    if (player) {
+        const auto again = vilmora::decodePlayerData(vilmora::encodePlayerData(*player));
+        if (!again || !(*again == *player))
+            std::abort();
+    }
+    return 0;
+}

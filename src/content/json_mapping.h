@@ -1,0 +1,182 @@
+#pragma once
+// JSON mapping of records by member name. Each record lists its fields once, in a static
+// `describe(self, visit)` that calls `visit("key", self.field)` in field order; the same list writes
+// (keys in that order) and reads (absent key keeps the default, unknown key ignored, null reads as
+// the empty value, a number of another kind accepted when it converts exactly, any other type
+// mismatch an error naming the key).
+
+#include "platform/result.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vilmora {
+
+enum class JsonStyle { Compact, Pretty };
+
+namespace json_mapping {
+
+using Json = nlohmann::ordered_json; // written documents keep field order
+using ReadJson = nlohmann::json;     // read documents are looked up by key; order does not matter
+
+struct AnyFieldVisitor {
+    template <typename Field>
+    void operator()(const char*, Field&) {}
+};
+
+// A record: a type with a static field list and a name used in error texts.
+template <typename T>
+concept Record = requires(T& record, AnyFieldVisitor& visit) {
+    T::describe(record, visit);
+    { T::recordName } -> std::convertible_to<std::string_view>;
+};
+
+// Writing: one overload per field type.
+void write(Json& out, int value);
+void write(Json& out, float value);
+void write(Json& out, double value);
+void write(Json& out, bool value);
+void write(Json& out, const std::string& value);
+template <typename T>
+void write(Json& out, const std::vector<T>& values);
+template <Record T>
+void write(Json& out, const T& record);
+
+template <typename T>
+void write(Json& out, const std::vector<T>& values)
+{
+    out = Json::array();
+    for (const T& value : values) {
+        Json element;
+        write(element, value);
+        out.push_back(std::move(element));
+    }
+}
+
+template <Record T>
+void write(Json& out, const T& record)
+{
+    out = Json::object();
+    auto visit = [&out](const char* key, const auto& field) { write(out[key], field); };
+    T::describe(record, visit);
+}
+
+// Reading: `path` is the key path of `in` ("data[2].questoes[0].id"); on a mismatch the function
+// sets `error` and returns false.
+bool read(const ReadJson& in, int& out, const std::string& path, std::string& error);
+bool read(const ReadJson& in, float& out, const std::string& path, std::string& error);
+bool read(const ReadJson& in, double& out, const std::string& path, std::string& error);
+bool read(const ReadJson& in, bool& out, const std::string& path, std::string& error);
+bool read(const ReadJson& in, std::string& out, const std::string& path, std::string& error);
+template <typename T>
+bool read(const ReadJson& in, std::vector<T>& out, const std::string& path, std::string& error);
+template <Record T>
+bool read(const ReadJson& in, T& out, const std::string& path, std::string& error);
+
+std::string typeMismatch(const std::string& path, std::string_view expected, const ReadJson& found);
+
+template <typename T>
+bool readOrEmpty(const ReadJson& in, T& out, const std::string& path, std::string& error)
+{
+    if (in.is_null()) {
+        out = T{};
+        return true;
+    }
+    return read(in, out, path, error);
+}
+
+template <typename T>
+bool read(const ReadJson& in, std::vector<T>& out, const std::string& path, std::string& error)
+{
+    if (!in.is_array()) {
+        error = typeMismatch(path, "an array", in);
+        return false;
+    }
+    out.clear();
+    out.reserve(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        T element{};
+        if (!readOrEmpty(in[i], element, path + "[" + std::to_string(i) + "]", error))
+            return false;
+        out.push_back(std::move(element));
+    }
+    return true;
+}
+
+template <Record T>
+bool read(const ReadJson& in, T& out, const std::string& path, std::string& error)
+{
+    if (!in.is_object()) {
+        error = typeMismatch(path, "an object", in);
+        return false;
+    }
+    bool ok = true;
+    auto visit = [&](const char* key, auto& field) {
+        if (!ok)
+            return;
+        const auto found = in.find(key);
+        if (found != in.end())
+            ok = readOrEmpty(*found, field, path.empty() ? std::string(key) : path + "." + key, error);
+    };
+    T::describe(out, visit);
+    return ok;
+}
+
+// Parses a whole document; a syntax error becomes an error value.
+platform::Result<ReadJson> parseDocument(std::string_view text);
+std::string dump(const Json& json, JsonStyle style);
+
+} // namespace json_mapping
+
+// The record written as JSON text, keys in field order. Floats are written in their shortest form
+// that reads back to the same value.
+template <json_mapping::Record T>
+std::string toJson(const T& record, JsonStyle style = JsonStyle::Compact)
+{
+    json_mapping::Json json;
+    json_mapping::write(json, record);
+    return json_mapping::dump(json, style);
+}
+
+// The record read from a JSON document whose root is an object. Any other document (not JSON, an
+// array, the bare `null`, a field of a wholly wrong type) is an error value saying why.
+template <json_mapping::Record T>
+platform::Result<T> fromJson(std::string_view text)
+{
+    auto document = json_mapping::parseDocument(text);
+    if (!document)
+        return platform::Error{std::string(T::recordName) + ": " + document.message()};
+    T record{};
+    std::string error;
+    if (!document->is_object()) {
+        error = json_mapping::typeMismatch("", "an object", *document);
+    } else if (json_mapping::read(*document, record, "", error)) {
+        return record;
+    }
+    return platform::Error{std::string(T::recordName) + ": " + error};
+}
+
+} // namespace vilmora
+
+namespace vilmora {
+
+// Like fromJson, but the bare document `null` (an answer that means "no such record") reads as no
+// record rather than an error.
+template <json_mapping::Record T>
+platform::Result<std::optional<T>> fromJsonOrNull(std::string_view text)
+{
+    auto document = json_mapping::parseDocument(text);
+    if (document && document->is_null())
+        return std::optional<T>{};
+    auto record = fromJson<T>(text);
+    if (!record)
+        return record.error();
+    return std::optional<T>{std::move(record).value()};
+}
+
+} // namespace vilmora

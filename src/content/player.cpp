@@ -1,0 +1,36 @@
+#include "content/player.h"
+
+#include "content/save_system.h"
+
+namespace vilmora {
+
+PlayerData Player::toData() const
+{
+    return {username, lg, pontos_total, pontos_ra_total, resp_corretas_total, resp_erradas_total, tempo_minutos,
+            jogoincompleto};
+}
+
+void Player::assign(const PlayerData& data)
+{
+    username = data.username;
+    lg = data.lg;
+    pontos_total = data.pontos_total;
+    pontos_ra_total = data.pontos_ra_total;
+    resp_corretas_total = data.resp_corretas_total;
+    resp_erradas_total = data.resp_erradas_total;
+    tempo_minutos = data.tempo_minutos;
+    jogoincompleto = data.jogoincompleto;
+}
+
+bool Player::LoadPlayer()
+{
+    const auto data = m_saves->LoadPlayer();
+    if (!data)
+        return false;
+    assign(*data);
+    return true;
+}
+
+platform::Result<void> Player::SavePlayer() const { return m_saves->SavePlayer(*this); }
+
+} // namespace vilmora

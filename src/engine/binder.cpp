@@ -1,0 +1,194 @@
+#include "engine/binder.h"
+
+#include "engine/behaviour_registry.h"
+
+#include <algorithm>
+
+namespace engine {
+
+using platform::Error;
+using platform::Result;
+
+namespace {
+const nlohmann::json kNoFields = nlohmann::json::object();
+}
+
+Binder::Binder(const nlohmann::json& fields, Node& root, const Config& config, std::string context,
+               const BehaviourRegistry* registry)
+    : m_fields(fields.is_object() ? fields : kNoFields), m_root(root), m_config(config),
+      m_context(std::move(context)), m_registry(registry)
+{
+}
+
+void Binder::fail(std::string_view field, const std::string& why)
+{
+    if (!m_error)
+        m_error = Error{m_context + ": field '" + std::string(field) + "': " + why};
+}
+
+std::string Binder::registeredName(std::type_index type) const
+{
+    std::string name = m_registry ? m_registry->nameOf(type) : std::string();
+    return name.empty() ? std::string("component of the asked type") : name;
+}
+
+const nlohmann::json* Binder::value(std::string_view field, Binding binding)
+{
+    m_used.emplace_back(field);
+    auto it = m_fields.find(std::string(field));
+    if (it == m_fields.end() || (it->is_null() && binding == Binding::Optional)) {
+        if (binding == Binding::Required)
+            fail(field, "missing");
+        return nullptr;
+    }
+    return &*it;
+}
+
+std::string Binder::pathOf(std::string_view field) const
+{
+    auto it = m_fields.find(std::string(field));
+    return it != m_fields.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+Node* Binder::resolve(std::string_view field, Binding binding)
+{
+    const nlohmann::json* v = value(field, binding);
+    if (!v)
+        return nullptr;
+    if (!v->is_string()) {
+        fail(field, "expected a node path, got " + v->dump());
+        return nullptr;
+    }
+    const std::string path = v->get<std::string>();
+    Node* found = m_root.find(path);
+    if (!found || path.empty()) {
+        fail(field, "no node at '" + path + "'");
+        return nullptr;
+    }
+    return found;
+}
+
+void Binder::node(std::string_view field, Node*& out, Binding binding)
+{
+    if (Node* n = resolve(field, binding))
+        out = n;
+}
+
+void Binder::nodes(std::string_view field, std::vector<Node*>& out, Binding binding)
+{
+    const nlohmann::json* v = value(field, binding);
+    if (!v)
+        return;
+    if (!v->is_array()) {
+        fail(field, "expected a list of node paths");
+        return;
+    }
+    for (const auto& item : *v) {
+        if (!item.is_string()) {
+            fail(field, "expected a node path, got " + item.dump());
+            return;
+        }
+        Node* found = m_root.find(item.get<std::string>());
+        if (!found) {
+            fail(field, "no node at '" + item.get<std::string>() + "'");
+            return;
+        }
+        out.push_back(found);
+    }
+}
+
+namespace {
+
+// A field written {"config": "key"} reads the configuration; anything else is the value itself.
+template <typename T>
+void readConfig(const nlohmann::json* v, const Config& config, Binding binding, T& out,
+                Result<T> (*convert)(const nlohmann::json&), const std::function<void(const std::string&)>& fail)
+{
+    if (!v)
+        return;
+    const nlohmann::json* source = v;
+    if (v->is_object()) {
+        auto key = v->find("config");
+        if (key == v->end() || !key->is_string() || v->size() != 1) {
+            fail("expected a value or {\"config\": key}");
+            return;
+        }
+        source = config.find(key->get<std::string>());
+        if (!source) {
+            if (binding == Binding::Required)
+                fail("no configuration value '" + key->get<std::string>() + "'");
+            return;
+        }
+    }
+    auto converted = convert(*source);
+    if (!converted) {
+        fail(converted.message());
+        return;
+    }
+    out = std::move(converted).value();
+}
+
+Result<float> toFloat(const nlohmann::json& v)
+{
+    auto d = toNumber(v);
+    if (!d)
+        return d.error();
+    return static_cast<float>(*d);
+}
+
+} // namespace
+
+#define ENGINE_BINDER_CONFIG(Type, convert)                                                            \
+    void Binder::config(std::string_view field, Type& out, Binding binding)                            \
+    {                                                                                                  \
+        readConfig<Type>(value(field, binding), m_config, binding, out, convert,                       \
+                         [&](const std::string& why) { fail(field, why); });                           \
+    }
+
+ENGINE_BINDER_CONFIG(std::string, toString)
+ENGINE_BINDER_CONFIG(int, toInteger)
+ENGINE_BINDER_CONFIG(float, toFloat)
+ENGINE_BINDER_CONFIG(double, toNumber)
+ENGINE_BINDER_CONFIG(bool, toBoolean)
+#undef ENGINE_BINDER_CONFIG
+
+void Binder::config(std::string_view field, std::vector<std::string>& out, Binding binding)
+{
+    const nlohmann::json* v = value(field, binding);
+    if (!v)
+        return;
+    if (!v->is_array()) {
+        fail(field, "expected a list of texts");
+        return;
+    }
+    std::vector<std::string> items;
+    for (const auto& item : *v) {
+        auto s = toString(item);
+        if (!s) {
+            fail(field, s.message());
+            return;
+        }
+        items.push_back(*s);
+    }
+    out = std::move(items);
+}
+
+void Binder::json(std::string_view field, nlohmann::json& out, Binding binding)
+{
+    if (const nlohmann::json* v = value(field, binding))
+        out = *v;
+}
+
+Result<void> Binder::finish()
+{
+    if (m_error)
+        return *m_error;
+    for (auto& [key, v] : m_fields.items()) {
+        (void)v;
+        if (std::find(m_used.begin(), m_used.end(), key) == m_used.end())
+            return Error{m_context + ": field '" + key + "' is not a field of this behaviour"};
+    }
+    return platform::success();
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/engine.h"
+
+#include "platform/clock.h"
+#include "platform/log.h"
+
+#include <exception>
+#include <string>
+
+namespace engine {
+
+Engine::Engine(const platform::Clock& clock, platform::Log& log)
+    : m_clock(clock), m_log(log), m_tasks(log), m_time(clock.seconds()), m_scene(this)
+{
+    m_tasks.setFrame(m_time, 0);
+    m_tweens.setTime(m_time);
+    m_tweens.setLog(&m_log);
+}
+
+Engine::~Engine() = default;
+
+void Engine::onFrameStart(std::function<void()> hook)
+{
+    if (hook)
+        m_frameStart.push_back(std::move(hook));
+}
+
+TaskId Engine::startTask(Task task)
+{
+    return m_tasks.start(std::move(task));
+}
+
+HitResult Engine::hitTest(float x, float y)
+{
+    m_scene.applyLayout();
+    return engine::hitTest(m_scene, {x, y});
+}
+
+void Engine::tick()
+{
+    const double now = m_clock.seconds();
+    m_deltaTime = m_firstTick ? 0.0 : now - m_time;
+    m_firstTick = false;
+    m_time = now;
+    ++m_frame;
+    m_tasks.setFrame(now, m_frame);
+    m_tweens.setTime(now);
+
+    for (std::size_t i = 0; i < m_frameStart.size(); ++i) {
+        try {
+            m_frameStart[i]();
+        } catch (const std::exception& e) {
+            m_log.error(std::string("[engine] a frame-start hook threw: ") + e.what());
+        } catch (...) {
+            m_log.error("[engine] a frame-start hook threw an unknown exception");
+        }
+    }
+    m_scene.applyLayout();
+    m_input.dispatch(m_scene);
+    m_scene.startNewBehaviours();
+    m_scene.updateBehaviours();
+    m_tasks.resumeReady();
+    m_tweens.advance(now);
+    m_scene.lateUpdateBehaviours();
+    m_scene.endOfFrame();
+    m_scene.applyLayout();
+}
+
+} // namespace engine

@@ -1,0 +1,174 @@
+#include "engine/ui_raycast.h"
+
+#include "engine/behaviour.h"
+#include "engine/button.h"
+#include "engine/canvas.h"
+#include "engine/canvas_group.h"
+#include "engine/image.h"
+#include "engine/input_field.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/scroll_rect.h"
+#include "engine/text.h"
+#include "engine/toggle.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+bool isRaycastTarget(const Node& n)
+{
+    if (const Image* image = n.component<Image>(); image && image->enabled() && image->raycastTarget)
+        return true;
+    if (const Text* text = n.component<Text>(); text && text->enabled() && text->raycastTarget)
+        return true;
+    if (const Button* b = n.component<Button>(); b && b->enabled())
+        return true;
+    if (const Toggle* t = n.component<Toggle>(); t && t->enabled())
+        return true;
+    if (const InputField* f = n.component<InputField>(); f && f->enabled())
+        return true;
+    return false;
+}
+
+bool handlesClicks(const Node& n)
+{
+    if (const Button* b = n.component<Button>(); b && b->enabled())
+        return true;
+    if (const Toggle* t = n.component<Toggle>(); t && t->enabled())
+        return true;
+    if (const InputField* f = n.component<InputField>(); f && f->enabled())
+        return true;
+    for (Behaviour* b : n.components<Behaviour>())
+        if (b->enabled() && hasAny(b->pointerEvents(), PointerEvents::Click))
+            return true;
+    return false;
+}
+
+Rect intersect(const Rect& a, const Rect& b)
+{
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void collect(Node& node, glm::vec2 point, Rect clip, std::vector<Node*>& out)
+{
+    if (!node.activeSelf())
+        return;
+    for (CanvasGroup* g : node.components<CanvasGroup>())
+        if (g->enabled() && !g->blocksRaycasts)
+            return;
+    if (isRaycastTarget(node) && clip.contains(point) && node.canvasRect().contains(point))
+        out.push_back(&node);
+    // Content of a scroll view is only reachable inside its viewport.
+    if (const ScrollRect* scroll = node.component<ScrollRect>(); scroll && scroll->enabled())
+        clip = intersect(clip, scroll->viewportRect());
+    for (std::size_t i = 0; i < node.childCount(); ++i)
+        collect(*node.childAt(i), point, clip, out);
+}
+
+Node* bubble(Node& from, bool (*accepts)(const Node&))
+{
+    for (Node* n = &from; n; n = n->parent())
+        if (accepts(*n))
+            return n;
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<Node*> uiCandidates(Scene& scene, glm::vec2 point)
+{
+    std::vector<Node*> found;
+    for (Canvas* canvas : scene.canvases()) {
+        if (canvas->renderMode != RenderMode::ScreenSpace || !canvas->node()->activeInHierarchy())
+            continue;
+        if (!groupBlocksRaycasts(*canvas->node()))
+            continue;
+        const Rect everything{-1e9f, -1e9f, 2e9f, 2e9f};
+        collect(*canvas->node(), point, everything, found);
+    }
+    std::reverse(found.begin(), found.end());
+    return found;
+}
+
+Node* clickHandler(Node& from)
+{
+    return bubble(from, handlesClicks);
+}
+
+bool takesClick(const Node& handler)
+{
+    if (!groupInteractable(handler))
+        return false;
+    if (const Button* b = handler.component<Button>(); b && b->enabled() && b->interactable)
+        return true;
+    if (const Toggle* t = handler.component<Toggle>(); t && t->enabled() && t->interactable)
+        return true;
+    if (const InputField* f = handler.component<InputField>(); f && f->enabled() && f->interactable)
+        return true;
+    for (Behaviour* b : handler.components<Behaviour>())
+        if (b->enabled() && hasAny(b->pointerEvents(), PointerEvents::Click))
+            return true;
+    return false;
+}
+
+HitResult hitTest(Scene& scene, glm::vec2 point)
+{
+    HitResult result;
+    const auto candidates = uiCandidates(scene, point);
+    if (candidates.empty())
+        return result;
+    result.target = candidates.front();
+    for (Node* candidate : candidates) {
+        Node* handler = clickHandler(*candidate);
+        if (!handler) {
+            result.blockedBy = candidate;
+            return result;
+        }
+        if (takesClick(*handler)) {
+            result.clickTarget = handler;
+            return result;
+        }
+        // A control that cannot take the tap now lets it through to what lies below.
+    }
+    return result;
+}
+
+Node* dragHandler(Node& from)
+{
+    return bubble(from, [](const Node& n) {
+        if (const ScrollRect* s = n.component<ScrollRect>(); s && s->enabled())
+            return true;
+        for (Behaviour* b : n.components<Behaviour>())
+            if (b->enabled() && hasAny(b->pointerEvents(), PointerEvents::Drag))
+                return true;
+        return false;
+    });
+}
+
+Node* scrollHandler(Node& from)
+{
+    return bubble(from, [](const Node& n) {
+        if (const ScrollRect* s = n.component<ScrollRect>(); s && s->enabled())
+            return true;
+        for (Behaviour* b : n.components<Behaviour>())
+            if (b->enabled() && hasAny(b->pointerEvents(), PointerEvents::Scroll))
+                return true;
+        return false;
+    });
+}
+
+Node* pointerHandler(Node& from, unsigned kinds)
+{
+    for (Node* n = &from; n; n = n->parent())
+        for (Behaviour* b : n->components<Behaviour>())
+            if (b->enabled() && hasAny(b->pointerEvents(), static_cast<PointerEvents>(kinds)))
+                return n;
+    return nullptr;
+}
+
+} // namespace engine

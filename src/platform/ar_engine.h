@@ -1,0 +1,95 @@
+#pragma once
+// The AR image-target tracking engine: it recognises pictures in camera frames and reports, per
+// target, how well it sees it. Every event is delivered on the main thread.
+
+#include "platform/result.h"
+
+#include <array>
+#include <cstdint>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class TargetStatus { NoPose, Limited, Tracked, ExtendedTracked };
+enum class TargetStatusDetail { None, Initializing, WrongScale, Other };
+
+struct TargetStatusInfo {
+    TargetStatus status = TargetStatus::NoPose;
+    TargetStatusDetail detail = TargetStatusDetail::None;
+};
+
+// A pose in world space: position in metres, rotation as a unit quaternion (x, y, z, w).
+struct Pose {
+    std::array<float, 3> position{0.0f, 0.0f, 0.0f};
+    std::array<float, 4> rotation{0.0f, 0.0f, 0.0f, 1.0f};
+};
+
+using ArSubscription = std::size_t;
+
+// One image target. The engine keeps it alive until the app destroys it.
+class ImageTarget {
+public:
+    virtual ~ImageTarget() = default;
+    virtual const std::string& name() const = 0;
+    virtual std::optional<int> instanceId() const = 0; // only targets of the encoded-marker kind have one
+    virtual TargetStatusInfo status() const = 0;
+    virtual Pose pose() const = 0;
+    virtual void enable() = 0;
+    virtual void disable() = 0;
+    virtual ArSubscription onStatusChanged(std::function<void(const TargetStatusInfo&)> handler) = 0;
+    virtual ArSubscription onDestroyed(std::function<void()> handler) = 0;
+    virtual void unsubscribe(ArSubscription subscription) = 0;
+};
+
+class VirtualButton {
+public:
+    virtual ~VirtualButton() = default;
+    virtual ArSubscription onPressed(std::function<void()> handler) = 0;
+    virtual ArSubscription onReleased(std::function<void()> handler) = 0;
+    virtual void unsubscribe(ArSubscription subscription) = 0;
+};
+
+enum class WorldCenterMode { FirstTarget, SpecificTarget, Device };
+enum class FocusMode { ContinuousAuto, TriggerAuto, Infinity, Macro, Fixed };
+
+class ArEngine {
+public:
+    virtual ~ArEngine() = default;
+
+    // The handler gets the initialisation error code (0 = none). Subscribed after the engine has
+    // initialised, it is still called, once, on the next event delivery.
+    virtual ArSubscription onInitialised(std::function<void(int errorCode)> handler) = 0;
+    virtual ArSubscription onStarted(std::function<void()> handler) = 0;
+    // true = paused, false = resumed.
+    virtual ArSubscription onPaused(std::function<void(bool paused)> handler) = 0;
+    // Once per frame after the engine has updated every target's status and pose.
+    virtual ArSubscription onWorldStateUpdated(std::function<void()> handler) = 0;
+    virtual void unsubscribe(ArSubscription subscription) = 0;
+
+    // A target made at run time from a picture file, printed `widthMetres` wide, named `name`.
+    virtual Result<std::shared_ptr<ImageTarget>> createImageTarget(const std::filesystem::path& picture,
+                                                                   float widthMetres, const std::string& name) = 0;
+    // The same from encoded picture bytes already in memory.
+    virtual Result<std::shared_ptr<ImageTarget>> createImageTarget(const std::vector<std::uint8_t>& picture,
+                                                                   float widthMetres, const std::string& name) = 0;
+    virtual void destroyImageTarget(const std::shared_ptr<ImageTarget>& target) = 0;
+
+    // A virtual button of a target by its name; nullptr when there is none.
+    virtual VirtualButton* virtualButton(const std::string& name) = 0;
+
+    virtual WorldCenterMode worldCenterMode() const = 0;
+    // Whether the device accepted the mode.
+    virtual bool setFocusMode(FocusMode mode) = 0;
+
+    virtual void enable() = 0;
+    virtual void disable() = 0;
+    virtual bool isEnabled() const = 0;
+};
+
+} // namespace platform

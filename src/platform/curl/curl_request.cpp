@@ -1,0 +1,222 @@
+#include "platform/curl/curl_request.h"
+
+#include "platform/curl/curl_http.h"
+#include "platform/curl/multi.h"
+#include "platform/curl/tls_hook.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace platform::curl {
+
+namespace {
+
+// The host of `url` in lower case, without IPv6 brackets; empty when the URL does not parse.
+std::string hostOf(const std::string& url)
+{
+    std::string host;
+    CURLU* parsed = curl_url();
+    char* part = nullptr;
+    if (parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK
+        && curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
+        host = part;
+        curl_free(part);
+    }
+    curl_url_cleanup(parsed);
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    std::transform(host.begin(), host.end(), host.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return host;
+}
+
+std::string encodeForm(CURL* easy, const std::vector<FormField>& fields)
+{
+    std::string body;
+    const auto escape = [easy](const std::string& text) {
+        char* escaped = curl_easy_escape(easy, text.c_str(), static_cast<int>(text.size()));
+        std::string out = escaped ? escaped : "";
+        curl_free(escaped);
+        return out;
+    };
+    for (const auto& field : fields) {
+        if (!body.empty())
+            body += '&';
+        body += escape(field.name) + '=' + escape(field.value);
+    }
+    return body;
+}
+
+} // namespace
+
+CurlRequest::CurlRequest(std::shared_ptr<Multi> multi, const CurlOptions& options, Method method, std::string url,
+                         std::vector<FormField> fields)
+    : m_multi(std::move(multi))
+    , m_easy(curl_easy_init())
+    , m_method(method)
+    , m_url(std::move(url))
+    , m_extraCaFile(options.extraCaFile)
+    , m_connectTimeout(options.connectTimeoutSeconds)
+    , m_transferTimeout(options.transferTimeoutSeconds)
+{
+    if (m_easy != nullptr && method == Method::PostForm)
+        m_formBody = encodeForm(m_easy, fields);
+}
+
+CurlRequest::~CurlRequest()
+{
+    if (m_state == State::Running)
+        m_multi->remove(m_easy);
+    closeDownloadFile(false);
+    if (m_easy != nullptr)
+        curl_easy_cleanup(m_easy);
+}
+
+void CurlRequest::setCertificateHandler(std::unique_ptr<CertificateHandler> handler)
+{
+    if (m_state == State::Unsent)
+        m_handler = std::move(handler);
+}
+
+void CurlRequest::setDownloadFile(std::filesystem::path path)
+{
+    if (m_state == State::Unsent)
+        m_downloadPath = std::move(path);
+}
+
+void CurlRequest::send()
+{
+    if (m_state != State::Unsent)
+        return;
+    m_state = State::Running;
+    if (m_easy == nullptr)
+        return fail("cannot create a transfer");
+    m_host = hostOf(m_url);
+
+    curl_easy_setopt(m_easy, CURLOPT_URL, m_url.c_str());
+    curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_ERRORBUFFER, m_errorBuffer);
+    curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT, m_connectTimeout);
+    curl_easy_setopt(m_easy, CURLOPT_TIMEOUT, m_transferTimeout);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &CurlRequest::onBody);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &CurlRequest::onHeader);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(m_easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(m_easy, CURLOPT_XFERINFOFUNCTION, &CurlRequest::onProgress);
+    curl_easy_setopt(m_easy, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(m_easy, CURLOPT_SSL_CTX_FUNCTION, &configureSslContext);
+    curl_easy_setopt(m_easy, CURLOPT_SSL_CTX_DATA, this);
+    if (m_method == Method::PostForm) {
+        curl_easy_setopt(m_easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(m_formBody.size()));
+        curl_easy_setopt(m_easy, CURLOPT_COPYPOSTFIELDS, m_formBody.c_str());
+    }
+    if (m_handler) {
+        // The handler takes over the whole decision, host name included. It must see every
+        // handshake: no connection or TLS session made under other rules may be reused.
+        curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 0L);
+        curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 0L);
+        curl_easy_setopt(m_easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(m_easy, CURLOPT_FORBID_REUSE, 1L);
+        curl_easy_setopt(m_easy, CURLOPT_SSL_SESSIONID_CACHE, 0L);
+    }
+    if (!m_downloadPath.empty()) {
+        m_tempPath = m_downloadPath;
+        m_tempPath += ".download";
+        m_file = std::fopen(m_tempPath.c_str(), "wb");
+        if (m_file == nullptr)
+            return fail("cannot write " + m_tempPath.string());
+    }
+    if (!m_multi->add(m_easy, this))
+        fail("cannot start the transfer");
+}
+
+bool CurlRequest::judgeLeaf(std::span<const std::uint8_t> leafDer)
+{
+    if (!m_verdict)
+        m_verdict = m_handler != nullptr && m_handler->validateCertificate(leafDer, m_host);
+    return *m_verdict;
+}
+
+// Nothing from the server is taken unless the handler, when there is one, accepted its certificate
+// (a guard against any handshake path that would skip the verification callback).
+bool CurlRequest::mayReceive() const { return m_handler == nullptr || m_verdict.value_or(false); }
+
+size_t CurlRequest::onHeader(char* /*data*/, size_t size, size_t count, void* self)
+{
+    return static_cast<CurlRequest*>(self)->mayReceive() ? size * count : 0;
+}
+
+size_t CurlRequest::onBody(char* data, size_t size, size_t count, void* self)
+{
+    auto* request = static_cast<CurlRequest*>(self);
+    const size_t length = size * count;
+    if (!request->mayReceive())
+        return 0;
+    if (request->m_file != nullptr)
+        return std::fwrite(data, 1, length, request->m_file);
+    request->m_body.insert(request->m_body.end(), data, data + length);
+    return length;
+}
+
+int CurlRequest::onProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t)
+{
+    if (total > 0)
+        static_cast<CurlRequest*>(self)->m_progress =
+            std::clamp(static_cast<double>(now) / static_cast<double>(total), 0.0, 1.0);
+    return 0;
+}
+
+void CurlRequest::finish(CURLcode result)
+{
+    long status = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    m_status = static_cast<int>(status);
+    if (result != CURLE_OK) {
+        std::string text = curl_easy_strerror(result);
+        if (m_errorBuffer[0] != '\0')
+            text += std::string(": ") + m_errorBuffer;
+        return fail(std::move(text));
+    }
+    if (m_status >= 400)
+        return fail("HTTP " + std::to_string(m_status));
+    if (m_file != nullptr) {
+        const bool written = std::fflush(m_file) == 0 && ::fsync(fileno(m_file)) == 0;
+        closeDownloadFile(written);
+        if (!written)
+            return fail("cannot write " + m_downloadPath.string());
+        std::error_code error;
+        std::filesystem::rename(m_tempPath, m_downloadPath, error);
+        if (error) {
+            std::filesystem::remove(m_tempPath, error);
+            return fail("cannot write " + m_downloadPath.string());
+        }
+    }
+    m_progress = 1.0;
+    m_state = State::Done;
+}
+
+void CurlRequest::fail(std::string text)
+{
+    closeDownloadFile(false);
+    m_errorText = text.empty() ? "request failed" : std::move(text);
+    m_state = State::Done;
+}
+
+// Closes the temp file; without `keep` it is removed as well.
+void CurlRequest::closeDownloadFile(bool keep)
+{
+    if (m_file != nullptr) {
+        std::fclose(m_file);
+        m_file = nullptr;
+    }
+    if (!keep && !m_tempPath.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(m_tempPath, ignored);
+    }
+}
+
+} // namespace platform::curl

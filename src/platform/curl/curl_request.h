@@ -1,0 +1,79 @@
+#pragma once
+// One libcurl transfer behind platform::HttpRequest.
+
+#include "platform/http.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::curl {
+
+class Multi;
+struct CurlOptions;
+
+class CurlRequest final : public HttpRequest {
+public:
+    enum class Method { Get, PostForm };
+
+    CurlRequest(std::shared_ptr<Multi> multi, const CurlOptions& options, Method method, std::string url,
+                std::vector<FormField> fields);
+    ~CurlRequest() override;
+
+    const std::string& url() const override { return m_url; }
+    void setCertificateHandler(std::unique_ptr<CertificateHandler> handler) override;
+    void setDownloadFile(std::filesystem::path path) override;
+    void send() override;
+    bool done() const override { return m_state == State::Done; }
+    bool succeeded() const override { return done() && m_errorText.empty(); }
+    int status() const override { return m_status; }
+    const std::string& errorText() const override { return m_errorText; }
+    double downloadProgress() const override { return m_progress; }
+    std::string text() const override { return {m_body.begin(), m_body.end()}; }
+    std::span<const std::uint8_t> bytes() const override { return m_body; }
+
+    // Called by Multi when the transfer has ended with `result`.
+    void finish(CURLcode result);
+
+    // For the TLS hook: the handler's verdict on the server leaf, asked once per request.
+    bool hasCertificateHandler() const { return m_handler != nullptr; }
+    bool judgeLeaf(std::span<const std::uint8_t> leafDer);
+    const std::filesystem::path& extraCaFile() const { return m_extraCaFile; }
+
+private:
+    enum class State { Unsent, Running, Done };
+
+    static size_t onBody(char* data, size_t size, size_t count, void* self);
+    static size_t onHeader(char* data, size_t size, size_t count, void* self);
+    static int onProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t);
+    bool mayReceive() const;
+    void fail(std::string text);
+    void closeDownloadFile(bool keep);
+
+    std::shared_ptr<Multi> m_multi;
+    CURL* m_easy = nullptr;
+    Method m_method;
+    std::string m_url;
+    std::string m_host;
+    std::string m_formBody;
+    std::filesystem::path m_extraCaFile;
+    long m_connectTimeout;
+    long m_transferTimeout;
+    std::unique_ptr<CertificateHandler> m_handler;
+    std::optional<bool> m_verdict;
+    std::filesystem::path m_downloadPath;
+    std::filesystem::path m_tempPath;
+    std::FILE* m_file = nullptr;
+    State m_state = State::Unsent;
+    int m_status = 0;
+    std::string m_errorText;
+    double m_progress = 0.0;
+    std::vector<std::uint8_t> m_body;
+    char m_errorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+} // namespace platform::curl

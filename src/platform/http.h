@@ -1,0 +1,78 @@
+#pragma once
+// The HTTP client: GET and URL-encoded form POST requests, made unsent by `Http`, sent, then driven by
+// `Http::pump()` once per frame on the main thread. A request is done when it completed or failed; an
+// engine task waits for it with `co_await engine::operation(*request)`.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Decides whether a server certificate is trusted. Set on a request, it replaces the client's own
+// verification entirely (chain and host name), so it must check the host itself.
+class CertificateHandler {
+public:
+    virtual ~CertificateHandler() = default;
+    // Called during the TLS handshake with the server leaf's DER bytes and the request's host name
+    // (lower case, without brackets or port). The connection goes on only when this answers true.
+    virtual bool validateCertificate(std::span<const std::uint8_t> leafDer, std::string_view host) = 0;
+};
+
+// One name/value pair of a form; both are URL-encoded by the client.
+struct FormField {
+    std::string name;
+    std::string value;
+};
+
+// One request. Held by shared_ptr; dropping the last reference before it is done cancels it.
+class HttpRequest {
+public:
+    virtual ~HttpRequest() = default;
+
+    virtual const std::string& url() const = 0;
+
+    // Before send(): the handler decides on the server certificate instead of the default checks.
+    virtual void setCertificateHandler(std::unique_ptr<CertificateHandler> handler) = 0;
+    // Before send(): stream the body into `path` instead of memory. The file appears whole (temp file
+    // beside it, renamed on success) or not at all; text() and bytes() then stay empty.
+    virtual void setDownloadFile(std::filesystem::path path) = 0;
+
+    // Starts the transfer; it advances in Http::pump(). Sending twice is a no-op.
+    virtual void send() = 0;
+
+    virtual bool done() const = 0;
+    // Done, with an HTTP status below 400.
+    virtual bool succeeded() const = 0;
+    // The HTTP status of the answer; 0 when none arrived.
+    virtual int status() const = 0;
+    // Empty on success; otherwise the client's error text ("HTTP 404", or the transfer error, where a
+    // refused server certificate reads as a TLS/SSL error).
+    virtual const std::string& errorText() const = 0;
+    // Received fraction of the body, 0..1; 1 once succeeded.
+    virtual double downloadProgress() const = 0;
+
+    virtual std::string text() const = 0;
+    virtual std::span<const std::uint8_t> bytes() const = 0;
+};
+
+class Http {
+public:
+    virtual ~Http() = default;
+
+    virtual std::shared_ptr<HttpRequest> get(std::string url) = 0;
+    // POST of an application/x-www-form-urlencoded body with the fields in the given order.
+    virtual std::shared_ptr<HttpRequest> postForm(std::string url, std::vector<FormField> fields) = 0;
+
+    // Advances every sent request without blocking; called once per frame from the frame-start hook.
+    virtual void pump() = 0;
+
+    // Whether the device has a network to reach servers with (see the adapter for what it tests).
+    virtual bool networkReachable() const = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#include "server/certificados_tls.h"
+
+#include "server/vilmora_cert_handler.h"
+
+namespace vilmora {
+
+namespace {
+
+bool presente(const std::optional<std::vector<std::uint8_t>>& bytes) { return bytes && !bytes->empty(); }
+
+} // namespace
+
+CertificadosTLS::CertificadosTLS(platform::Storage& storage, platform::Http& http, const platform::X509Service& x509,
+                                 const platform::Clock& clock, platform::Log& log)
+    : m_storage(storage), m_http(http), m_x509(x509), m_clock(clock), m_log(log)
+{
+}
+
+engine::Task CertificadosTLS::CarregarCertificados()
+{
+    co_await LerStreamingAsset(kRaiz, [this](auto bytes) { _rootDer = std::move(bytes); });
+    co_await LerStreamingAsset(kIntermedio, [this](auto bytes) { _intermediateDer = std::move(bytes); });
+    _certsCarregados = presente(_rootDer) && presente(_intermediateDer);
+    if (_certsCarregados)
+        m_log.info("[Manager] Certificados TLS carregados com sucesso.");
+    else
+        m_log.error("[Manager] Falha a carregar certificados TLS. Pedidos HTTPS podem falhar em Android antigo.");
+}
+
+engine::Task CertificadosTLS::LerStreamingAsset(std::string nome,
+                                                std::function<void(std::optional<std::vector<std::uint8_t>>)> onDone)
+{
+    // The read resolves on a later frame, as a read from inside an app package would.
+    co_await engine::nextFrame();
+    auto lido = m_storage.readBytes(m_storage.assetsDir() / nome);
+    if (!lido) {
+        m_log.error("[Manager] Erro a ler " + nome + ": " + lido.message());
+        onDone(std::nullopt);
+        co_return;
+    }
+    onDone(std::move(lido).value());
+}
+
+std::shared_ptr<platform::HttpRequest> CertificadosTLS::GetComPinning(const std::string& url)
+{
+    auto pedido = m_http.get(url);
+    if (_certsCarregados && presente(_rootDer) && presente(_intermediateDer)) {
+        pedido->setCertificateHandler(
+            std::make_unique<VilmoraCertHandler>(*_rootDer, *_intermediateDer, m_x509, m_clock, m_log));
+    } else {
+        m_log.warning("[Manager] GetComPinning chamado antes dos certificados estarem carregados. Em Android "
+                      "antigo o pedido pode falhar com Curl error 60.");
+    }
+    return pedido;
+}
+
+} // namespace vilmora

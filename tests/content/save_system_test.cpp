@@ -1,0 +1,148 @@
+// The player record in player.fun: save and load, the file's form, a missing file and a bad one.
+#include "content/linguas.h"
+#include "content/player_file.h"
+#include "content/save_system.h"
+#include "content/storage_paths.h"
+#include "fakes/capturing_log.h"
+#include "fakes/temp_folder.h"
+#include "platform/stdlib/file_storage.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace vilmora {
+namespace {
+
+class SaveSystemTest : public ::testing::Test {
+protected:
+    fakes::TempFolder temp;
+    // The data folder does not exist yet: saving creates it.
+    platform::stdlib::FileStorage storage{temp / "data", temp / "cache", temp / "assets"};
+    fakes::CapturingLog log;
+    SaveSystem saves{storage, log};
+
+    Player played(int seed)
+    {
+        Player player(saves);
+        player.username = "grupo " + std::to_string(seed);
+        player.lg = EN;
+        player.pontos_total = seed;
+        player.pontos_ra_total = seed + 1;
+        player.resp_corretas_total = seed + 2;
+        player.resp_erradas_total = seed + 3;
+        player.tempo_minutos = seed + 4;
+        player.jogoincompleto = true;
+        return player;
+    }
+    void writeRaw(const std::string& bytes) { ASSERT_TRUE(storage.writeText(paths::playerFile(storage), bytes).ok()); }
+};
+
+TEST_F(SaveSystemTest, SaveThenLoadGivesBackAllEightFields)
+{
+    EXPECT_FALSE(saves.hasFilePlayer());
+    ASSERT_TRUE(played(10).SavePlayer().ok());
+    EXPECT_TRUE(saves.hasFilePlayer());
+
+    Player loaded(saves);
+    ASSERT_TRUE(loaded.LoadPlayer());
+    EXPECT_EQ(loaded.toData(), played(10).toData());
+}
+
+TEST_F(SaveSystemTest, SecondSaveReplacesTheFirst)
+{
+    ASSERT_TRUE(saves.SavePlayer(played(10)).ok());
+    ASSERT_TRUE(saves.SavePlayer(played(20)).ok());
+    const auto data = saves.LoadPlayer();
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(*data, played(20).toData());
+    EXPECT_EQ(storage.list(storage.dataDir()), std::vector{paths::playerFile(storage)});
+}
+
+TEST_F(SaveSystemTest, DefaultsAreWhatAFreshPlayerHolds)
+{
+    ASSERT_TRUE(Player(saves).SavePlayer().ok());
+    const auto data = saves.LoadPlayer();
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(*data, (PlayerData{"marimbel", 0, 0, 0, 0, 0, 0, false}));
+}
+
+TEST_F(SaveSystemTest, MissingFileLogsItsFullPath)
+{
+    Player player = played(3);
+    EXPECT_FALSE(player.LoadPlayer());
+    EXPECT_EQ(player.pontos_total, 3);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0], (fakes::CapturingLog::Line{platform::LogLevel::Error,
+                                                       "Save file not found in " + (temp / "data/player.fun").string()}));
+}
+
+TEST_F(SaveSystemTest, FileRecordsClassNameAndTypedMembersInOrder)
+{
+    ASSERT_TRUE(saves.SavePlayer(played(1)).ok());
+    const auto bytes = storage.readBytes(paths::playerFile(storage));
+    ASSERT_TRUE(bytes.ok());
+    const auto document = nlohmann::ordered_json::from_cbor(*bytes);
+    EXPECT_EQ(document["class"], "PlayerData");
+    std::string members;
+    for (const auto& member : document["members"])
+        members += member["name"].get<std::string>() + ":" + member["type"].get<std::string>() + " ";
+    EXPECT_EQ(members, "username:string lg:int32 pontos_total:int32 pontos_ra_total:int32 resp_corretas_total:int32 "
+                       "resp_erradas_total:int32 tempo_minutos:int32 jogoincompleto:bool ");
+}
+
+TEST_F(SaveSystemTest, UnreadableFileIsKeptAsBadAndTreatedAsAbsent)
+{
+    using Json = nlohmann::ordered_json;
+    const auto cbor = [](const Json& document) {
+        const auto bytes = Json::to_cbor(document);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const Json wrongType = {{"class", "PlayerData"},
+                            {"members", {{{"name", "lg"}, {"type", "string"}, {"value", "1"}}}}};
+    const Json outOfRange = {{"class", "PlayerData"},
+                             {"members", {{{"name", "lg"}, {"type", "int32"}, {"value", 5000000000}}}}};
+    static const struct {
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {"", "not a CBOR document"},
+        {"marimbel", "not a CBOR document"},
+        {cbor(Json::array({1, 2})), "expected an object, got array"},
+        {cbor({{"class", "MaterialAGravar"}, {"members", Json::array()}}), "the object is not a PlayerData"},
+        {cbor({{"class", "PlayerData"}}), "the PlayerData has no member list"},
+        {cbor(wrongType), "member \"lg\" is not a int32"},
+        {cbor(outOfRange), "member \"lg\" is not a int32"},
+        {std::string(100000, '\x81'), "the document is nested too deeply"},
+        {"\xbb\xff\xff\xff\xff\xff\xff\xff\xff", "not a CBOR document"},
+    };
+    const auto file = paths::playerFile(storage);
+    auto bad = file;
+    bad += ".bad";
+    ASSERT_TRUE(storage.createDirectories(storage.dataDir()).ok());
+    for (const auto& c : cases) {
+        log.clear();
+        writeRaw(c.bytes);
+        EXPECT_FALSE(saves.LoadPlayer().has_value()) << c.why;
+        EXPECT_FALSE(storage.exists(file));
+        EXPECT_EQ(storage.readText(bad).value(), c.bytes) << "the newest bad file replaces the older one";
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines[0].level, platform::LogLevel::Error);
+        EXPECT_EQ(log.lines[0].text, "The player record in " + file.string() + " is not a PlayerData (" + c.why
+                                         + "); kept as " + bad.string());
+    }
+}
+
+TEST_F(SaveSystemTest, UnknownMembersAreIgnoredAndAbsentOnesKeepDefaults)
+{
+    using Json = nlohmann::ordered_json;
+    const Json document = {{"class", "PlayerData"},
+                           {"members",
+                            {{{"name", "pontos_total"}, {"type", "int32"}, {"value", 42}},
+                             {{"name", "avatar"}, {"type", "string"}, {"value", "x"}}}}};
+    const auto data = decodePlayerData(Json::to_cbor(document));
+    ASSERT_TRUE(data.ok()) << data.message();
+    EXPECT_EQ(*data, (PlayerData{"marimbel", 0, 42, 0, 0, 0, 0, false}));
+}
+
+} // namespace
+} // namespace vilmora

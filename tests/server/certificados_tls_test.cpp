@@ -1,0 +1,178 @@
+#include "server/certificados_tls.h"
+
+#include "engine/task_runner.h"
+#include "fakes/capturing_log.h"
+#include "fakes/fake_clock.h"
+#include "platform/openssl/openssl_x509.h"
+#include "server/vilmora_cert_handler.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using fakes::CapturingLog;
+using platform::LogLevel;
+using testing::ElementsAre;
+using vilmora::CertificadosTLS;
+
+// Asset files held in memory; everything else is unused here.
+class AssetStorage : public platform::Storage {
+public:
+    std::map<std::filesystem::path, std::vector<std::uint8_t>> files;
+
+    std::filesystem::path dataDir() const override { return "/data"; }
+    std::filesystem::path cacheDir() const override { return "/cache"; }
+    std::filesystem::path assetsDir() const override { return "/assets"; }
+    bool exists(const std::filesystem::path& p) const override { return files.count(p) > 0; }
+    bool isDirectory(const std::filesystem::path&) const override { return false; }
+    platform::Result<std::string> readText(const std::filesystem::path& p) const override
+    {
+        auto bytes = readBytes(p);
+        if (!bytes)
+            return bytes.error();
+        return std::string(bytes->begin(), bytes->end());
+    }
+    platform::Result<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& p) const override
+    {
+        const auto found = files.find(p);
+        if (found == files.end())
+            return platform::Error{"no such file: " + p.string()};
+        return found->second;
+    }
+    platform::Result<void> writeFile(const std::filesystem::path&, std::span<const std::uint8_t>) override
+    {
+        return platform::Error{"read-only"};
+    }
+    platform::Result<void> createDirectories(const std::filesystem::path&) override { return platform::Error{"read-only"}; }
+    platform::Result<void> removeAll(const std::filesystem::path&) override { return platform::Error{"read-only"}; }
+    platform::Result<void> rename(const std::filesystem::path&, const std::filesystem::path&) override
+    {
+        return platform::Error{"read-only"};
+    }
+    std::vector<std::filesystem::path> list(const std::filesystem::path&) const override { return {}; }
+    std::optional<std::string> setting(std::string_view) const override { return std::nullopt; }
+    platform::Result<void> setSetting(std::string_view, std::string_view) override { return platform::Error{"read-only"}; }
+};
+
+// Requests that are never sent; they keep the handler they were given.
+class RecordingHttp : public platform::Http {
+public:
+    class Request : public platform::HttpRequest {
+    public:
+        explicit Request(std::string url) : m_url(std::move(url)) {}
+        const std::string& url() const override { return m_url; }
+        void setCertificateHandler(std::unique_ptr<platform::CertificateHandler> h) override { handler = std::move(h); }
+        void setDownloadFile(std::filesystem::path) override {}
+        void send() override {}
+        bool done() const override { return false; }
+        bool succeeded() const override { return false; }
+        int status() const override { return 0; }
+        const std::string& errorText() const override { return m_url; }
+        double downloadProgress() const override { return 0; }
+        std::string text() const override { return {}; }
+        std::span<const std::uint8_t> bytes() const override { return {}; }
+        std::unique_ptr<platform::CertificateHandler> handler;
+
+    private:
+        std::string m_url;
+    };
+    std::shared_ptr<platform::HttpRequest> get(std::string url) override { return std::make_shared<Request>(url); }
+    std::shared_ptr<platform::HttpRequest> postForm(std::string url, std::vector<platform::FormField>) override
+    {
+        return std::make_shared<Request>(url);
+    }
+    void pump() override {}
+    bool networkReachable() const override { return true; }
+};
+
+const char* const kCarregados = "[Manager] Certificados TLS carregados com sucesso.";
+const char* const kFalha = "[Manager] Falha a carregar certificados TLS. Pedidos HTTPS podem falhar em Android antigo.";
+const char* const kAntes = "[Manager] GetComPinning chamado antes dos certificados estarem carregados. Em Android antigo "
+                           "o pedido pode falhar com Curl error 60.";
+
+class CertificadosTLSTest : public testing::Test {
+protected:
+    void runFrames(int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            ++m_frame;
+            runner.setFrame(static_cast<double>(m_frame) / 60.0, m_frame);
+            runner.resumeReady();
+        }
+    }
+    bool pinned(const std::shared_ptr<platform::HttpRequest>& request)
+    {
+        auto* recorded = dynamic_cast<RecordingHttp::Request*>(request.get());
+        return dynamic_cast<vilmora::VilmoraCertHandler*>(recorded->handler.get()) != nullptr;
+    }
+
+    AssetStorage storage;
+    RecordingHttp http;
+    platform::openssl::OpenSslX509 x509;
+    fakes::FakeClock clock;
+    CapturingLog log;
+    engine::TaskRunner runner{log};
+    CertificadosTLS certs{storage, http, x509, clock, log};
+    std::uint64_t m_frame = 0;
+};
+
+TEST_F(CertificadosTLSTest, LoadsBothFilesInTheBackgroundThenPins)
+{
+    storage.files["/assets/HARICA-Root-2021.der"] = {0x30, 0x01};
+    storage.files["/assets/GEANT-TLS-RSA-1.der"] = {0x30, 0x02};
+    runner.start(certs.CarregarCertificados());
+    EXPECT_FALSE(certs._certsCarregados);
+    EXPECT_FALSE(pinned(certs.GetComPinning("https://localhost/api/getjogoslg_2/pt")));
+    EXPECT_THAT(log.texts(), ElementsAre(kAntes));
+    log.clear();
+
+    runFrames(5);
+    EXPECT_TRUE(certs._certsCarregados);
+    EXPECT_EQ(certs._rootDer, (std::vector<std::uint8_t>{0x30, 0x01}));
+    EXPECT_EQ(certs._intermediateDer, (std::vector<std::uint8_t>{0x30, 0x02}));
+    auto request = certs.GetComPinning("https://localhost/api/getjogoslg_2/pt");
+    EXPECT_TRUE(pinned(request));
+    EXPECT_EQ(request->url(), "https://localhost/api/getjogoslg_2/pt");
+    EXPECT_THAT(log.lines, ElementsAre(CapturingLog::Line{LogLevel::Info, kCarregados}));
+}
+
+TEST_F(CertificadosTLSTest, MissingOrEmptyFileLeavesPinningOff)
+{
+    static const struct {
+        const char* what;
+        bool rootPresent;
+        std::vector<std::uint8_t> intermediate; // empty: file absent
+        bool intermediatePresent;
+        std::vector<CapturingLog::Line> lines;
+    } cases[] = {
+        {"intermediate missing", true, {}, false,
+         {{LogLevel::Error, "[Manager] Erro a ler GEANT-TLS-RSA-1.der: no such file: /assets/GEANT-TLS-RSA-1.der"},
+          {LogLevel::Error, kFalha}}},
+        {"intermediate empty", true, {}, true, {{LogLevel::Error, kFalha}}},
+        {"root missing", false, {0x30}, true,
+         {{LogLevel::Error, "[Manager] Erro a ler HARICA-Root-2021.der: no such file: /assets/HARICA-Root-2021.der"},
+          {LogLevel::Error, kFalha}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        storage.files.clear();
+        log.clear();
+        if (c.rootPresent)
+            storage.files["/assets/HARICA-Root-2021.der"] = {0x30, 0x01};
+        if (c.intermediatePresent)
+            storage.files["/assets/GEANT-TLS-RSA-1.der"] = c.intermediate;
+        CertificadosTLS fresh{storage, http, x509, clock, log};
+        runner.start(fresh.CarregarCertificados());
+        runFrames(5);
+        EXPECT_FALSE(fresh._certsCarregados);
+        EXPECT_THAT(log.lines, testing::ElementsAreArray(c.lines));
+        log.clear();
+        EXPECT_FALSE(pinned(fresh.GetComPinning("https://localhost/x")));
+        EXPECT_THAT(log.texts(), ElementsAre(kAntes));
+    }
+}
+
+} // namespace

@@ -1,0 +1,273 @@
+#include "database.h"
+
+#include <sqlite3.h>
+
+namespace vilmora::webplatform {
+
+namespace {
+
+constexpr const char* kSchema = R"sql(
+PRAGMA foreign_keys = ON;
+CREATE TABLE IF NOT EXISTS games (
+    id INTEGER PRIMARY KEY,
+    private INTEGER NOT NULL,
+    code TEXT,
+    versao_n INTEGER NOT NULL,
+    tamanhoMB REAL NOT NULL,
+    folder TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS private_codes (
+    code TEXT PRIMARY KEY,
+    game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE
+);
+CREATE TABLE IF NOT EXISTS statistics (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    received_at TEXT NOT NULL,
+    jogo_id TEXT NOT NULL,
+    pontos TEXT NOT NULL,
+    pontos_ra TEXT NOT NULL,
+    resp_corretas TEXT NOT NULL,
+    resp_erradas TEXT NOT NULL,
+    tempo TEXT NOT NULL,
+    historico TEXT NOT NULL,
+    labeljson TEXT
+);
+CREATE TABLE IF NOT EXISTS sensor_logs (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    received_at TEXT NOT NULL,
+    jogo_id TEXT NOT NULL,
+    tipo TEXT NOT NULL,
+    nome_sensor TEXT NOT NULL,
+    textSensorData TEXT NOT NULL
+);
+)sql";
+
+// One prepared statement; parameters are bound by position, starting at 1.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : m_db(db)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) != SQLITE_OK)
+            m_failed = true;
+    }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bind(std::string_view text)
+    {
+        track(sqlite3_bind_text(m_statement, ++m_index, text.data(), static_cast<int>(text.size()),
+            SQLITE_TRANSIENT));
+        return *this;
+    }
+    Statement& bind(const std::string& text) { return bind(std::string_view(text)); }
+    Statement& bind(const std::optional<std::string>& text)
+    {
+        if (text)
+            return bind(std::string_view(*text));
+        track(sqlite3_bind_null(m_statement, ++m_index));
+        return *this;
+    }
+    Statement& bind(long long number)
+    {
+        track(sqlite3_bind_int64(m_statement, ++m_index, number));
+        return *this;
+    }
+    Statement& bind(double number)
+    {
+        track(sqlite3_bind_double(m_statement, ++m_index, number));
+        return *this;
+    }
+
+    // Steps once: true while a row is available, false when done or failed (see error()).
+    bool step()
+    {
+        if (m_failed)
+            return false;
+        const int code = sqlite3_step(m_statement);
+        if (code != SQLITE_ROW && code != SQLITE_DONE)
+            m_failed = true;
+        return code == SQLITE_ROW;
+    }
+    std::string text(int column) const
+    {
+        const auto* bytes = sqlite3_column_text(m_statement, column);
+        return bytes ? std::string(reinterpret_cast<const char*>(bytes),
+                           static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)))
+                     : std::string();
+    }
+    std::optional<std::string> optionalText(int column) const
+    {
+        if (sqlite3_column_type(m_statement, column) == SQLITE_NULL)
+            return std::nullopt;
+        return text(column);
+    }
+    long long integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+
+    platform::Result<void> finish()
+    {
+        while (step()) {
+        }
+        return result();
+    }
+    platform::Result<void> result() const
+    {
+        if (m_failed)
+            return platform::Error{std::string("database: ") + sqlite3_errmsg(m_db)};
+        return platform::success();
+    }
+
+private:
+    void track(int code)
+    {
+        if (code != SQLITE_OK)
+            m_failed = true;
+    }
+
+    sqlite3* m_db;
+    sqlite3_stmt* m_statement = nullptr;
+    int m_index = 0;
+    bool m_failed = false;
+};
+
+} // namespace
+
+platform::Result<std::unique_ptr<Database>> Database::open(const std::filesystem::path& file)
+{
+    sqlite3* handle = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &handle,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    std::unique_ptr<Database> database(new Database(handle));
+    if (code != SQLITE_OK)
+        return platform::Error{"cannot open " + file.string() + ": " + sqlite3_errmsg(handle)};
+    sqlite3_busy_timeout(handle, 5000);
+    if (auto created = database->execute(kSchema); !created)
+        return created.error();
+    return database;
+}
+
+Database::Database(sqlite3* handle) : m_handle(handle) {}
+
+Database::~Database()
+{
+    sqlite3_close(m_handle);
+}
+
+platform::Result<void> Database::execute(const char* sql)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(m_handle, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string text = message ? message : "unknown error";
+        sqlite3_free(message);
+        return platform::Error{"database: " + text};
+    }
+    return platform::success();
+}
+
+platform::Result<void> Database::replaceCatalogue(const std::vector<Game>& games)
+{
+    std::lock_guard lock(m_mutex);
+    if (auto begun = execute("BEGIN IMMEDIATE; DELETE FROM private_codes; DELETE FROM games;"); !begun)
+        return begun;
+    for (const auto& game : games) {
+        std::optional<std::string> code;
+        if (game.privado)
+            code = game.codigo;
+        Statement insertGame(m_handle,
+            "INSERT INTO games (id, private, code, versao_n, tamanhoMB, folder) "
+            "VALUES (?, ?, ?, ?, ?, ?)");
+        insertGame.bind(static_cast<long long>(game.id))
+            .bind(static_cast<long long>(game.privado ? 1 : 0))
+            .bind(code)
+            .bind(static_cast<long long>(game.versao_n))
+            .bind(game.tamanhoMB)
+            .bind(std::string_view(game.folder.filename().string()));
+        auto inserted = insertGame.finish();
+        if (inserted && code) {
+            Statement insertCode(m_handle, "INSERT INTO private_codes (code, game_id) VALUES (?, ?)");
+            insertCode.bind(std::string_view(*code)).bind(static_cast<long long>(game.id));
+            inserted = insertCode.finish();
+        }
+        if (!inserted) {
+            (void)execute("ROLLBACK;");
+            return inserted;
+        }
+    }
+    return execute("COMMIT;");
+}
+
+platform::Result<std::optional<int>> Database::privateGameId(std::string_view code)
+{
+    std::lock_guard lock(m_mutex);
+    Statement query(m_handle, "SELECT game_id FROM private_codes WHERE code = ?");
+    query.bind(code);
+    std::optional<int> id;
+    if (query.step())
+        id = static_cast<int>(query.integer(0));
+    if (auto done = query.result(); !done)
+        return done.error();
+    return id;
+}
+
+platform::Result<void> Database::saveStatistics(const ReceivedStatistics& record)
+{
+    std::lock_guard lock(m_mutex);
+    Statement insert(m_handle,
+        "INSERT INTO statistics (received_at, jogo_id, pontos, pontos_ra, resp_corretas, "
+        "resp_erradas, tempo, historico, labeljson) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    insert.bind(record.receivedAt)
+        .bind(record.jogo_id)
+        .bind(record.pontos)
+        .bind(record.pontos_ra)
+        .bind(record.resp_corretas)
+        .bind(record.resp_erradas)
+        .bind(record.tempo)
+        .bind(record.historico)
+        .bind(record.labeljson);
+    return insert.finish();
+}
+
+platform::Result<void> Database::saveSensorLog(const ReceivedSensorLog& record)
+{
+    std::lock_guard lock(m_mutex);
+    Statement insert(m_handle,
+        "INSERT INTO sensor_logs (received_at, jogo_id, tipo, nome_sensor, textSensorData) "
+        "VALUES (?, ?, ?, ?, ?)");
+    insert.bind(record.receivedAt)
+        .bind(record.jogo_id)
+        .bind(record.tipo)
+        .bind(record.nome_sensor)
+        .bind(record.textSensorData);
+    return insert.finish();
+}
+
+platform::Result<std::vector<ReceivedStatistics>> Database::statistics()
+{
+    std::lock_guard lock(m_mutex);
+    Statement query(m_handle,
+        "SELECT received_at, jogo_id, pontos, pontos_ra, resp_corretas, resp_erradas, tempo, "
+        "historico, labeljson FROM statistics ORDER BY id");
+    std::vector<ReceivedStatistics> rows;
+    while (query.step()) {
+        rows.push_back({query.text(0), query.text(1), query.text(2), query.text(3), query.text(4),
+            query.text(5), query.text(6), query.text(7), query.optionalText(8)});
+    }
+    if (auto done = query.result(); !done)
+        return done.error();
+    return rows;
+}
+
+platform::Result<std::vector<ReceivedSensorLog>> Database::sensorLogs()
+{
+    std::lock_guard lock(m_mutex);
+    Statement query(m_handle,
+        "SELECT received_at, jogo_id, tipo, nome_sensor, textSensorData FROM sensor_logs ORDER BY id");
+    std::vector<ReceivedSensorLog> rows;
+    while (query.step())
+        rows.push_back({query.text(0), query.text(1), query.text(2), query.text(3), query.text(4)});
+    if (auto done = query.result(); !done)
+        return done.error();
+    return rows;
+}
+
+} // namespace vilmora::webplatform

@@ -1,0 +1,49 @@
+#pragma once
+// The stand-in's SQLite database: the catalogue, the private codes and what the app sent.
+
+#include "catalogue.h"
+#include "records.h"
+#include "platform/result.h"
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace vilmora::webplatform {
+
+// Every statement is prepared with bound parameters; calls are serialised, so request threads may
+// share one Database.
+class Database {
+public:
+    static platform::Result<std::unique_ptr<Database>> open(const std::filesystem::path& file);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Replaces the catalogue tables with the published games and their codes.
+    platform::Result<void> replaceCatalogue(const std::vector<Game>& games);
+
+    // The id of the private game with exactly this code, if any.
+    platform::Result<std::optional<int>> privateGameId(std::string_view code);
+
+    platform::Result<void> saveStatistics(const ReceivedStatistics& record);
+    platform::Result<void> saveSensorLog(const ReceivedSensorLog& record);
+
+    // Everything received, oldest first.
+    platform::Result<std::vector<ReceivedStatistics>> statistics();
+    platform::Result<std::vector<ReceivedSensorLog>> sensorLogs();
+
+private:
+    explicit Database(sqlite3* handle);
+    platform::Result<void> execute(const char* sql);
+
+    sqlite3* m_handle;
+    std::mutex m_mutex;
+};
+
+} // namespace vilmora::webplatform

@@ -1,0 +1,82 @@
+// vilmora-platform: the command line around PlatformServer.
+
+#include "options.h"
+#include "platform_server.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+
+using namespace vilmora::webplatform;
+
+namespace {
+
+std::filesystem::path defaultDataDir()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "vilmora-platform";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/vilmora-platform";
+    return "vilmora-platform-data";
+}
+
+int exportCertificates(const Options& options)
+{
+    auto certificates = Certificates::loadOrCreate(options.dataDir);
+    if (!certificates) {
+        std::cerr << "vilmora-platform: " << certificates.message() << "\n";
+        return 1;
+    }
+    if (auto exported = certificates->exportDer(options.exportDir); !exported) {
+        std::cerr << "vilmora-platform: " << exported.message() << "\n";
+        return 1;
+    }
+    std::cout << "wrote " << (options.exportDir / kRootDerName).string() << " and "
+              << (options.exportDir / kIntermediateDerName).string() << std::endl;
+    return 0;
+}
+
+int serve(const Options& options)
+{
+    // Block the stop signals in every thread; the main thread then waits for them with sigwait.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    auto server = PlatformServer::start({options.port, options.dataDir, options.contentDir, {}, {}});
+    if (!server) {
+        std::cerr << "vilmora-platform: " << server.message() << "\n";
+        return 1;
+    }
+    std::cout << "listening on https://localhost:" << (*server)->port() << "/" << std::endl;
+
+    int received = 0;
+    sigwait(&signals, &received);
+    std::cerr << "stopping (signal " << received << ")" << std::endl;
+    (*server)->stop();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    auto options = parseOptions(arguments, defaultDataDir(), VILMORA_WEBPLATFORM_CONTENT);
+    if (!options) {
+        std::cerr << "vilmora-platform: " << options.message() << "\n\n" << usage();
+        return 2;
+    }
+    switch (options->action) {
+    case Action::ShowHelp:
+        std::cout << usage();
+        return 0;
+    case Action::ExportCertificates:
+        return exportCertificates(*options);
+    case Action::Serve:
+        break;
+    }
+    return serve(*options);
+}

@@ -1,0 +1,61 @@
+#include "options.h"
+
+#include "request_paths.h"
+
+namespace vilmora::webplatform {
+
+platform::Result<Options> parseOptions(const std::vector<std::string>& arguments,
+    const std::filesystem::path& defaultDataDir, const std::filesystem::path& defaultContentDir)
+{
+    Options options;
+    options.dataDir = defaultDataDir;
+    options.contentDir = defaultContentDir;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const auto& name = arguments[i];
+        if (name == "--help" || name == "-h") {
+            options.action = Action::ShowHelp;
+            return options;
+        }
+        if (name != "--port" && name != "--data-dir" && name != "--content" && name != "--export-certs")
+            return platform::Error{"unknown option: " + name};
+        if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+            return platform::Error{name + " needs a value"};
+        const auto& value = arguments[++i];
+        if (name == "--port") {
+            const auto port = parseDecimal(value);
+            if (!port || *port > 65535)
+                return platform::Error{"--port needs a number from 0 to 65535"};
+            options.port = *port;
+        } else if (name == "--data-dir") {
+            options.dataDir = value;
+        } else if (name == "--content") {
+            options.contentDir = value;
+        } else {
+            options.action = Action::ExportCertificates;
+            options.exportDir = value;
+        }
+    }
+    return options;
+}
+
+const std::string& usage()
+{
+    static const std::string text = R"(Usage: vilmora-platform [options]
+
+Stand-in for the Vilmora web platform: the API under /api/, the file storage under /storage/ and the
+privacy page /privacidade.php, over HTTPS on 127.0.0.1 only.
+
+  --port N            port to listen on; 0 (the default) picks a free one
+  --data-dir DIR      certificates, database and packed games (default: $XDG_DATA_HOME/vilmora-platform)
+  --content DIR       sample content to pack (default: the source tree's webplatform/content)
+  --export-certs DIR  write the root and intermediate CA certificates as DER into DIR
+                      (HARICA-Root-2021.der, GEANT-TLS-RSA-1.der) and exit
+  --help              show this text
+
+Once ready it prints "listening on https://localhost:PORT/" and logs one line per request on stderr.
+SIGINT or SIGTERM stops it.
+)";
+    return text;
+}
+
+} // namespace vilmora::webplatform

@@ -1,0 +1,29 @@
+#pragma once
+// The command line of vilmora-platform.
+
+#include "platform/result.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vilmora::webplatform {
+
+enum class Action { Serve, ExportCertificates, ShowHelp };
+
+struct Options {
+    Action action = Action::Serve;
+    int port = 0;
+    std::filesystem::path dataDir;
+    std::filesystem::path contentDir;
+    std::filesystem::path exportDir;
+};
+
+// `defaultDataDir` and `defaultContentDir` fill the folders the command line leaves out.
+platform::Result<Options> parseOptions(const std::vector<std::string>& arguments,
+    const std::filesystem::path& defaultDataDir, const std::filesystem::path& defaultContentDir);
+
+const std::string& usage();
+
+} // namespace vilmora::webplatform

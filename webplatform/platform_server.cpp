@@ -1,0 +1,142 @@
+#include "platform_server.h"
+
+#include "routes.h"
+
+#include <atomic>
+#include <iostream>
+#include <thread>
+
+namespace vilmora::webplatform {
+
+namespace {
+
+// Control characters of a request path would break the one-line log format.
+std::string printable(std::string text)
+{
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    }
+    return text;
+}
+
+std::string logLine(const httplib::Request& req, const httplib::Response& res)
+{
+    const auto length = res.get_header_value("Content-Length");
+    const auto bytes = length.empty() ? std::to_string(res.body.size()) : length;
+    return req.method + " " + printable(req.path) + " " + std::to_string(res.status) + " " + bytes;
+}
+
+} // namespace
+
+struct PlatformServer::State {
+    ServerConfig config;
+    Certificates certificates;
+    std::unique_ptr<Database> database;
+    PublishedContent content;
+    std::unique_ptr<RouteContext> routes;
+    std::unique_ptr<httplib::SSLServer> server;
+    std::thread thread;
+    std::atomic<bool> finished{false};
+    int port = 0;
+};
+
+platform::Result<std::unique_ptr<PlatformServer>> PlatformServer::start(ServerConfig config)
+{
+    if (!config.now)
+        config.now = [] { return std::chrono::system_clock::now(); };
+    if (!config.requestLog)
+        config.requestLog = [](const std::string& line) { std::cerr << line << std::endl; };
+
+    std::error_code error;
+    std::filesystem::create_directories(config.dataDir, error);
+    if (error)
+        return platform::Error{"cannot create " + config.dataDir.string() + ": " + error.message()};
+
+    auto certificates = Certificates::loadOrCreate(config.dataDir);
+    if (!certificates)
+        return certificates.error();
+    auto database = Database::open(config.dataDir / "platform.db");
+    if (!database)
+        return database.error();
+    auto catalogue = loadCatalogue(config.contentDir);
+    if (!catalogue)
+        return catalogue.error();
+    auto content = publishContent(std::move(*catalogue), config.dataDir);
+    if (!content)
+        return content.error();
+    if (auto stored = (*database)->replaceCatalogue(content->games); !stored)
+        return stored.error();
+
+    auto state = std::make_unique<State>();
+    state->config = std::move(config);
+    state->certificates = std::move(*certificates);
+    state->database = std::move(*database);
+    state->content = std::move(*content);
+    state->routes = std::make_unique<RouteContext>(
+        RouteContext{state->content, *state->database, state->config.now});
+
+    const Certificates* chain = &state->certificates;
+    state->server = std::make_unique<httplib::SSLServer>(
+        [chain](SSL_CTX& context) { return chain->configure(context); });
+    if (!state->server->is_valid())
+        return platform::Error{"the TLS context cannot be set up with the certificate chain"};
+    installRoutes(*state->server, *state->routes);
+    auto log = state->config.requestLog;
+    state->server->set_logger(
+        [log](const httplib::Request& req, const httplib::Response& res) { log(logLine(req, res)); });
+
+    const int requested = state->config.port;
+    state->port = requested == 0 ? state->server->bind_to_any_port("127.0.0.1")
+        : state->server->bind_to_port("127.0.0.1", requested) ? requested
+                                                               : -1;
+    if (state->port <= 0)
+        return platform::Error{"cannot listen on 127.0.0.1:" + std::to_string(requested)};
+
+    State* raw = state.get();
+    state->thread = std::thread([raw] {
+        raw->server->listen_after_bind();
+        raw->finished = true;
+    });
+    // stop() only reaches a server whose accept loop runs, so wait for it to start.
+    while (!raw->server->is_running() && !raw->finished)
+        std::this_thread::yield();
+    return std::unique_ptr<PlatformServer>(new PlatformServer(std::move(state)));
+}
+
+PlatformServer::PlatformServer(std::unique_ptr<State> state) : m_state(std::move(state)) {}
+
+PlatformServer::~PlatformServer()
+{
+    stop();
+}
+
+int PlatformServer::port() const
+{
+    return m_state->port;
+}
+
+const Certificates& PlatformServer::certificates() const
+{
+    return m_state->certificates;
+}
+
+const PublishedContent& PlatformServer::content() const
+{
+    return m_state->content;
+}
+
+Database& PlatformServer::database()
+{
+    return *m_state->database;
+}
+
+void PlatformServer::stop()
+{
+    if (!m_state->thread.joinable())
+        return;
+    m_state->server->stop();
+    m_state->thread.join();
+}
+
+} // namespace vilmora::webplatform

@@ -1,0 +1,50 @@
+#pragma once
+// vilmora-platform's server: packs the content, opens the database and the certificate chain, and
+// answers HTTPS on 127.0.0.1 from a thread of its own.
+
+#include "certificates.h"
+#include "database.h"
+#include "publisher.h"
+#include "platform/result.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vilmora::webplatform {
+
+struct ServerConfig {
+    int port = 0; // 0 picks a free port
+    std::filesystem::path dataDir;
+    std::filesystem::path contentDir;
+    // Time stamped on received forms; the system clock when empty.
+    std::function<std::chrono::system_clock::time_point()> now;
+    // Receives one line per request ("GET /api/getjogoslg_2/0 200 512"); stderr when empty.
+    std::function<void(const std::string&)> requestLog;
+};
+
+class PlatformServer {
+public:
+    // Everything is ready, and the port bound, when this returns.
+    static platform::Result<std::unique_ptr<PlatformServer>> start(ServerConfig config);
+    ~PlatformServer();
+    PlatformServer(const PlatformServer&) = delete;
+    PlatformServer& operator=(const PlatformServer&) = delete;
+
+    int port() const;
+    const Certificates& certificates() const;
+    const PublishedContent& content() const;
+    Database& database();
+
+    // Stops answering and joins the server thread; safe to call more than once.
+    void stop();
+
+private:
+    struct State;
+    explicit PlatformServer(std::unique_ptr<State> state);
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace vilmora::webplatform

@@ -1,0 +1,131 @@
+#include "routes.h"
+
+#include "answers.h"
+#include "forms.h"
+#include "privacy_page.h"
+#include "request_paths.h"
+
+#include <array>
+#include <ctime>
+#include <fstream>
+#include <memory>
+
+namespace vilmora::webplatform {
+
+namespace {
+
+constexpr const char* kJson = "application/json; charset=utf-8";
+constexpr const char* kText = "text/plain; charset=utf-8";
+
+void answerText(httplib::Response& res, int status, const std::string& text)
+{
+    res.status = status;
+    res.set_content(text, kText);
+}
+
+void catalogue(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
+{
+    const auto lg = parseDecimal(req.matches[1].str());
+    if (!lg)
+        return answerText(res, 400, "the language code must be a decimal number");
+    res.set_content(catalogueAnswer(context.content.games, *lg), kJson);
+}
+
+void privateGame(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
+{
+    const auto id = context.database.privateGameId(req.matches[1].str());
+    if (!id)
+        return answerText(res, 500, id.message());
+    const Game* game = *id ? context.content.find(**id, PackageKind::PrivateGame) : nullptr;
+    if (!game)
+        return res.set_content("null", kText);
+    res.set_content(catalogueEntry(*game).dump(), kJson);
+}
+
+// Only public games are described by id; a private game is reached through its code.
+void gameInfo(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
+{
+    const auto id = parseDecimal(req.matches[1].str());
+    if (!id)
+        return answerText(res, 400, "the game id must be a decimal number");
+    const Game* game = context.content.find(*id, PackageKind::PublicGame);
+    if (!game)
+        return answerText(res, 404, "no such game");
+    res.set_content(game->info.dump(), kJson);
+}
+
+template <typename Record>
+void storeForm(platform::Result<Record> (*parse)(const FormFields&, std::string),
+    platform::Result<void> (Database::*save)(const Record&), const RouteContext& context,
+    const httplib::Request& req, httplib::Response& res)
+{
+    auto record = parse(req.params, utcText(context.now()));
+    if (!record)
+        return answerText(res, 400, record.message());
+    if (auto saved = (context.database.*save)(*record); !saved)
+        return answerText(res, 500, saved.message());
+    answerText(res, 200, "ok");
+}
+
+void package(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
+{
+    const auto key = parseStoragePath(req.matches[1].str());
+    const auto found = key ? context.content.packages.find(*key) : context.content.packages.end();
+    if (found == context.content.packages.end())
+        return answerText(res, 404, "not found");
+
+    std::error_code error;
+    const auto size = std::filesystem::file_size(found->second, error);
+    auto stream = std::make_shared<std::ifstream>(found->second, std::ios::binary);
+    if (error || !*stream)
+        return answerText(res, 500, "the package cannot be read");
+    res.set_content_provider(static_cast<std::size_t>(size), "application/zip",
+        [stream](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            std::array<char, 64 * 1024> buffer;
+            stream->clear();
+            stream->seekg(static_cast<std::streamoff>(offset));
+            stream->read(buffer.data(), static_cast<std::streamsize>(std::min(length, buffer.size())));
+            const auto got = stream->gcount();
+            return got > 0 && sink.write(buffer.data(), static_cast<std::size_t>(got));
+        });
+}
+
+} // namespace
+
+std::string utcText(std::chrono::system_clock::time_point time)
+{
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return text;
+}
+
+void installRoutes(httplib::Server& server, const RouteContext& context)
+{
+    const RouteContext* ctx = &context;
+    server.Get(R"(/api/getjogoslg_2/([^/]*))",
+        [ctx](const httplib::Request& req, httplib::Response& res) { catalogue(*ctx, req, res); });
+    server.Get(R"(/api/getjogoprivado/(.*))",
+        [ctx](const httplib::Request& req, httplib::Response& res) { privateGame(*ctx, req, res); });
+    server.Get(R"(/api/getinfoofjogo/([^/]*))",
+        [ctx](const httplib::Request& req, httplib::Response& res) { gameInfo(*ctx, req, res); });
+    server.Post("/api/saveEstatistica", [ctx](const httplib::Request& req, httplib::Response& res) {
+        storeForm(&statisticsFromForm, &Database::saveStatistics, *ctx, req, res);
+    });
+    server.Post("/api/saveSensorValores", [ctx](const httplib::Request& req, httplib::Response& res) {
+        storeForm(&sensorLogFromForm, &Database::saveSensorLog, *ctx, req, res);
+    });
+    server.Get(R"(/storage/(.*))",
+        [ctx](const httplib::Request& req, httplib::Response& res) { package(*ctx, req, res); });
+    server.Get("/privacidade.php", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(privacyPage(), "text/html; charset=utf-8");
+    });
+    server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (res.body.empty())
+            res.set_content(res.status == 404 ? "not found" : "error", kText);
+    });
+}
+
+} // namespace vilmora::webplatform

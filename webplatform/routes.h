@@ -1,0 +1,31 @@
+#pragma once
+// The request handlers of the API, the file storage and the web site.
+
+#include "database.h"
+#include "publisher.h"
+
+#include <chrono>
+#include <functional>
+
+#include <httplib.h>
+
+namespace vilmora::webplatform {
+
+using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+struct RouteContext {
+    const PublishedContent& content;
+    Database& database;
+    Clock now;
+};
+
+// Answers, under /api/: GET getjogoslg_2/<lg>, getjogoprivado/<code>, getinfoofjogo/<id>, POST
+// saveEstatistica and saveSensorValores; under /storage/: the packages; and /privacidade.php.
+// A language code or game id that is not a plain decimal number answers 400; everything unknown 404.
+// `context` must outlive the server.
+void installRoutes(httplib::Server& server, const RouteContext& context);
+
+// "YYYY-MM-DDTHH:MM:SSZ"
+std::string utcText(std::chrono::system_clock::time_point time);
+
+} // namespace vilmora::webplatform
