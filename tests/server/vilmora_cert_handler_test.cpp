@@ -20,7 +20,7 @@ using fakes::CapturingLog;
 using platform::LogLevel;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-using testtls::CertSpec;
+using testtls::CertOptions;
 using testtls::TestCert;
 using vilmora::VilmoraCertHandler;
 
@@ -55,27 +55,27 @@ protected:
     {
         return VilmoraCertHandler(rootDer, interDer, x509, clock, log);
     }
-    std::vector<std::uint8_t> leafWith(const std::function<void(CertSpec&)>& change) const
+    std::vector<std::uint8_t> leafWith(const std::function<void(CertOptions&)>& change) const
     {
-        CertSpec spec = testtls::leafSpec(kNow);
-        change(spec);
-        return intermediate.issue(spec).der();
+        CertOptions options = testtls::leafOptions(kNow);
+        change(options);
+        return intermediate.issue(options).der();
     }
 
     CountingX509 x509;
     fakes::FakeClock clock;
     CapturingLog log;
-    TestCert root = TestCert::selfSigned(testtls::rootSpec(kNow));
-    TestCert intermediate = root.issue(testtls::intermediateSpec(kNow));
+    TestCert root = TestCert::selfSigned(testtls::rootOptions(kNow));
+    TestCert intermediate = root.issue(testtls::intermediateOptions(kNow));
 };
 
 TEST_F(PinningTest, LeafDecisions)
 {
     const auto w = [](const char* text) { return CapturingLog::Line{LogLevel::Warning, text}; };
-    static const auto unchanged = [](CertSpec&) {};
+    static const auto unchanged = [](CertOptions&) {};
     const struct {
         const char* what;
-        std::function<void(CertSpec&)> leaf;
+        std::function<void(CertOptions&)> leaf;
         const char* host;
         system_clock::time_point now;
         bool accepted;
@@ -84,31 +84,31 @@ TEST_F(PinningTest, LeafDecisions)
         {"good chain", unchanged, "localhost", kNow, true, {}},
         {"host in other case", unchanged, "LOCALHOST", kNow, true, {}},
         {"host by IP address", unchanged, "127.0.0.1", kNow, true, {}},
-        {"expired one second ago", [](CertSpec& s) { s.notAfter = kNow - 1s; }, "localhost", kNow, false,
+        {"expired one second ago", [](CertOptions& s) { s.notAfter = kNow - 1s; }, "localhost", kNow, false,
          {w("[VilmoraCertHandler] leaf fora da validade (2026-02-28 12:00:00Z .. 2026-03-01 11:59:59Z).")}},
-        {"not valid yet", [](CertSpec& s) { s.notBefore = kNow + 1s; }, "localhost", kNow, false,
+        {"not valid yet", [](CertOptions& s) { s.notBefore = kNow + 1s; }, "localhost", kNow, false,
          {w("[VilmoraCertHandler] leaf fora da validade (2026-03-01 12:00:01Z .. 2026-03-31 12:00:00Z).")}},
-        {"last second of the window", [](CertSpec& s) { s.notAfter = kNow; }, "localhost", kNow, true, {}},
-        {"first second of the window", [](CertSpec& s) { s.notBefore = kNow; }, "localhost", kNow, true, {}},
-        {"half a second past the end", [](CertSpec& s) { s.notAfter = kNow; }, "localhost", kNow + 500ms, false,
+        {"last second of the window", [](CertOptions& s) { s.notAfter = kNow; }, "localhost", kNow, true, {}},
+        {"first second of the window", [](CertOptions& s) { s.notBefore = kNow; }, "localhost", kNow, true, {}},
+        {"half a second past the end", [](CertOptions& s) { s.notAfter = kNow; }, "localhost", kNow + 500ms, false,
          {w("[VilmoraCertHandler] leaf fora da validade (2026-02-28 12:00:00Z .. 2026-03-01 12:00:00Z).")}},
-        {"SHA-1 signature", [](CertSpec& s) { s.digest = testtls::Digest::Sha1; }, "localhost", kNow, false,
+        {"SHA-1 signature", [](CertOptions& s) { s.digest = testtls::Digest::Sha1; }, "localhost", kNow, false,
          {w("[VilmoraCertHandler] Algoritmo de assinatura nao suportado: 1.2.840.113549.1.1.5"),
           w("[VilmoraCertHandler] Assinatura do leaf nao valida com o intermedio.")}},
-        {"SHA-384 signature", [](CertSpec& s) { s.digest = testtls::Digest::Sha384; }, "localhost", kNow, true, {}},
-        {"SHA-512 signature", [](CertSpec& s) { s.digest = testtls::Digest::Sha512; }, "localhost", kNow, true, {}},
+        {"SHA-384 signature", [](CertOptions& s) { s.digest = testtls::Digest::Sha384; }, "localhost", kNow, true, {}},
+        {"SHA-512 signature", [](CertOptions& s) { s.digest = testtls::Digest::Sha512; }, "localhost", kNow, true, {}},
         {"wrong host", unchanged, "jogos.vilmora.pt", kNow, false, {}},
-        {"wildcard, one label", [](CertSpec& s) { s.dnsNames = {"*.vilmora.test"}; }, "Jogos.Vilmora.Test", kNow,
+        {"wildcard, one label", [](CertOptions& s) { s.dnsNames = {"*.vilmora.test"}; }, "Jogos.Vilmora.Test", kNow,
          true, {}},
-        {"wildcard, two labels", [](CertSpec& s) { s.dnsNames = {"*.vilmora.test"}; }, "a.b.vilmora.test", kNow,
+        {"wildcard, two labels", [](CertOptions& s) { s.dnsNames = {"*.vilmora.test"}; }, "a.b.vilmora.test", kNow,
          false, {}},
-        {"wildcard, bare name", [](CertSpec& s) { s.dnsNames = {"*.vilmora.test"}; }, "vilmora.test", kNow, false,
+        {"wildcard, bare name", [](CertOptions& s) { s.dnsNames = {"*.vilmora.test"}; }, "vilmora.test", kNow, false,
          {}},
-        {"wildcard on a top-level name", [](CertSpec& s) { s.dnsNames = {"*.test"}; }, "vilmora.test", kNow, false,
+        {"wildcard on a top-level name", [](CertOptions& s) { s.dnsNames = {"*.test"}; }, "vilmora.test", kNow, false,
          {}},
-        {"partial-label wildcard", [](CertSpec& s) { s.dnsNames = {"jo*.vilmora.test"}; }, "jogos.vilmora.test",
+        {"partial-label wildcard", [](CertOptions& s) { s.dnsNames = {"jo*.vilmora.test"}; }, "jogos.vilmora.test",
          kNow, false, {}},
-        {"IP only as DNS name", [](CertSpec& s) { s.ipAddresses = {}, s.dnsNames = {"127.0.0.1"}; }, "127.0.0.1",
+        {"IP only as DNS name", [](CertOptions& s) { s.ipAddresses = {}, s.dnsNames = {"127.0.0.1"}; }, "127.0.0.1",
          kNow, false, {}},
     };
     for (const auto& c : cases) {
@@ -123,11 +123,11 @@ TEST_F(PinningTest, LeafDecisions)
 
 TEST_F(PinningTest, LeafOfAnotherIntermediateIsRefusedBeforeAnySignatureWork)
 {
-    auto otherSpec = testtls::intermediateSpec(kNow);
-    otherSpec.commonName = "Outro Intermedio";
-    const auto other = root.issue(otherSpec);
+    auto otherOptions = testtls::intermediateOptions(kNow);
+    otherOptions.commonName = "Outro Intermedio";
+    const auto other = root.issue(otherOptions);
     auto h = handler();
-    EXPECT_FALSE(h.ValidateCertificate(other.issue(testtls::leafSpec(kNow)).der(), "localhost"));
+    EXPECT_FALSE(h.ValidateCertificate(other.issue(testtls::leafOptions(kNow)).der(), "localhost"));
     EXPECT_EQ(x509.verifications, 0);
     EXPECT_THAT(log.texts(), ElementsAre("[VilmoraCertHandler] Issuer do leaf != subject do intermedio."));
 }
@@ -135,19 +135,19 @@ TEST_F(PinningTest, LeafOfAnotherIntermediateIsRefusedBeforeAnySignatureWork)
 TEST_F(PinningTest, PinnedChainFaults)
 {
     // An intermediate with the pinned name but another key: the leaf it signs carries the right names.
-    auto impostorSpec = testtls::intermediateSpec(kNow);
-    impostorSpec.keySlot = 7;
-    const auto impostor = root.issue(impostorSpec);
+    auto impostorOptions = testtls::intermediateOptions(kNow);
+    impostorOptions.keySlot = 7;
+    const auto impostor = root.issue(impostorOptions);
     // The same intermediate name issued by a root of another name, and by another key under the same name.
-    auto strangerRootSpec = testtls::rootSpec(kNow);
-    strangerRootSpec.commonName = "Outra Raiz";
-    const auto strangerRoot = TestCert::selfSigned(strangerRootSpec);
-    auto forgedRootSpec = testtls::rootSpec(kNow);
-    forgedRootSpec.keySlot = 8;
-    const auto forgedRoot = TestCert::selfSigned(forgedRootSpec);
-    auto expired = testtls::intermediateSpec(kNow);
+    auto strangerRootOptions = testtls::rootOptions(kNow);
+    strangerRootOptions.commonName = "Outra Raiz";
+    const auto strangerRoot = TestCert::selfSigned(strangerRootOptions);
+    auto forgedRootOptions = testtls::rootOptions(kNow);
+    forgedRootOptions.keySlot = 8;
+    const auto forgedRoot = TestCert::selfSigned(forgedRootOptions);
+    auto expired = testtls::intermediateOptions(kNow);
     expired.notAfter = kNow - 1h;
-    auto expiredRoot = testtls::rootSpec(kNow);
+    auto expiredRoot = testtls::rootOptions(kNow);
     expiredRoot.notAfter = kNow - 1h;
 
     const struct {
@@ -156,15 +156,15 @@ TEST_F(PinningTest, PinnedChainFaults)
         const char* line;
     } cases[] = {
         {"leaf signed by another key", root.der(), intermediate.der(),
-         impostor.issue(testtls::leafSpec(kNow)).der(),
+         impostor.issue(testtls::leafOptions(kNow)).der(),
          "[VilmoraCertHandler] Assinatura do leaf nao valida com o intermedio."},
-        {"intermediate from another root name", root.der(), strangerRoot.issue(testtls::intermediateSpec(kNow)).der(),
-         leafWith([](CertSpec&) {}), "[VilmoraCertHandler] Issuer do intermedio != subject da raiz."},
-        {"intermediate signed by another key", root.der(), forgedRoot.issue(testtls::intermediateSpec(kNow)).der(),
-         leafWith([](CertSpec&) {}), "[VilmoraCertHandler] Assinatura do intermedio nao valida com a raiz."},
-        {"intermediate expired", root.der(), root.issue(expired).der(), leafWith([](CertSpec&) {}),
+        {"intermediate from another root name", root.der(), strangerRoot.issue(testtls::intermediateOptions(kNow)).der(),
+         leafWith([](CertOptions&) {}), "[VilmoraCertHandler] Issuer do intermedio != subject da raiz."},
+        {"intermediate signed by another key", root.der(), forgedRoot.issue(testtls::intermediateOptions(kNow)).der(),
+         leafWith([](CertOptions&) {}), "[VilmoraCertHandler] Assinatura do intermedio nao valida com a raiz."},
+        {"intermediate expired", root.der(), root.issue(expired).der(), leafWith([](CertOptions&) {}),
          "[VilmoraCertHandler] intermedio fora da validade (2026-02-28 12:00:00Z .. 2026-03-01 11:00:00Z)."},
-        {"root expired", TestCert::selfSigned(expiredRoot).der(), intermediate.der(), leafWith([](CertSpec&) {}),
+        {"root expired", TestCert::selfSigned(expiredRoot).der(), intermediate.der(), leafWith([](CertOptions&) {}),
          "[VilmoraCertHandler] raiz fora da validade (2026-02-28 12:00:00Z .. 2026-03-01 11:00:00Z)."},
     };
     for (const auto& c : cases) {
@@ -178,7 +178,7 @@ TEST_F(PinningTest, PinnedChainFaults)
 
 TEST_F(PinningTest, BrokenInputIsRefusedWithAnErrorAndNothingEscapes)
 {
-    const auto leaf = leafWith([](CertSpec&) {});
+    const auto leaf = leafWith([](CertOptions&) {});
     const std::vector<std::uint8_t> truncated(leaf.begin(), leaf.begin() + static_cast<long>(leaf.size() / 2));
     const std::vector<std::uint8_t> empty;
     const struct {
@@ -207,7 +207,7 @@ TEST_F(PinningTest, DatesInTheValidityWarningAreUtcWhateverTheLocalZone)
     setenv("TZ", "America/Sao_Paulo", 1);
     tzset();
     auto h = handler();
-    EXPECT_FALSE(h.ValidateCertificate(leafWith([](CertSpec& s) { s.notAfter = kNow - 1s; }), "localhost"));
+    EXPECT_FALSE(h.ValidateCertificate(leafWith([](CertOptions& s) { s.notAfter = kNow - 1s; }), "localhost"));
     saved ? setenv("TZ", previous.c_str(), 1) : unsetenv("TZ");
     tzset();
     EXPECT_THAT(log.texts(),
@@ -216,11 +216,11 @@ TEST_F(PinningTest, DatesInTheValidityWarningAreUtcWhateverTheLocalZone)
 
 TEST_F(PinningTest, SignatureCheckNeedsAnRsaIssuerAndReadableDer)
 {
-    auto ecSpec = testtls::intermediateSpec(kNow);
-    ecSpec.key = testtls::KeyKind::EcP256;
-    const auto ecIssuer = x509.parseDer(root.issue(ecSpec).der()).value();
+    auto ecOptions = testtls::intermediateOptions(kNow);
+    ecOptions.key = testtls::KeyKind::EcP256;
+    const auto ecIssuer = x509.parseDer(root.issue(ecOptions).der()).value();
     const auto interCert = x509.parseDer(intermediate.der()).value();
-    const auto leaf = leafWith([](CertSpec&) {});
+    const auto leaf = leafWith([](CertOptions&) {});
     auto h = handler();
 
     EXPECT_TRUE(h.AssinadoPor(leaf, interCert));
@@ -294,7 +294,7 @@ TEST(DerReading, ObjectIdentifiers)
 
 TEST_F(PinningTest, SplitsCertificateAndRefusesEveryTruncation)
 {
-    const auto der = leafWith([](CertSpec&) {});
+    const auto der = leafWith([](CertOptions&) {});
     std::vector<std::uint8_t> tbs, sig;
     std::string oid;
     ASSERT_TRUE(VilmoraCertHandler::ExtrairTbsESignatura(der, tbs, sig, oid));
@@ -315,7 +315,7 @@ TEST_F(PinningTest, SplitsCertificateAndRefusesEveryTruncation)
 
 TEST_F(PinningTest, GoodChainAcceptedOverRealTls)
 {
-    const auto leaf = intermediate.issue(testtls::leafSpec(kNow));
+    const auto leaf = intermediate.issue(testtls::leafOptions(kNow));
     testtls::TlsServer server(leaf, &intermediate);
     server.serve("/api/getjogoslg_2/pt", {200, "[]"});
     platform::curl::CurlHttp http{{.reachability = platform::curl::Reachability::Always}};
@@ -327,7 +327,7 @@ TEST_F(PinningTest, GoodChainAcceptedOverRealTls)
     } cases[] = {
         {"pinned chain", root.der(), true},
         {"other root pinned", TestCert::selfSigned([] {
-             auto s = testtls::rootSpec(kNow);
+             auto s = testtls::rootOptions(kNow);
              s.commonName = "Outra Raiz";
              return s;
          }()).der(),

@@ -17,8 +17,9 @@ struct AtomicWriteHooks {
     std::function<Result<void>(const std::filesystem::path& temp)> beforeRename;
 };
 
-// Replaces `path` with `bytes`. The parent folder must exist. On failure the temp file is removed,
-// the previous file is left as it was, and the error names the path and the system's reason.
+// Replaces `path` with `bytes`; the new file is readable by its owner only (0600). The parent
+// folder must exist. On failure the temp file is removed, the previous file is left as it was, and
+// the error names the path and the system's reason.
 Result<void> writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                                  const AtomicWriteHooks& hooks = {});
 

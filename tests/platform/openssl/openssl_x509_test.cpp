@@ -47,12 +47,12 @@ protected:
 
 TEST_F(OpenSslX509Test, ReadsNamesValidityKeyAndAlternativeNames)
 {
-    auto leafSpec = testtls::leafSpec(kNow);
-    leafSpec.dnsNames = {"localhost", "*.vilmora.test"};
-    leafSpec.ipAddresses = {"127.0.0.1", "::1"};
-    leafSpec.notBefore = kNow - 10s;
-    leafSpec.notAfter = sys_days{9999y / December / 31} + 23h + 59min + 59s;
-    const auto leafDer = chain.intermediate.issue(leafSpec).der();
+    auto leafOptions = testtls::leafOptions(kNow);
+    leafOptions.dnsNames = {"localhost", "*.vilmora.test"};
+    leafOptions.ipAddresses = {"127.0.0.1", "::1"};
+    leafOptions.notBefore = kNow - 10s;
+    leafOptions.notAfter = sys_days{9999y / December / 31} + 23h + 59min + 59s;
+    const auto leafDer = chain.intermediate.issue(leafOptions).der();
 
     auto leaf = x509.parseDer(leafDer);
     auto intermediate = x509.parseDer(chain.intermediate.der());
@@ -63,7 +63,7 @@ TEST_F(OpenSslX509Test, ReadsNamesValidityKeyAndAlternativeNames)
     EXPECT_EQ(leaf->issuer, "CN=Vilmora Test Intermediate,O=Vilmora Testes,C=PT");
     EXPECT_EQ(leaf->issuer, intermediate->subject);
     EXPECT_EQ(leaf->notBefore, kNow - 10s);
-    EXPECT_EQ(leaf->notAfter, leafSpec.notAfter);
+    EXPECT_EQ(leaf->notAfter, leafOptions.notAfter);
     EXPECT_EQ(leaf->der, leafDer);
     EXPECT_TRUE(leaf->rsaPublicKey.has_value());
     EXPECT_THAT(leaf->dnsNames, ElementsAre("localhost", "*.vilmora.test"));
@@ -73,9 +73,9 @@ TEST_F(OpenSslX509Test, ReadsNamesValidityKeyAndAlternativeNames)
 
 TEST_F(OpenSslX509Test, RsaKeyOnlyForRsaCertificates)
 {
-    auto ecSpec = testtls::leafSpec(kNow);
-    ecSpec.key = testtls::KeyKind::EcP256;
-    auto ec = x509.parseDer(chain.intermediate.issue(ecSpec).der());
+    auto ecOptions = testtls::leafOptions(kNow);
+    ecOptions.key = testtls::KeyKind::EcP256;
+    auto ec = x509.parseDer(chain.intermediate.issue(ecOptions).der());
     ASSERT_TRUE(ec) << ec.message();
     EXPECT_FALSE(ec->rsaPublicKey.has_value());
     auto rsa = x509.parseDer(chain.leaf.der());
@@ -127,9 +127,9 @@ TEST_F(OpenSslX509Test, VerificationIsFalseForKeysThatAreNotRsa)
 {
     const std::string data = "dados";
     const auto signature = sign(chain.intermediate, EVP_sha256(), data);
-    auto ecSpec = testtls::leafSpec(kNow);
-    ecSpec.key = testtls::KeyKind::EcP256;
-    const auto ecCert = chain.intermediate.issue(ecSpec);
+    auto ecOptions = testtls::leafOptions(kNow);
+    ecOptions.key = testtls::KeyKind::EcP256;
+    const auto ecCert = chain.intermediate.issue(ecOptions);
     // An EC SubjectPublicKeyInfo dressed up as an RSA key, and bytes that are no key at all.
     const int length = i2d_PUBKEY(static_cast<EVP_PKEY*>(ecCert.privateKey()), nullptr);
     platform::RsaPublicKey ecKey{std::vector<std::uint8_t>(static_cast<std::size_t>(length))};

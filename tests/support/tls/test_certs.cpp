@@ -99,61 +99,61 @@ TestCert::~TestCert() = default;
 namespace {
 
 // Builds and signs a certificate; `issuerCert` null means self-signed with `ownKey`.
-X509* build(const CertSpec& spec, EVP_PKEY* ownKey, X509* issuerCert, EVP_PKEY* issuerKey)
+X509* build(const CertOptions& options, EVP_PKEY* ownKey, X509* issuerCert, EVP_PKEY* issuerKey)
 {
     static std::atomic<long> serial{1};
     X509* cert = X509_new();
     check(cert != nullptr, "allocation");
     X509_set_version(cert, 2);
     ASN1_INTEGER_set(X509_get_serialNumber(cert), serial++);
-    ASN1_TIME_set(X509_getm_notBefore(cert), static_cast<time_t>(spec.notBefore.time_since_epoch().count()));
-    ASN1_TIME_set(X509_getm_notAfter(cert), static_cast<time_t>(spec.notAfter.time_since_epoch().count()));
+    ASN1_TIME_set(X509_getm_notBefore(cert), static_cast<time_t>(options.notBefore.time_since_epoch().count()));
+    ASN1_TIME_set(X509_getm_notAfter(cert), static_cast<time_t>(options.notAfter.time_since_epoch().count()));
     X509_set_pubkey(cert, ownKey);
 
     X509_NAME* name = X509_get_subject_name(cert);
     X509_NAME_add_entry_by_txt(name, "C", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("PT"), -1, -1, 0);
     X509_NAME_add_entry_by_txt(name, "O", MBSTRING_UTF8,
-                               reinterpret_cast<const unsigned char*>(spec.organisation.c_str()), -1, -1, 0);
+                               reinterpret_cast<const unsigned char*>(options.organisation.c_str()), -1, -1, 0);
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8,
-                               reinterpret_cast<const unsigned char*>(spec.commonName.c_str()), -1, -1, 0);
+                               reinterpret_cast<const unsigned char*>(options.commonName.c_str()), -1, -1, 0);
     X509_set_issuer_name(cert, issuerCert ? X509_get_subject_name(issuerCert) : name);
 
     X509* extIssuer = issuerCert ? issuerCert : cert;
-    addExtension(cert, extIssuer, NID_basic_constraints, spec.isCa ? "critical,CA:TRUE" : "critical,CA:FALSE");
+    addExtension(cert, extIssuer, NID_basic_constraints, options.isCa ? "critical,CA:TRUE" : "critical,CA:FALSE");
     addExtension(cert, extIssuer, NID_key_usage,
-                 spec.isCa ? "critical,keyCertSign,cRLSign" : "critical,digitalSignature,keyEncipherment");
+                 options.isCa ? "critical,keyCertSign,cRLSign" : "critical,digitalSignature,keyEncipherment");
     addExtension(cert, extIssuer, NID_subject_key_identifier, "hash");
     if (issuerCert)
         addExtension(cert, extIssuer, NID_authority_key_identifier, "keyid:always");
     std::string san;
-    for (const auto& dns : spec.dnsNames)
+    for (const auto& dns : options.dnsNames)
         san += (san.empty() ? "" : ",") + std::string("DNS:") + dns;
-    for (const auto& ip : spec.ipAddresses)
+    for (const auto& ip : options.ipAddresses)
         san += (san.empty() ? "" : ",") + std::string("IP:") + ip;
     if (!san.empty())
         addExtension(cert, extIssuer, NID_subject_alt_name, san);
-    if (!spec.isCa)
+    if (!options.isCa)
         addExtension(cert, extIssuer, NID_ext_key_usage, "serverAuth");
 
-    check(X509_sign(cert, issuerKey, digestOf(spec.digest)) > 0, "signing");
+    check(X509_sign(cert, issuerKey, digestOf(options.digest)) > 0, "signing");
     return cert;
 }
 
 } // namespace
 
-TestCert TestCert::selfSigned(const CertSpec& spec)
+TestCert TestCert::selfSigned(const CertOptions& options)
 {
     auto impl = std::make_unique<Impl>();
-    impl->key = sharedKey(spec.key, spec.keySlot);
-    impl->cert = build(spec, impl->key, nullptr, impl->key);
+    impl->key = sharedKey(options.key, options.keySlot);
+    impl->cert = build(options, impl->key, nullptr, impl->key);
     return TestCert(std::move(impl));
 }
 
-TestCert TestCert::issue(const CertSpec& spec) const
+TestCert TestCert::issue(const CertOptions& options) const
 {
     auto impl = std::make_unique<Impl>();
-    impl->key = sharedKey(spec.key, spec.keySlot);
-    impl->cert = build(spec, impl->key, m_impl->cert, m_impl->key);
+    impl->key = sharedKey(options.key, options.keySlot);
+    impl->cert = build(options, impl->key, m_impl->cert, m_impl->key);
     return TestCert(std::move(impl));
 }
 
@@ -183,41 +183,41 @@ std::string TestCert::keyPem() const
 void* TestCert::x509() const { return m_impl->cert; }
 void* TestCert::privateKey() const { return m_impl->key; }
 
-CertSpec rootSpec(std::chrono::sys_seconds now)
+CertOptions rootOptions(std::chrono::sys_seconds now)
 {
-    CertSpec spec;
-    spec.commonName = "Vilmora Test Root";
-    spec.notBefore = now - std::chrono::days{1};
-    spec.notAfter = now + std::chrono::days{30};
-    spec.isCa = true;
-    spec.keySlot = 0;
-    return spec;
+    CertOptions options;
+    options.commonName = "Vilmora Test Root";
+    options.notBefore = now - std::chrono::days{1};
+    options.notAfter = now + std::chrono::days{30};
+    options.isCa = true;
+    options.keySlot = 0;
+    return options;
 }
 
-CertSpec intermediateSpec(std::chrono::sys_seconds now)
+CertOptions intermediateOptions(std::chrono::sys_seconds now)
 {
-    CertSpec spec = rootSpec(now);
-    spec.commonName = "Vilmora Test Intermediate";
-    spec.keySlot = 1;
-    return spec;
+    CertOptions options = rootOptions(now);
+    options.commonName = "Vilmora Test Intermediate";
+    options.keySlot = 1;
+    return options;
 }
 
-CertSpec leafSpec(std::chrono::sys_seconds now)
+CertOptions leafOptions(std::chrono::sys_seconds now)
 {
-    CertSpec spec = rootSpec(now);
-    spec.commonName = "localhost";
-    spec.isCa = false;
-    spec.keySlot = 2;
-    spec.dnsNames = {"localhost"};
-    spec.ipAddresses = {"127.0.0.1"};
-    return spec;
+    CertOptions options = rootOptions(now);
+    options.commonName = "localhost";
+    options.isCa = false;
+    options.keySlot = 2;
+    options.dnsNames = {"localhost"};
+    options.ipAddresses = {"127.0.0.1"};
+    return options;
 }
 
 TestChain makeChain(std::chrono::sys_seconds now)
 {
-    TestCert root = TestCert::selfSigned(rootSpec(now));
-    TestCert intermediate = root.issue(intermediateSpec(now));
-    TestCert leaf = intermediate.issue(leafSpec(now));
+    TestCert root = TestCert::selfSigned(rootOptions(now));
+    TestCert intermediate = root.issue(intermediateOptions(now));
+    TestCert leaf = intermediate.issue(leafOptions(now));
     return {std::move(root), std::move(intermediate), std::move(leaf)};
 }
 

@@ -13,7 +13,7 @@ namespace testtls {
 enum class KeyKind { Rsa2048, EcP256 };
 enum class Digest { Sha1, Sha256, Sha384, Sha512 };
 
-struct CertSpec {
+struct CertOptions {
     std::string commonName = "Vilmora Test";
     std::string organisation = "Vilmora Testes";
     std::vector<std::string> dnsNames;    // subject alternative names of kind DNS
@@ -34,9 +34,9 @@ public:
     TestCert& operator=(TestCert&&) noexcept;
     ~TestCert();
 
-    static TestCert selfSigned(const CertSpec& spec);
-    // A certificate for `spec`, issued and signed by this one.
-    TestCert issue(const CertSpec& spec) const;
+    static TestCert selfSigned(const CertOptions& options);
+    // A certificate for `options`, issued and signed by this one.
+    TestCert issue(const CertOptions& options) const;
 
     std::vector<std::uint8_t> der() const;
     std::string certPem() const;
@@ -61,8 +61,8 @@ struct TestChain {
 };
 TestChain makeChain(std::chrono::sys_seconds now);
 
-CertSpec rootSpec(std::chrono::sys_seconds now);
-CertSpec intermediateSpec(std::chrono::sys_seconds now);
-CertSpec leafSpec(std::chrono::sys_seconds now);
+CertOptions rootOptions(std::chrono::sys_seconds now);
+CertOptions intermediateOptions(std::chrono::sys_seconds now);
+CertOptions leafOptions(std::chrono::sys_seconds now);
 
 } // namespace testtls

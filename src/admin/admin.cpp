@@ -1,0 +1,7 @@
+#include "admin/admin.h"
+
+namespace vilmora {
+
+void Admin::init() {}
+
+} // namespace vilmora

@@ -1,0 +1,212 @@
+#pragma once
+// Manager: the app's one long-lived controller on the screen object "Manager". It owns the shared
+// state (server addresses, game lists, the game being played, the player record, the language),
+// the launch sequence, navigation between panels by text key, the overlay windows and the
+// language switch. Its work is split over manager_launch, manager_navigation, manager_dialogs,
+// manager_language and manager_servidor.
+
+#include "app/app_context.h"
+#include "content/jogodata.h"
+#include "content/jogopronto.h"
+#include "content/linguas.h"
+#include "content/marcadores.h"
+#include "content/player.h"
+#include "content/save_system.h"
+#include "engine/behaviour.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Button;
+class Node;
+class Text;
+} // namespace engine
+
+namespace vilmora {
+
+class ARBook;
+class ARBook33;
+class ARMarcadorAumentado;
+class ARObject3D;
+class ARVilmora;
+class CertificadosTLS;
+class Como_jogar;
+class Creditos;
+class Jogo;
+class MapaOnline;
+class Menu_principal;
+class Modo_livre;
+class Pontuacoes;
+class Admin;
+
+class Manager : public engine::Behaviour {
+    // Declared first: `player` below is bound to m_saves.
+    AppContext& m_context;
+    SaveSystem m_saves;
+
+public:
+    static constexpr const char* FICHEIRO_LISTAJOGOSPRONTOS = "listajogosprontos.json";
+    static constexpr const char* FICHEIRO_LISTAJOGOSPRIVADOS = "listajogosprivados.json";
+    static constexpr const char* OS33ARBOOKS = "os33arbooks";
+
+    explicit Manager(AppContext& context);
+    ~Manager() override;
+
+    // The launch sequence runs once, before the first frame's update.
+    void start() override;
+
+    // --- navigation (manager_navigation.cpp) ---
+    void iniPanel();
+    void hideAllPanel();
+    // Shows the panel and hides the main menu; other panels stay as they are.
+    void panelactive(engine::Node* panel);
+    // Navigation by an exact key; any other text does nothing.
+    void changePanel(const std::string& arg);
+
+    // --- overlay windows and confirmations (manager_dialogs.cpp) ---
+    void loadingPanel(bool onoff);
+    void mostraErro(const std::string& erro);
+    void windowconfirm(const std::string& textopt, const std::string& textoen, const std::string& textobtsimpt,
+                       const std::string& textobtsimen, const std::string& textobtnaopt,
+                       const std::string& textobtnaoen, std::function<void()> acao_btsim,
+                       std::function<void()> acao_btnao);
+    void confirmaSairJogo();
+    void confirma(bool sim);
+    void confirmaSairApp();
+    void confirmaSairApp(bool sim);
+    void confirmaSairAppParaPPriv();
+    void confirmaContinuarJogo(bool sim);
+    void confirmaDownload33ARBooks(bool sim);
+    void antesDeARoAviso(const std::string& vemdeonde);
+    void destroyArbooksMarkerContentContainer();
+
+    // --- language (manager_language.cpp) ---
+    void changeLg(Linguas novalg);
+
+    // --- server operations (manager_servidor.cpp; filled by the catalogue and download work) ---
+    void GetJogosFromDB();
+    void GetJogosPrivados();
+    void codigoprivado(const std::string& codigo);
+    void GetJogoPrivadoFromDB(const std::string& codigo);
+    void clickFromBtDownload(int idDB, float tamanhoMB);
+    void confirmaDownloadJOGO(bool sim);
+    void DownloadJogoFromDB_3(int idDB);
+    void instalarjogo_3(int idDB);
+    void setJogoAtual_loadMarcadores(int idDB, bool privado, bool fromRecuperacao);
+    void loadMarcadores(int idDB, bool privado);
+    void apagarJogo(int idDB);
+    void apagarJogoPrivado(int idDB);
+    void GetOs33arbooks();
+    void instalarOs33arbooks();
+
+    // --- accessors of the shared state ---
+    const std::string& Url_storage() const { return url_storage; }
+    const std::string& Url_api() const { return url_api; }
+    Marcadorlista& Lista_marcadores() { return lista_marcadores; }
+    std::optional<JogoprontoLista>& Lista_jogosprontos() { return lista_jogosprontos; }
+    std::optional<JogoprontoLista>& Lista_jogosParaDescarregar() { return lista_jogosParaDescarregar; }
+    std::optional<JogoprontoLista>& Lista_jogosPrivados() { return lista_jogosPrivados; }
+    Jogodata& Jogoatual() { return jogoatual; }
+    bool IsArbookfromjogo() const { return isArbookfromjogo; }
+    bool Adminmode() const { return adminmode; }
+    AppContext& context() { return m_context; }
+    SaveSystem& saves() { return m_saves; }
+    // The pinned-certificate loader, or null when the platform has no HTTP client or X.509 service.
+    CertificadosTLS* certificados() { return m_certificados.get(); }
+
+    // Server addresses and modes (configuration supplied with the screen).
+    std::string url_storage;
+    std::string url_api;
+    std::string url_storage_producao;
+    std::string url_api_producao;
+    std::string url_storage_dev;
+    std::string url_api_dev;
+    bool prod_prevalece = false;
+    bool adminmode = false;
+    std::string web_host; // the web platform's site, without a trailing "/"
+
+    // Shared data; the lists stay absent until the first catalogue refresh.
+    std::optional<JogoprontoLista> lista_jogosprontos;
+    std::optional<JogoprontoLista> lista_jogosParaDescarregar;
+    std::optional<JogoprontoLista> lista_jogosPrivados;
+    Jogodata jogoatual;
+    Marcadorlista lista_marcadores;
+    Player player;
+    Linguas lg = PT;
+    bool isArbookfromjogo = false;
+
+    // Panels.
+    engine::Node* menugeral_panel = nullptr;
+    engine::Node* jogo_panel = nullptr;
+    engine::Node* creditos_panel = nullptr;
+    engine::Node* comojogar_panel = nullptr;
+    engine::Node* pontuacoes_panel = nullptr;
+    engine::Node* modolivre_panel = nullptr;
+    engine::Node* pontointeresse_panel = nullptr;
+    engine::Node* ar_cena_panel = nullptr;
+    engine::Node* admin_panel = nullptr;
+    engine::Node* imageFullScreen_panel = nullptr;
+    engine::Node* window_videobackground = nullptr;
+    engine::Node* mapaOnline = nullptr; // found by name at launch
+    engine::Node* aviso_panel = nullptr;
+    engine::Node* avisoARcena = nullptr;
+    engine::Node* window_panel = nullptr;
+    engine::Node* window_confirm = nullptr;
+
+    // Texts and controls of the windows.
+    engine::Text* aviso_text = nullptr;
+    engine::Button* bt_avisovoltar = nullptr;
+    engine::Text* goARCenaText = nullptr;
+    engine::Text* mapaOnline_aviso = nullptr; // found at launch
+    engine::Text* msn_text = nullptr;
+    engine::Button* bt_voltar = nullptr;
+    engine::Text* label_bt_voltar = nullptr;
+    engine::Node* spinnerWindowInfo = nullptr;
+    bool flagWindoInfo = true;
+    engine::Text* msn_confirm_text = nullptr;
+    engine::Button* bt_v = nullptr;
+    engine::Text* label_bt_v = nullptr;
+    engine::Button* bt_f = nullptr;
+    engine::Text* label_bt_f = nullptr;
+    engine::Button* bt_ok = nullptr;
+    engine::Text* avisoARcena_text = nullptr;
+    engine::Button* bt_avisoARcenaOK = nullptr;
+
+    // Controllers.
+    Como_jogar* comojogar = nullptr;
+    Creditos* creditos = nullptr;
+    Modo_livre* modolivre = nullptr;
+    Jogo* jogo = nullptr;
+    Menu_principal* menugeral = nullptr;
+    Pontuacoes* pontuacoes = nullptr;
+    Admin* admin = nullptr;
+    MapaOnline* mapaOnlinescript = nullptr; // found at launch
+    ARBook* arARB = nullptr;
+    ARBook33* arOs33ARBs = nullptr;
+    ARMarcadorAumentado* arMA = nullptr;
+    ARObject3D* arOBJ3D = nullptr;
+    ARVilmora* arVilmora = nullptr;
+
+private:
+    void launchAddresses();
+    void launchPlayer();
+    void launchMap();
+    void afterWarning();
+    void openArFromJogo();
+    void openArFromModoLivre();
+    void setArLoadingTexts();
+    void finishArOpening(engine::Node* panelToHide);
+    // The 0.25 s pause before the AR content is prepared: a move of window_panel to its own
+    // horizontal position whose completion runs `then`.
+    void arPause(std::function<void()> then);
+    void setArEngine(bool enabled);
+    void clearJogoIncompleto();
+    void closeConfirm();
+
+    std::unique_ptr<CertificadosTLS> m_certificados;
+};
+
+} // namespace vilmora

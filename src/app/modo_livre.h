@@ -1,0 +1,38 @@
+#pragma once
+// Modo_livre: the free-exploration panel: the map of nearby points of interest and its AR button.
+
+#include "content/linguas.h"
+#include "engine/behaviour.h"
+
+namespace engine {
+class Button;
+class Node;
+class Text;
+} // namespace engine
+
+namespace vilmora {
+
+class Manager;
+
+class Modo_livre : public engine::Behaviour {
+public:
+    void awake() override;
+
+    void voltarClicked();
+    // Hides the map and asks for the AR safety warning first.
+    void clickAR();
+    void changeLg(Linguas novalg);
+
+    engine::Button* bt_voltar = nullptr;
+    engine::Button* bt_ar = nullptr;
+    engine::Node* menugeral_panel = nullptr;
+    engine::Node* modolivre_panel = nullptr;
+    engine::Node* mapaOnline = nullptr; // found through "MapaOnline"
+    engine::Text* titulo = nullptr;
+    engine::Text* subtitulo = nullptr;
+    engine::Text* aviso = nullptr;
+    engine::Text* info_ar = nullptr;
+    Manager* manager = nullptr; // found through "Manager"
+};
+
+} // namespace vilmora

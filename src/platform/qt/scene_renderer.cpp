@@ -1,0 +1,240 @@
+#include "platform/qt/scene_renderer.h"
+
+#include "engine/button.h"
+#include "engine/canvas.h"
+#include "engine/canvas_group.h"
+#include "engine/image.h"
+#include "engine/input_field.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/scroll_rect.h"
+#include "engine/text.h"
+#include "engine/toggle.h"
+#include "platform/qt/theme.h"
+
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::qt {
+
+namespace {
+
+QColor toColor(glm::vec4 c)
+{
+    return QColor::fromRgbF(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
+                            std::clamp(c.a, 0.0f, 1.0f));
+}
+
+QRectF toRect(const engine::Rect& r)
+{
+    return {r.x, r.y, r.width, r.height};
+}
+
+// Whether the node takes taps but cannot now; it is drawn faded.
+bool notInteractable(const engine::Node& node)
+{
+    if (auto* b = node.component<engine::Button>())
+        return !b->interactable || !b->enabled();
+    if (auto* t = node.component<engine::Toggle>())
+        return !t->interactable || !t->enabled();
+    if (auto* f = node.component<engine::InputField>())
+        return !f->interactable || !f->enabled();
+    return false;
+}
+
+double radiusFor(const QRectF& r)
+{
+    return std::min({theme::kButtonRadius, r.height() / 2, r.width() / 2});
+}
+
+// A toggle that brings no picture of its own gets the renderer's check box.
+bool hasOwnGraphic(const engine::Node& node)
+{
+    bool found = false;
+    node.walk([&](const engine::Node& n) {
+        if (&n != &node && n.activeSelf() && n.component<engine::Image>())
+            found = true;
+    });
+    return found;
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer(engine::Resources& resources, Log& log) : m_pictures(resources, log) {}
+
+void SceneRenderer::render(QPainter& painter, engine::Scene& scene, const ViewTransform& view, const RenderState& state)
+{
+    painter.save();
+    painter.resetTransform();
+    const QRectF whole = painter.viewport();
+    painter.fillRect(whole, theme::kLetterbox);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(view.toWindow());
+    const QRectF canvas(0, 0, engine::Canvas::kReferenceSize.x, engine::Canvas::kReferenceSize.y);
+    painter.fillRect(canvas, theme::kBackground);
+    painter.setClipRect(canvas);
+    for (engine::Canvas* c : scene.canvases())
+        if (c->renderMode == engine::RenderMode::ScreenSpace && c->node())
+            drawNode(painter, *c->node(), 1.0, state);
+    painter.restore();
+}
+
+QImage SceneRenderer::renderImage(engine::Scene& scene, QSize size, const RenderState& state)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    const QSizeF reference(engine::Canvas::kReferenceSize.x, engine::Canvas::kReferenceSize.y);
+    render(painter, scene, ViewTransform::fit(QSizeF(size), reference), state);
+    painter.end();
+    return image;
+}
+
+void SceneRenderer::drawNode(QPainter& painter, const engine::Node& node, double opacity, const RenderState& state)
+{
+    if (!node.activeSelf())
+        return;
+    for (const engine::CanvasGroup* g : node.components<engine::CanvasGroup>())
+        if (g->enabled())
+            opacity *= std::clamp(g->alpha, 0.0f, 1.0f);
+    if (notInteractable(node))
+        opacity *= theme::kDisabledOpacity;
+    if (opacity <= 0.002)
+        return; // a fully faded group draws nothing, however much lies below it
+
+    const QRectF rect = toRect(node.canvasRect());
+    painter.setOpacity(opacity);
+    const bool isButton = node.component<engine::Button>() != nullptr;
+    auto* field = node.component<engine::InputField>();
+
+    if (auto* image = node.component<engine::Image>(); image && image->enabled())
+        drawImage(painter, node, rect, isButton);
+    if (field) {
+        drawInputField(painter, node, rect, state);
+    } else if (auto* text = node.component<engine::Text>(); text && text->enabled()) {
+        const TextStyle style{text->fontSize, toColor(text->color), text->alignment, text->wordWrap};
+        m_texts.draw(painter, text->text, style, rect);
+    }
+    if (node.component<engine::Toggle>() && !hasOwnGraphic(node))
+        drawToggle(painter, node, rect);
+
+    auto* scroll = node.component<engine::ScrollRect>();
+    if (scroll && scroll->enabled()) {
+        painter.save();
+        painter.setClipRect(toRect(scroll->viewportRect()), Qt::IntersectClip);
+    }
+    for (std::size_t i = 0; i < node.childCount(); ++i)
+        drawNode(painter, *node.childAt(i), opacity, state);
+    if (scroll && scroll->enabled())
+        painter.restore();
+
+    if (state.pressed == &node && (isButton || node.component<engine::Toggle>())) {
+        painter.setOpacity(1.0);
+        QPainterPath shape;
+        shape.addRoundedRect(rect, radiusFor(rect), radiusFor(rect));
+        painter.fillPath(shape, theme::kPressedShade);
+    }
+}
+
+void SceneRenderer::drawImage(QPainter& painter, const engine::Node& node, const QRectF& rect, bool rounded)
+{
+    const auto* image = node.component<engine::Image>();
+    const QColor color = toColor(image->color);
+    if (color.alphaF() <= 0.002 || rect.isEmpty())
+        return;
+    const engine::Texture texture = m_pictures.textureFor(*image);
+    if (!texture) {
+        if (!image->picture.empty())
+            return; // a missing picture is logged once and leaves its place empty
+        if (rounded) {
+            QPainterPath shape;
+            shape.addRoundedRect(rect, radiusFor(rect), radiusFor(rect));
+            painter.fillPath(shape, color);
+        } else {
+            painter.fillRect(rect, color);
+        }
+        return;
+    }
+
+    QRectF target = rect;
+    if (image->preserveAspect && texture->width > 0 && texture->height > 0) {
+        const QSizeF fitted = QSizeF(texture->width, texture->height).scaled(rect.size(), Qt::KeepAspectRatio);
+        target = QRectF(rect.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+    }
+    const double previous = painter.opacity();
+    painter.setOpacity(previous * color.alphaF());
+    const QColor tint = QColor::fromRgb(color.rgb());
+    const QTransform t = painter.transform();
+    if (t.type() <= QTransform::TxScale) {
+        // Draws a copy made at the device size: no resampling in the frame itself.
+        const QRectF device = t.mapRect(target);
+        const QRect pixels(QPoint(static_cast<int>(std::lround(device.left())), static_cast<int>(std::lround(device.top()))),
+                           QPoint(static_cast<int>(std::lround(device.right())) - 1,
+                                  static_cast<int>(std::lround(device.bottom())) - 1));
+        if (pixels.width() > 0 && pixels.height() > 0) {
+            painter.save();
+            painter.resetTransform();
+            painter.drawImage(pixels.topLeft(), m_pictures.scaled(texture, pixels.size(), tint));
+            painter.restore();
+        }
+    } else {
+        const QSize size(std::max(1, static_cast<int>(target.width())), std::max(1, static_cast<int>(target.height())));
+        painter.drawImage(target, m_pictures.scaled(texture, size, tint));
+    }
+    painter.setOpacity(previous);
+}
+
+void SceneRenderer::drawInputField(QPainter& painter, const engine::Node& node, const QRectF& rect,
+                                   const RenderState& state)
+{
+    const auto* field = node.component<engine::InputField>();
+    const auto* text = node.component<engine::Text>();
+    const float fontSize = text ? text->fontSize : std::clamp(static_cast<float>(rect.height()) * 0.45f, 24.0f, 48.0f);
+    const double pad = std::min(24.0, rect.width() / 8);
+    const QRectF inner = rect.adjusted(pad, 0, -pad, 0);
+
+    if (!node.component<engine::Image>()) {
+        QPainterPath shape;
+        shape.addRoundedRect(rect.adjusted(1, 1, -1, -1), 14, 14);
+        painter.fillPath(shape, Qt::white);
+        painter.setPen(QPen(field->focused() ? theme::kPrimary : theme::kFieldBorder, 3));
+        painter.drawPath(shape);
+    }
+    const bool empty = field->text().empty();
+    const TextStyle style{fontSize, empty ? theme::kPlaceholder : (text ? toColor(text->color) : theme::kInk),
+                          engine::TextAlignment::Left, false};
+    m_texts.draw(painter, empty ? field->placeholder : field->text(), style, inner);
+
+    // A caret after the last character, blinking twice a second while the field has the focus.
+    if (field->focused() && std::fmod(state.time, 1.0) < 0.5) {
+        const double width = static_cast<double>(QString::fromStdString(field->text()).toUcs4().size()) * fontSize * 0.5;
+        const double x = std::min(inner.left() + width + 2, inner.right());
+        const double h = fontSize * 1.1;
+        painter.fillRect(QRectF(x, rect.center().y() - h / 2, 3, h), theme::kPrimary);
+    }
+}
+
+void SceneRenderer::drawToggle(QPainter& painter, const engine::Node& node, const QRectF& rect)
+{
+    const auto* toggle = node.component<engine::Toggle>();
+    const double side = std::min(rect.height(), 72.0) * 0.8;
+    const QRectF box(rect.left() + side * 0.15, rect.center().y() - side / 2, side, side);
+    QPainterPath shape;
+    shape.addRoundedRect(box, side * 0.22, side * 0.22);
+    if (toggle->isOn()) {
+        painter.fillPath(shape, theme::kPrimary);
+        QPainterPath tick;
+        tick.moveTo(box.left() + side * 0.24, box.top() + side * 0.52);
+        tick.lineTo(box.left() + side * 0.43, box.top() + side * 0.70);
+        tick.lineTo(box.left() + side * 0.77, box.top() + side * 0.32);
+        painter.setPen(QPen(Qt::white, side * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(tick);
+    } else {
+        painter.fillPath(shape, Qt::white);
+        painter.setPen(QPen(theme::kPrimary, side * 0.08));
+        painter.drawPath(shape);
+    }
+}
+
+} // namespace platform::qt

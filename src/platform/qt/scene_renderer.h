@@ -1,0 +1,55 @@
+#pragma once
+// SceneRenderer: paints the engine's screen-space canvases with a QPainter, in tree order, at the
+// reference canvas scaled into the window: pictures and colours, texts, buttons with their pressed
+// and not-interactable looks, toggles, input fields, scroll views clipped to their viewport, and the
+// opacity of canvas groups.
+
+#include "platform/qt/picture_cache.h"
+#include "platform/qt/text_painter.h"
+#include "platform/qt/view_transform.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+
+namespace engine {
+class Node;
+class Resources;
+class Scene;
+} // namespace engine
+
+namespace platform {
+class Log;
+}
+
+namespace platform::qt {
+
+// What the frame shows beyond the tree itself.
+struct RenderState {
+    const engine::Node* pressed = nullptr; // the button or toggle under a finger that is down
+    double time = 0;                       // seconds, for the caret's blink
+};
+
+class SceneRenderer {
+public:
+    SceneRenderer(engine::Resources& resources, Log& log);
+
+    // Paints the whole window: letterbox, canvas background, then every screen-space canvas.
+    void render(QPainter& painter, engine::Scene& scene, const ViewTransform& view, const RenderState& state = {});
+    // The canvas alone at its reference size (1080 x 1920), e.g. for a screenshot.
+    QImage renderImage(engine::Scene& scene, QSize size, const RenderState& state = {});
+
+    PictureCache& pictures() { return m_pictures; }
+    TextPainter& texts() { return m_texts; }
+
+private:
+    void drawNode(QPainter& painter, const engine::Node& node, double opacity, const RenderState& state);
+    void drawImage(QPainter& painter, const engine::Node& node, const QRectF& rect, bool rounded);
+    void drawInputField(QPainter& painter, const engine::Node& node, const QRectF& rect, const RenderState& state);
+    void drawToggle(QPainter& painter, const engine::Node& node, const QRectF& rect);
+
+    PictureCache m_pictures;
+    TextPainter m_texts;
+};
+
+} // namespace platform::qt

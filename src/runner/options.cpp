@@ -1,0 +1,145 @@
+#include "runner/options.h"
+
+#include <cstdlib>
+
+namespace vilmora {
+
+namespace {
+
+std::filesystem::path xdgFolder(const EnvironmentLookup& env, std::string_view variable, std::string_view fallback)
+{
+    // The XDG rules ignore a relative value.
+    if (auto value = env(variable); value && !value->empty() && std::filesystem::path(*value).is_absolute())
+        return std::filesystem::path(*value) / "vilmora";
+    const auto home = env("HOME");
+    const std::filesystem::path base = home && !home->empty() ? std::filesystem::path(*home) : std::filesystem::path(".");
+    return base / fallback / "vilmora";
+}
+
+} // namespace
+
+DefaultFolders defaultFolders(const EnvironmentLookup& env, const std::filesystem::path& executableDir)
+{
+    DefaultFolders folders;
+    folders.data = xdgFolder(env, "XDG_DATA_HOME", ".local/share");
+    folders.cache = xdgFolder(env, "XDG_CACHE_HOME", ".cache");
+    folders.assets = VILMORA_SOURCE_ASSETS;
+    if (!executableDir.empty()) {
+        std::error_code ec;
+        const auto installed = executableDir.parent_path() / "share" / "vilmora" / "assets";
+        if (std::filesystem::is_directory(installed, ec))
+            folders.assets = installed;
+    }
+    return folders;
+}
+
+EnvironmentLookup processEnvironment()
+{
+    return [](std::string_view name) -> std::optional<std::string> {
+        if (const char* value = std::getenv(std::string(name).c_str()))
+            return std::string(value);
+        return std::nullopt;
+    };
+}
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const DefaultFolders& defaults)
+{
+    ParsedCommandLine parsed;
+    Options& o = parsed.options;
+    o.dataDir = defaults.data;
+    o.cacheDir = defaults.cache;
+    o.assetsDir = defaults.assets;
+
+    auto fail = [&parsed](std::string message) {
+        parsed.outcome = ParsedCommandLine::Outcome::Error;
+        parsed.error = std::move(message);
+        return parsed;
+    };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            parsed.outcome = ParsedCommandLine::Outcome::Help;
+            return parsed;
+        }
+        if (arg == "--headless") {
+            o.display = DisplayMode::Headless;
+            continue;
+        }
+        // Every other option takes one value, as "--name VALUE" or "--name=VALUE".
+        std::string name = arg;
+        std::optional<std::string> value;
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        static const char* const withValue[] = {"--script", "--data-dir", "--cache-dir", "--assets-dir",
+                                                "--api", "--storage", "--web"};
+        bool known = false;
+        for (const char* option : withValue)
+            known = known || name == option;
+        if (!known)
+            return fail(arg.starts_with("-") ? "unknown option " + arg : "unexpected argument " + arg);
+        if (!value) {
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--"))
+                return fail("option " + name + " needs a value");
+            value = args[++i];
+        }
+        if (value->empty())
+            return fail("option " + name + " needs a value");
+
+        if (name == "--script")
+            o.script = *value;
+        else if (name == "--data-dir")
+            o.dataDir = *value;
+        else if (name == "--cache-dir")
+            o.cacheDir = *value;
+        else if (name == "--assets-dir")
+            o.assetsDir = *value;
+        else if (name == "--api")
+            o.api = *value;
+        else if (name == "--storage")
+            o.storage = *value;
+        else
+            o.web = *value;
+    }
+    return parsed;
+}
+
+std::string usageText(std::string_view program)
+{
+    std::string text = "Usage: ";
+    text += program;
+    text += " [options]\n"
+            "\n"
+            "Options:\n"
+            "  --headless          run without a window\n"
+            "  --script FILE       run the script FILE (tap, type, frames, wait, expect, waitfor,\n"
+            "                      dump, quit) and exit with 0 when every line held, else 1\n"
+            "  --data-dir DIR      the app's data folder (default: XDG data home/vilmora)\n"
+            "  --cache-dir DIR     the app's cache folder (default: XDG cache home/vilmora)\n"
+            "  --assets-dir DIR    the folder with screens/, templates/ and images/\n"
+            "  --api URL           base address of the platform's API (both production and development)\n"
+            "  --storage URL       base address of the platform's file storage (both)\n"
+            "  --web URL           the platform's web host (privacy page, site address)\n"
+            "  --help              show this text\n";
+    return text;
+}
+
+std::vector<std::pair<std::string, std::string>> configOverrides(const Options& options)
+{
+    std::vector<std::pair<std::string, std::string>> overrides;
+    if (options.api) {
+        overrides.emplace_back("url_api_producao", *options.api);
+        overrides.emplace_back("url_api_dev", *options.api);
+    }
+    if (options.storage) {
+        overrides.emplace_back("url_storage_producao", *options.storage);
+        overrides.emplace_back("url_storage_dev", *options.storage);
+    }
+    if (options.web)
+        overrides.emplace_back("web_host", *options.web);
+    return overrides;
+}
+
+} // namespace vilmora

@@ -1,0 +1,55 @@
+#pragma once
+// Options: what the `vilmora` command line asks for, and the parser that reads it.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vilmora {
+
+enum class DisplayMode { Window, Headless };
+
+struct Options {
+    DisplayMode display = DisplayMode::Window;
+    std::optional<std::filesystem::path> script;
+    std::filesystem::path dataDir;
+    std::filesystem::path cacheDir;
+    std::filesystem::path assetsDir;
+    // Replace the base addresses and the web host that come with the screen, when given.
+    std::optional<std::string> api;
+    std::optional<std::string> storage;
+    std::optional<std::string> web;
+};
+
+// What the command line amounts to: run with the options, print the usage and stop, or a mistake.
+struct ParsedCommandLine {
+    enum class Outcome { Run, Help, Error };
+    Outcome outcome = Outcome::Run;
+    Options options;
+    std::string error; // for Outcome::Error: what was wrong, in one line
+};
+
+// Where the folders go when the command line does not say: <XDG data home>/vilmora,
+// <XDG cache home>/vilmora and the asset folder of an installed copy, else the source tree's.
+struct DefaultFolders {
+    std::filesystem::path data;
+    std::filesystem::path cache;
+    std::filesystem::path assets;
+};
+using EnvironmentLookup = std::function<std::optional<std::string>(std::string_view name)>;
+// `executableDir` is the folder of the running program (empty when unknown).
+DefaultFolders defaultFolders(const EnvironmentLookup& env, const std::filesystem::path& executableDir);
+EnvironmentLookup processEnvironment();
+
+// Reads the arguments after the program name; folders not given take `defaults`.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const DefaultFolders& defaults);
+
+std::string usageText(std::string_view program);
+
+// Configuration keys of the screen replaced by --api, --storage and --web.
+std::vector<std::pair<std::string, std::string>> configOverrides(const Options& options);
+
+} // namespace vilmora

@@ -1,0 +1,273 @@
+#include "runner/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace vilmora {
+
+namespace {
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+// Splits a line into words and quoted strings; stops at a '#' that starts a word.
+platform::Result<std::vector<Token>> tokenize(std::string_view line)
+{
+    std::vector<Token> tokens;
+    std::size_t i = 0;
+    auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
+    while (i < line.size()) {
+        if (isSpace(line[i])) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#')
+            break;
+        Token token;
+        if (line[i] == '"') {
+            token.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                const char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c != '\\') {
+                    token.text += c;
+                    continue;
+                }
+                if (i >= line.size())
+                    break;
+                const char e = line[i++];
+                if (e == '"' || e == '\\')
+                    token.text += e;
+                else if (e == 'n')
+                    token.text += '\n';
+                else
+                    return platform::Error{std::string("unknown escape \\") + e};
+            }
+            if (!closed)
+                return platform::Error{"unterminated quoted text"};
+            if (i < line.size() && !isSpace(line[i]))
+                return platform::Error{"text right after a closing quote"};
+        } else {
+            while (i < line.size() && !isSpace(line[i])) {
+                if (line[i] == '"')
+                    return platform::Error{"a quote inside a word"};
+                token.text += line[i++];
+            }
+        }
+        tokens.push_back(std::move(token));
+    }
+    return tokens;
+}
+
+std::optional<long long> wholeNumber(const std::string& text)
+{
+    long long value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> secondsValue(const std::string& text)
+{
+    double value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+// Reads a condition from tokens[at...]; returns how many tokens it used.
+platform::Result<std::size_t> parseCondition(const std::vector<Token>& tokens, std::size_t at, Condition& out)
+{
+    if (at >= tokens.size())
+        return platform::Error{"missing condition (shown, hidden, text \"...\" or contains \"...\")"};
+    const std::string& word = tokens[at].text;
+    if (!tokens[at].quoted && word == "shown") {
+        out.kind = Condition::Kind::Shown;
+        return std::size_t{1};
+    }
+    if (!tokens[at].quoted && word == "hidden") {
+        out.kind = Condition::Kind::Hidden;
+        return std::size_t{1};
+    }
+    if (!tokens[at].quoted && (word == "text" || word == "contains")) {
+        if (at + 1 >= tokens.size())
+            return platform::Error{"condition " + word + " needs a text"};
+        out.kind = word == "text" ? Condition::Kind::TextEquals : Condition::Kind::TextContains;
+        out.text = tokens[at + 1].text;
+        return std::size_t{2};
+    }
+    return platform::Error{"unknown condition '" + word + "' (shown, hidden, text \"...\" or contains \"...\")"};
+}
+
+platform::Result<Command> parseLine(const std::vector<Token>& t,
+                                    const std::map<std::string, ArgumentCount, std::less<>>& extra)
+{
+    Command c;
+    c.name = t[0].text;
+    const std::size_t args = t.size() - 1;
+    auto expectArgs = [&](std::size_t min, std::size_t max, const char* form) -> platform::Result<void> {
+        if (args < min || args > max)
+            return platform::Error{std::string("expected: ") + form};
+        return platform::success();
+    };
+    if (t[0].quoted)
+        return platform::Error{"a command must not be quoted"};
+
+    if (c.name == "tap") {
+        if (auto r = expectArgs(1, 1, "tap PATH"); !r)
+            return r.error();
+        c.kind = Command::Kind::Tap;
+        c.path = t[1].text;
+    } else if (c.name == "type") {
+        if (auto r = expectArgs(2, 2, "type PATH TEXT"); !r)
+            return r.error();
+        c.kind = Command::Kind::Type;
+        c.path = t[1].text;
+        c.text = t[2].text;
+    } else if (c.name == "frames") {
+        if (auto r = expectArgs(1, 1, "frames N"); !r)
+            return r.error();
+        const auto n = wholeNumber(t[1].text);
+        if (!n)
+            return platform::Error{"frames needs a whole number of frames, not '" + t[1].text + "'"};
+        c.kind = Command::Kind::Frames;
+        c.frames = *n;
+    } else if (c.name == "wait") {
+        if (auto r = expectArgs(1, 1, "wait SECONDS"); !r)
+            return r.error();
+        const auto s = secondsValue(t[1].text);
+        if (!s)
+            return platform::Error{"wait needs a number of seconds, not '" + t[1].text + "'"};
+        c.kind = Command::Kind::Wait;
+        c.seconds = *s;
+    } else if (c.name == "expect" || c.name == "waitfor") {
+        const bool waitFor = c.name == "waitfor";
+        if (args < 1)
+            return platform::Error{waitFor ? "expected: waitfor PATH CONDITION [SECONDS]" : "expected: expect PATH CONDITION"};
+        c.kind = waitFor ? Command::Kind::WaitFor : Command::Kind::Expect;
+        c.path = t[1].text;
+        auto used = parseCondition(t, 2, c.condition);
+        if (!used)
+            return used.error();
+        std::size_t next = 2 + *used;
+        c.seconds = kDefaultWaitForSeconds;
+        if (waitFor && next < t.size()) {
+            const auto s = secondsValue(t[next].text);
+            if (!s)
+                return platform::Error{"waitfor needs a number of seconds, not '" + t[next].text + "'"};
+            c.seconds = *s;
+            ++next;
+        }
+        if (next < t.size())
+            return platform::Error{"unexpected '" + t[next].text + "' after the condition"};
+    } else if (c.name == "dump") {
+        if (auto r = expectArgs(1, 1, "dump FILE"); !r)
+            return r.error();
+        c.kind = Command::Kind::Dump;
+        c.text = t[1].text;
+    } else if (c.name == "quit") {
+        if (auto r = expectArgs(0, 0, "quit"); !r)
+            return r.error();
+        c.kind = Command::Kind::Quit;
+    } else if (auto found = extra.find(c.name); found != extra.end()) {
+        if (args < found->second.min || args > found->second.max)
+            return platform::Error{c.name + " takes " + std::to_string(found->second.min)
+                                   + (found->second.max == found->second.min
+                                          ? std::string()
+                                          : " to " + std::to_string(found->second.max))
+                                   + " argument(s), not " + std::to_string(args)};
+        c.kind = Command::Kind::Extra;
+        for (std::size_t i = 1; i < t.size(); ++i)
+            c.arguments.push_back(t[i].text);
+    } else {
+        return platform::Error{"unknown command '" + c.name + "'"};
+    }
+
+    const bool takesPath = c.kind == Command::Kind::Tap || c.kind == Command::Kind::Type
+        || c.kind == Command::Kind::Expect || c.kind == Command::Kind::WaitFor;
+    if (takesPath && c.path.empty())
+        return platform::Error{"empty path"};
+    if (c.kind == Command::Kind::Dump && c.text.empty())
+        return platform::Error{"empty file name"};
+    return c;
+}
+
+} // namespace
+
+platform::Result<std::vector<Command>> parseScript(std::string_view text,
+                                                   const std::map<std::string, ArgumentCount, std::less<>>& extra)
+{
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    std::vector<Command> commands;
+    int lineNumber = 0;
+    while (!text.empty() || lineNumber == 0) {
+        ++lineNumber;
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+
+        auto tokens = tokenize(line);
+        auto failure = [&](const std::string& why) {
+            return platform::Error{"line " + std::to_string(lineNumber) + ": " + why + ": " + std::string(line)};
+        };
+        if (!tokens)
+            return failure(tokens.message());
+        if (tokens->empty())
+            continue;
+        auto command = parseLine(*tokens, extra);
+        if (!command)
+            return failure(command.message());
+        command->lineNumber = lineNumber;
+        command->line = std::string(line);
+        commands.push_back(std::move(*command));
+    }
+    return commands;
+}
+
+std::string quoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string conditionText(const Condition& condition)
+{
+    switch (condition.kind) {
+    case Condition::Kind::Shown:
+        return "shown";
+    case Condition::Kind::Hidden:
+        return "hidden";
+    case Condition::Kind::TextEquals:
+        return "text " + quoted(condition.text);
+    case Condition::Kind::TextContains:
+        return "contains " + quoted(condition.text);
+    }
+    return {};
+}
+
+} // namespace vilmora

@@ -1,0 +1,264 @@
+#include "runner/script_runner.h"
+
+#include "runner/conditions.h"
+#include "runner/node_lookup.h"
+
+#include "engine/canvas_group.h"
+#include "engine/engine.h"
+#include "engine/input_field.h"
+#include "engine/node.h"
+#include "engine/scene_dump.h"
+#include "engine/ui_raycast.h"
+#include "platform/clock.h"
+#include "platform/storage.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+namespace vilmora {
+
+namespace {
+
+constexpr int kPointerId = 1;
+
+std::string point(float x, float y)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.0f, %.0f)", static_cast<double>(x), static_cast<double>(y));
+    return text;
+}
+
+std::string seconds(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", value);
+    return text;
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(engine::Engine& engine, platform::Storage& storage, const platform::Clock& realClock)
+    : m_engine(engine), m_storage(storage), m_realClock(realClock)
+{
+}
+
+void ScriptRunner::addCommand(std::string name, ArgumentCount arguments, HostCommand run)
+{
+    m_extraArity[name] = arguments;
+    m_extra[std::move(name)] = std::move(run);
+}
+
+platform::Result<void> ScriptRunner::load(std::string_view text)
+{
+    auto commands = parseScript(text, m_extraArity);
+    m_next = 0;
+    m_quit = false;
+    m_inProgress = false;
+    if (!commands) {
+        m_commands.clear();
+        m_state = ScriptState::Failed;
+        m_failure = {0, {}, commands.message()};
+        return commands.error();
+    }
+    m_commands = std::move(*commands);
+    m_state = ScriptState::Running;
+    return platform::success();
+}
+
+ScriptState ScriptRunner::step()
+{
+    while (m_state == ScriptState::Running) {
+        if (m_next >= m_commands.size() || m_quit) {
+            m_state = ScriptState::Passed;
+            break;
+        }
+        const Progress progress = execute(m_commands[m_next]);
+        if (m_state != ScriptState::Running || progress == Progress::NeedsFrame)
+            break;
+        m_inProgress = false;
+        m_phase = 0;
+        ++m_next;
+    }
+    return m_state;
+}
+
+void ScriptRunner::abort(std::string why)
+{
+    if (m_state != ScriptState::Running)
+        return;
+    if (m_next < m_commands.size())
+        fail(m_commands[m_next], std::move(why));
+    else {
+        m_state = ScriptState::Failed;
+        m_failure = {0, {}, std::move(why)};
+    }
+}
+
+std::string ScriptRunner::report() const
+{
+    switch (m_state) {
+    case ScriptState::Running:
+        return "script still running at line " + std::to_string(m_next < m_commands.size() ? m_commands[m_next].lineNumber : 0);
+    case ScriptState::Passed:
+        return "script passed";
+    case ScriptState::Failed:
+        if (m_failure.lineNumber == 0)
+            return m_failure.message;
+        return "line " + std::to_string(m_failure.lineNumber) + ": " + m_failure.line + "\n  " + m_failure.message;
+    }
+    return {};
+}
+
+ScriptRunner::Progress ScriptRunner::fail(const Command& command, std::string message)
+{
+    m_state = ScriptState::Failed;
+    m_failure = {command.lineNumber, command.line, std::move(message)};
+    return Progress::Done;
+}
+
+ScriptRunner::Progress ScriptRunner::execute(const Command& c)
+{
+    const bool first = !m_inProgress;
+    m_inProgress = true;
+    switch (c.kind) {
+    case Command::Kind::Tap:
+        return tap(c);
+    case Command::Kind::Type:
+        return type(c);
+    case Command::Kind::Frames:
+        // Each later call comes one frame on.
+        m_framesLeft = first ? c.frames : m_framesLeft - 1;
+        return m_framesLeft > 0 ? Progress::NeedsFrame : Progress::Done;
+    case Command::Kind::Wait:
+        if (first)
+            m_startTime = m_engine.time();
+        // A hair of slack so that n steps of 1/n s count as one second despite rounding.
+        return m_engine.time() - m_startTime + 1e-9 >= c.seconds ? Progress::Done : Progress::NeedsFrame;
+    case Command::Kind::Expect: {
+        auto node = resolveNode(m_engine.scene(), c.path);
+        if (!node)
+            return fail(c, node.message());
+        const Observation seen = observe(**node, c.condition);
+        if (!seen.held)
+            return fail(c, "expected " + conditionText(c.condition) + ", but " + seen.found);
+        return Progress::Done;
+    }
+    case Command::Kind::WaitFor:
+        if (first)
+            m_startTime = m_realClock.seconds();
+        return waitFor(c);
+    case Command::Kind::Dump:
+        return dump(c);
+    case Command::Kind::Quit:
+        m_quit = true;
+        return Progress::Done;
+    case Command::Kind::Extra: {
+        auto found = m_extra.find(c.name);
+        if (found == m_extra.end() || !found->second)
+            return fail(c, "no handler for " + c.name);
+        if (auto done = found->second(c.arguments); !done)
+            return fail(c, done.message());
+        return Progress::Done;
+    }
+    }
+    return Progress::Done;
+}
+
+platform::Result<engine::Node*> ScriptRunner::tapTarget(engine::Node& node, float x, float y)
+{
+    const engine::HitResult hit = m_engine.hitTest(x, y);
+    engine::Node* handler = engine::clickHandler(node);
+    if (hit.clickTarget && (hit.clickTarget == handler || hit.clickTarget->isDescendantOf(node)))
+        return hit.clickTarget;
+    engine::Node* cover = hit.clickTarget ? hit.clickTarget : hit.blockedBy ? hit.blockedBy : hit.target;
+    if (!cover)
+        return platform::Error{"nothing at " + point(x, y) + " takes a tap (" + node.path()
+                               + " lies outside every shown canvas)"};
+    return platform::Error{node.path() + " is covered at " + point(x, y) + " by " + cover->path()};
+}
+
+ScriptRunner::Progress ScriptRunner::tap(const Command& c)
+{
+    if (m_phase == 1) {
+        m_engine.input().pointerUp(kPointerId, m_tapX, m_tapY);
+        m_phase = 2;
+        return Progress::NeedsFrame;
+    }
+    if (m_phase == 2)
+        return Progress::Done;
+
+    auto found = resolveNode(m_engine.scene(), c.path);
+    if (!found)
+        return fail(c, found.message());
+    engine::Node& node = **found;
+    if (!node.activeInHierarchy())
+        return fail(c, describeHidden(node));
+    engine::Node* handler = engine::clickHandler(node);
+    if (!handler)
+        return fail(c, node.path() + " is not interactable: no Button, Toggle or InputField takes its taps");
+    if (!engine::takesClick(*handler))
+        return fail(c, (handler == &node ? node.path() : node.path() + " (through " + handler->path() + ")")
+                           + " is not interactable now");
+    m_engine.scene().applyLayout();
+    const auto centre = node.centre();
+    if (auto target = tapTarget(node, centre.x, centre.y); !target)
+        return fail(c, target.message());
+    m_tapX = centre.x;
+    m_tapY = centre.y;
+    m_engine.input().pointerDown(kPointerId, m_tapX, m_tapY);
+    m_phase = 1;
+    return Progress::NeedsFrame;
+}
+
+ScriptRunner::Progress ScriptRunner::type(const Command& c)
+{
+    auto found = resolveNode(m_engine.scene(), c.path);
+    if (!found)
+        return fail(c, found.message());
+    engine::Node& node = **found;
+    if (!node.activeInHierarchy())
+        return fail(c, describeHidden(node));
+    auto* field = node.component<engine::InputField>();
+    if (!field)
+        return fail(c, node.path() + " has no InputField");
+    if (!field->interactable || !field->enabled() || !engine::groupInteractable(node))
+        return fail(c, node.path() + " is not interactable now");
+    // As a user does it: focus the field, enter the text, leave the field.
+    field->focus();
+    field->setText(c.text, engine::Notify::Yes);
+    field->endEdit();
+    return Progress::Done;
+}
+
+ScriptRunner::Progress ScriptRunner::waitFor(const Command& c)
+{
+    std::string found;
+    if (auto node = resolveNode(m_engine.scene(), c.path); node) {
+        const Observation seen = observe(**node, c.condition);
+        if (seen.held)
+            return Progress::Done;
+        found = seen.found;
+    } else {
+        found = node.message();
+    }
+    if (m_realClock.seconds() - m_startTime >= c.seconds)
+        return fail(c, "waited " + seconds(c.seconds) + " for " + conditionText(c.condition) + ", but " + found);
+    return Progress::NeedsFrame;
+}
+
+ScriptRunner::Progress ScriptRunner::dump(const Command& c)
+{
+    const std::filesystem::path file(c.text);
+    if (file.has_parent_path())
+        if (auto made = m_storage.createDirectories(file.parent_path()); !made)
+            return fail(c, "cannot create the folder of " + c.text + ": " + made.message());
+    const std::string json = engine::dumpScene(m_engine.scene())
+                                 .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+        + "\n";
+    if (auto written = m_storage.writeText(file, json); !written)
+        return fail(c, "cannot write " + c.text + ": " + written.message());
+    return Progress::Done;
+}
+
+} // namespace vilmora

@@ -1,0 +1,84 @@
+#include "engine/scene.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+struct SceneFixture : ::testing::Test {
+    enginetest::EngineFixture f;
+    Node* canvas = nullptr;
+    Node* manager = nullptr;
+    Node* hiddenPanel = nullptr;
+    Node* hiddenAviso = nullptr;
+    Node* mapAviso = nullptr;
+
+    void SetUp() override
+    {
+        canvas = f.scene().createNode("Canvas");
+        manager = canvas->createChild("Manager");
+        hiddenPanel = canvas->createChild("jogo_panel");
+        hiddenAviso = hiddenPanel->createChild("aviso");
+        hiddenPanel->setActive(false);
+        Node* map = f.scene().createNode("MapaOnline");
+        mapAviso = map->createChild("aviso");
+        manager->setTag("GameController");
+        hiddenPanel->setTag("GameController");
+    }
+};
+
+} // namespace
+
+TEST_F(SceneFixture, FindActiveMatchesNamesAndTrailingPathsOfShownNodesOnly)
+{
+    static const struct {
+        const char* query;
+        const char* expectedPath; // null: nothing
+    } cases[] = {
+        {"Manager", "Canvas/Manager"},
+        {"Canvas/Manager", "Canvas/Manager"},
+        {"/Canvas/Manager", "Canvas/Manager"},
+        {"/Manager", nullptr},        // anchored at the top level
+        {"aviso", "MapaOnline/aviso"}, // the hidden one is skipped
+        {"jogo_panel", nullptr},
+        {"jogo_panel/aviso", nullptr},
+        {"MapaOnline/aviso", "MapaOnline/aviso"},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        Node* found = f.scene().findActive(c.query);
+        if (!c.expectedPath)
+            EXPECT_EQ(found, nullptr) << c.query;
+        else
+            ASSERT_NE(found, nullptr) << c.query;
+        if (found && c.expectedPath)
+            EXPECT_EQ(found->path(), c.expectedPath) << c.query;
+    }
+    EXPECT_EQ(f.scene().find("jogo_panel/aviso"), hiddenAviso);
+}
+
+TEST_F(SceneFixture, TagsAndTheWalkOverEveryNode)
+{
+    EXPECT_EQ(f.scene().findWithTag("GameController"), (std::vector<Node*>{manager}));
+    EXPECT_EQ(f.scene().findWithTag("GameController", IncludeInactive::Yes), (std::vector<Node*>{manager, hiddenPanel}));
+
+    std::string order;
+    f.scene().forEachNode([&](Node& n) { order += n.name() + " "; });
+    EXPECT_EQ(order, "Canvas Manager jogo_panel aviso MapaOnline aviso ");
+}
+
+TEST_F(SceneFixture, ReparentingDuringAWalkWaitsForItsEnd)
+{
+    int visited = 0;
+    f.scene().forEachNode([&](Node& n) {
+        ++visited;
+        if (&n == manager)
+            manager->setParent(mapAviso, KeepWorld::No);
+    });
+    EXPECT_EQ(visited, 6); // the walk saw the tree as it was
+    EXPECT_EQ(manager->parent(), mapAviso);
+}
