@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,18 @@ private:
     std::vector<std::string> m_used;
     std::optional<std::string> m_error;
 };
+
+class Component;
+class Node;
+
+// Resolves a node reference of a component once the whole file's tree exists.
+using NodeFixup = std::function<platform::Result<void>(Node& root)>;
+
+// Adds the built-in component `type` (Image, Text, Button, ...) to the node, reading its
+// properties; node references are resolved later through `fixups`. `where` ("file: node path")
+// starts error messages; an unknown type is an error.
+platform::Result<Component*> addBuiltinComponent(Node& node, const std::string& type, PropertyReader& props,
+                                                 const std::string& where, std::vector<NodeFixup>& fixups);
 
 // "#rrggbb", "#rrggbbaa", [r,g,b] or [r,g,b,a] in 0..1.
 std::optional<glm::vec4> parseColor(const nlohmann::json& value);

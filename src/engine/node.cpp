@@ -200,7 +200,7 @@ bool Node::isDescendantOf(const Node& ancestor) const
 
 void Node::destroy()
 {
-    if (m_destroyRequested)
+    if (m_destroyRequested || (m_scene && this == &m_scene->root()))
         return;
     m_destroyRequested = true;
     if (m_scene) {

@@ -75,9 +75,12 @@ std::vector<TextLine> parseRichText(std::string_view markup)
             run += c;
             continue;
         }
-        const std::size_t close = markup.find('>', i);
+        // A tag starts with a letter or '/'; any other '<' ("1 < 2") is text.
+        const bool tagStart = i + 1 < markup.size() &&
+                              (std::isalpha(static_cast<unsigned char>(markup[i + 1])) || markup[i + 1] == '/');
+        const std::size_t close = tagStart ? markup.find('>', i) : std::string_view::npos;
         if (close == std::string_view::npos) {
-            run += c; // a lone '<' is text
+            run += c;
             continue;
         }
         const std::string_view body = trimmed(markup.substr(i + 1, close - i - 1));

@@ -3,6 +3,7 @@
 // (format in screen_loader.h), then binds the behaviours it created once the whole tree exists.
 
 #include "engine/behaviour_registry.h"
+#include "engine/component_reader.h"
 #include "engine/config.h"
 #include "engine/node.h"
 #include "platform/result.h"
@@ -35,7 +36,6 @@ private:
         nlohmann::json fields;
         std::string context;
     };
-    using Fixup = std::function<platform::Result<void>(Node& root)>;
 
     platform::Result<void> buildInto(Node& node, const nlohmann::json& description, const std::string& path);
     platform::Result<void> addComponent(Node& node, const nlohmann::json& description, const std::string& path);
@@ -44,7 +44,7 @@ private:
     const BehaviourRegistry& m_registry;
     std::string m_file;
     std::vector<Pending> m_pending;
-    std::vector<Fixup> m_fixups;
+    std::vector<NodeFixup> m_fixups;
 };
 
 } // namespace engine

@@ -54,20 +54,26 @@ Rect intersect(const Rect& a, const Rect& b)
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void collect(Node& node, glm::vec2 point, Rect clip, std::vector<Node*>& out)
+// `rect` is the node's canvas rect, handed down so that each rect is placed once.
+void collect(Node& node, const Rect& rect, glm::vec2 point, Rect clip, std::vector<Node*>& out)
 {
-    if (!node.activeSelf())
+    // A node on its way out (destroyed at the end of this frame) takes no more input.
+    if (!node.activeSelf() || node.destroyRequested())
         return;
     for (CanvasGroup* g : node.components<CanvasGroup>())
         if (g->enabled() && !g->blocksRaycasts)
             return;
-    if (isRaycastTarget(node) && clip.contains(point) && node.canvasRect().contains(point))
+    if (isRaycastTarget(node) && clip.contains(point) && rect.contains(point))
         out.push_back(&node);
     // Content of a scroll view is only reachable inside its viewport.
     if (const ScrollRect* scroll = node.component<ScrollRect>(); scroll && scroll->enabled())
         clip = intersect(clip, scroll->viewportRect());
-    for (std::size_t i = 0; i < node.childCount(); ++i)
-        collect(*node.childAt(i), point, clip, out);
+    for (std::size_t i = 0; i < node.childCount(); ++i) {
+        Node& child = *node.childAt(i);
+        const RectTransform* r = child.rectPart();
+        const bool ownCanvas = child.component<Canvas>() != nullptr;
+        collect(child, ownCanvas ? child.canvasRect() : r ? r->placeIn(rect) : rect, point, clip, out);
+    }
 }
 
 Node* bubble(Node& from, bool (*accepts)(const Node&))
@@ -88,8 +94,9 @@ std::vector<Node*> uiCandidates(Scene& scene, glm::vec2 point)
             continue;
         if (!groupBlocksRaycasts(*canvas->node()))
             continue;
-        const Rect everything{-1e9f, -1e9f, 2e9f, 2e9f};
-        collect(*canvas->node(), point, everything, found);
+        // Nothing outside the screen can be touched, whatever lies there.
+        const Rect screen = canvas->node()->canvasRect();
+        collect(*canvas->node(), screen, point, screen, found);
     }
     std::reverse(found.begin(), found.end());
     return found;

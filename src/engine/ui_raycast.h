@@ -1,8 +1,8 @@
 #pragma once
 // UI hit testing over the screen-space canvases.
 //
-// Candidates: nodes active in the hierarchy, inside their canvas rect and inside the viewport rect of
-// every ScrollRect above them, that are raycast targets (Image or Text with raycastTarget and
+// Candidates: nodes active in the hierarchy, inside their canvas rect, inside the screen and inside
+// the viewport rect of every ScrollRect above them, that are raycast targets (Image or Text with raycastTarget and
 // enabled, Button, Toggle, InputField), with no CanvasGroup above them that stops blocking raycasts.
 // Later canvases draw above earlier ones; within a canvas, tree order decides (children above their
 // parent, later siblings above earlier ones).

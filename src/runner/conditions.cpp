@@ -29,8 +29,6 @@ std::string describeHidden(const engine::Node& node)
     return node.path() + " is hidden (" + by->path() + " is not active)";
 }
 
-} // namespace
-
 const std::string* nodeText(const engine::Node& node)
 {
     if (const auto* text = node.component<engine::Text>())

@@ -3,6 +3,7 @@
 #include "runner/conditions.h"
 #include "runner/node_lookup.h"
 
+#include "engine/canvas.h"
 #include "engine/canvas_group.h"
 #include "engine/engine.h"
 #include "engine/input_field.h"
@@ -202,6 +203,12 @@ ScriptRunner::Progress ScriptRunner::tap(const Command& c)
                            + " is not interactable now");
     m_engine.scene().applyLayout();
     const auto centre = node.centre();
+    // Hit testing does not clip to the screen, but a user can only reach what is on it.
+    if (const auto* canvas = node.componentInParent<engine::Canvas>();
+        canvas && canvas->renderMode == engine::RenderMode::ScreenSpace
+        && !canvas->node()->canvasRect().contains(centre))
+        return fail(c, node.path() + " is off the screen: its centre " + point(centre.x, centre.y) + " lies outside "
+                           + canvas->node()->path());
     if (auto target = tapTarget(node, centre.x, centre.y); !target)
         return fail(c, target.message());
     m_tapX = centre.x;

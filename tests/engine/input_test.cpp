@@ -154,6 +154,47 @@ TEST_F(InputFixture, ATapThatTurnsIntoADragScrollsInsteadOfClicking)
     EXPECT_FLOAT_EQ(content->rect().anchoredPosition.y, -600.0f + 2 * ScrollRect::kWheelStep);
 }
 
+TEST_F(InputFixture, ADragTakingBehaviourGetsBeginDragAndEndInsteadOfAClick)
+{
+    struct Dragger : Behaviour {
+        std::vector<std::string> events;
+        glm::vec2 moved{0.0f};
+        Dragger() { setPointerEvents(PointerEvents::Drag | PointerEvents::Click | PointerEvents::Down | PointerEvents::Up); }
+        void onPointerDown(const PointerEvent&) override { events.push_back("down"); }
+        void onPointerUp(const PointerEvent&) override { events.push_back("up"); }
+        void onPointerClick(const PointerEvent&) override { events.push_back("click"); }
+        void onBeginDrag(const PointerEvent&) override { events.push_back("begin"); }
+        void onDrag(const PointerEvent& e) override { events.push_back("drag"); moved += e.delta; }
+        void onEndDrag(const PointerEvent&) override { events.push_back("end"); }
+    };
+    Node* photo = panel(*canvas, "foto", {0, 0, 600, 600});
+    auto& dragger = photo->addComponent<Dragger>();
+    f.engine.input().pointerDown(1, 100, 100);
+    f.engine.input().pointerMove(1, 105, 100); // within the threshold: still a tap
+    f.engine.input().pointerMove(1, 160, 100);
+    f.engine.input().pointerMove(1, 200, 140);
+    f.engine.input().pointerUp(1, 200, 140);
+    f.frame();
+    EXPECT_EQ(dragger.events, (std::vector<std::string>{"down", "begin", "drag", "drag", "end", "up"}));
+    // The drag deltas add up to the whole way from the press, the part within the threshold included.
+    EXPECT_EQ(dragger.moved, glm::vec2(100, 40));
+    tap(10, 10);
+    EXPECT_EQ(dragger.events.back(), "click");
+}
+
+TEST_F(InputFixture, ARowDestroyedByAnEarlierTapOfTheSameFrameTakesNoMoreTaps)
+{
+    Node* rowA = button(*canvas, "row", {0, 0, 500, 100});
+    button(*canvas, "under", {0, 0, 500, 100})->setAsFirstSibling();
+    rowA->component<Button>()->onClick.add([rowA] { rowA->destroy(); }); // a list refresh
+    for (int i = 0; i < 2; ++i) {
+        f.engine.input().pointerDown(1, 10, 10);
+        f.engine.input().pointerUp(1, 10, 10);
+    }
+    f.frame();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"row", "under"}));
+}
+
 TEST_F(InputFixture, ContentOutsideAScrollViewportCannotBeTapped)
 {
     Node* view = canvas->createChild("view");

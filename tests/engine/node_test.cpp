@@ -204,8 +204,8 @@ TEST(NodeTest, RectPlacementFollowsAnchorsPivotAndSize)
 
 TEST(NodeTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesHandles)
 {
+    std::vector<std::string> journal; // outlives the engine, whose end destroys the behaviours
     enginetest::EngineFixture f;
-    std::vector<std::string> journal;
     Node* panel = f.scene().createNode("panel");
     Node* child = panel->createChild("child");
     child->addComponent<Journal>(journal, "j");
@@ -226,8 +226,8 @@ TEST(NodeTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesHandles)
 
 TEST(NodeTest, BehaviourLifecycleFollowsActivation)
 {
+    std::vector<std::string> journal; // outlives the engine, whose end destroys the behaviours
     enginetest::EngineFixture f;
-    std::vector<std::string> journal;
     Node* panel = f.scene().createNode("panel");
     panel->setActive(false);
     panel->addComponent<Journal>(journal, "p");

@@ -51,12 +51,12 @@ TEST_F(SceneFixture, FindActiveMatchesNamesAndTrailingPathsOfShownNodesOnly)
     };
     for (const auto& c : cases) {
         Node* found = f.scene().findActive(c.query);
-        if (!c.expectedPath)
+        if (!c.expectedPath) {
             EXPECT_EQ(found, nullptr) << c.query;
-        else
+        } else {
             ASSERT_NE(found, nullptr) << c.query;
-        if (found && c.expectedPath)
             EXPECT_EQ(found->path(), c.expectedPath) << c.query;
+        }
     }
     EXPECT_EQ(f.scene().find("jogo_panel/aviso"), hiddenAviso);
 }

@@ -57,6 +57,11 @@ struct Row : Behaviour {
     void awake() override { g_journal->push_back("Row.awake"); }
 };
 
+struct Cfg : Behaviour {
+    std::string url_api;
+    int count = 0;
+};
+
 struct LoaderFixture : ::testing::Test {
     enginetest::EngineFixture f;
     enginetest::MemoryStorage storage;
@@ -80,17 +85,24 @@ struct LoaderFixture : ::testing::Test {
             b.config("unlockCount", m.unlockCount);
             b.config("greeting", m.greeting);
         });
+        registry.add<Cfg>("Cfg", [](Cfg& c, Binder& b) {
+            b.config("url_api", c.url_api);
+            b.config("count", c.count, Binding::Optional);
+        });
         registry.add<Row>("Row", [](Row& r, Binder& b) {
             b.component("label", r.label);
             b.component("button", r.button);
         });
     }
     void TearDown() override { g_journal = nullptr; }
+    int m_loads = 0;
 
     platform::Result<std::vector<Node*>> loadWith(const std::string& screen)
     {
-        storage.files["/assets/screens/test.json"] = screen;
-        return loader.loadScreen("screens/test.json");
+        // A new name each time: the resources cache what they parsed.
+        const std::string name = "screens/test" + std::to_string(++m_loads) + ".json";
+        storage.files["/assets/" + name] = screen;
+        return loader.loadScreen(name);
     }
 };
 
@@ -135,36 +147,44 @@ TEST_F(LoaderFixture, LoadErrorsNameTheFileAndThePath)
         {"path that finds nothing",
          R"({"nodes":[{"name":"Canvas","children":[{"name":"Manager","components":[{"behaviour":"Row",
              "fields":{"label":"Canvas/menugeral_panel","button":"Canvas"}}]}]}]})",
-         "screens/test.json: Canvas/Manager: field 'label': no node at 'Canvas/menugeral_panel'"},
+         "screens/test#.json: Canvas/Manager: field 'label': no node at 'Canvas/menugeral_panel'"},
         {"missing binding",
          R"({"nodes":[{"name":"Canvas","children":[{"name":"Manager","components":[{"behaviour":"Row",
              "fields":{"button":"Canvas"}}]}]}]})",
-         "screens/test.json: Canvas/Manager: field 'label': missing"},
+         "screens/test#.json: Canvas/Manager: field 'label': missing"},
         {"unknown behaviour type",
          R"({"nodes":[{"name":"Canvas","children":[{"name":"Manager","components":[{"behaviour":"Gerente"}]}]}]})",
-         "screens/test.json: Canvas/Manager: unknown behaviour type 'Gerente'"},
+         "screens/test#.json: Canvas/Manager: unknown behaviour type 'Gerente'"},
         {"component of the wrong type",
          R"({"nodes":[{"name":"Canvas","components":[{"type":"Button"}],"children":[{"name":"M",
              "components":[{"behaviour":"Row","fields":{"label":"Canvas","button":"Canvas"}}]}]}]})",
-         "screens/test.json: Canvas/M: field 'label': no Text on 'Canvas'"},
+         "screens/test#.json: Canvas/M: field 'label': no Text on 'Canvas'"},
         {"field nobody binds",
          R"({"nodes":[{"name":"C","components":[{"type":"Text"},{"type":"Button"}],"children":[{"name":"M",
              "components":[{"behaviour":"Row","fields":{"label":"C","button":"C","lable":"C"}}]}]}]})",
-         "screens/test.json: C/M: field 'lable' is not a field of this behaviour"},
+         "screens/test#.json: C/M: field 'lable' is not a field of this behaviour"},
         {"unknown component type",
          R"({"nodes":[{"name":"C","children":[{"name":"x","components":[{"type":"Sprite"}]}]}]})",
-         "screens/test.json: C/x: unknown component type 'Sprite'"},
+         "screens/test#.json: C/x: unknown component type 'Sprite'"},
+        {"scroll content that is not there",
+         R"({"nodes":[{"name":"C","children":[{"name":"view","components":[{"type":"ScrollRect","content":"C/view/content"}]}]}]})",
+         "screens/test#.json: C/view: ScrollRect: content: no node at 'C/view/content'"},
         {"misspelt property",
          R"({"nodes":[{"name":"C","components":[{"type":"Text","txt":"hi"}]}]})",
-         "screens/test.json: C: Text: unknown key 'txt'"},
+         "screens/test#.json: C: Text: unknown key 'txt'"},
         {"missing configuration value",
-         R"({"nodes":[{"name":"M","components":[{"behaviour":"Manager","fields":{"url_api":{"config":"nope"}}}]}]})",
-         "screens/test.json: M: field 'menugeral_panel': missing"},
+         R"({"nodes":[{"name":"M","components":[{"behaviour":"Cfg","fields":{"url_api":{"config":"nope"}}}]}]})",
+         "screens/test#.json: M: field 'url_api': no configuration value 'nope'"},
+        {"configuration of the wrong kind",
+         R"({"config":{"n":"many"},"nodes":[{"name":"M","components":[{"behaviour":"Cfg","fields":{"url_api":"x","count":{"config":"n"}}}]}]})",
+         "screens/test#.json: M: field 'count': expected a whole number, got \"many\""},
     };
     for (const auto& c : cases) {
         auto loaded = loadWith(c.screen);
         ASSERT_FALSE(loaded.ok()) << c.what;
-        EXPECT_EQ(loaded.message(), c.message) << c.what;
+        std::string expected = c.message;
+        expected.replace(expected.find('#'), 1, std::to_string(m_loads));
+        EXPECT_EQ(loaded.message(), expected) << c.what;
         EXPECT_EQ(f.scene().root().childCount(), 0u) << c.what << ": nothing joins the scene";
     }
     EXPECT_TRUE(journal.empty()); // nothing was awoken

@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-struct Operation {
+struct FakeRequest {
     bool finished = false;
     bool done() const { return finished; }
 };
@@ -79,8 +79,8 @@ TEST(TaskTest, EvenAZeroWaitResumesOnTheNextFrame)
 TEST(TaskTest, AwaitingAnOperationResumesOnTheFrameAfterItCompletes)
 {
     enginetest::EngineFixture f;
-    auto op = std::make_shared<Operation>();
-    Operation local;
+    auto op = std::make_shared<FakeRequest>();
+    FakeRequest local;
     std::vector<std::uint64_t> resumed;
     auto task = [&]() -> Task {
         co_await operation(op);

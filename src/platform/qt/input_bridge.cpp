@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/input_field.h"
+#include "engine/node.h"
 #include "engine/text.h"
 #include "engine/ui_raycast.h"
 #include "platform/device.h"
@@ -35,9 +36,12 @@ void InputBridge::move(int id, QPointF canvas)
     auto found = m_presses.find(id);
     if (found == m_presses.end())
         return; // hovering: the engine only follows fingers that are down
-    if (QLineF(found->second.at, canvas).length() > engine::Input::kDragThreshold) {
+    if (QLineF(found->second.at, canvas).length() > engine::Input::kDragThreshold)
         found->second.dragged = true;
-        if (id == m_pressedId)
+    // The pressed look follows the finger: it goes when the finger leaves the button.
+    if (id == m_pressedId && m_pressed) {
+        const engine::Rect r = m_pressed->canvasRect();
+        if (!r.contains({static_cast<float>(canvas.x()), static_cast<float>(canvas.y())}))
             m_pressed.reset();
     }
     m_engine.input().pointerMove(id, static_cast<float>(canvas.x()), static_cast<float>(canvas.y()));

@@ -36,7 +36,7 @@ public:
     // Returns whether a field took it.
     bool key(int qtKey, const QString& text);
 
-    // The button or toggle under a finger that is down and has not started dragging, else null.
+    // The button or toggle pressed by a finger that is still down over it, else null.
     const engine::Node* pressed() const;
 
 private:

@@ -4,6 +4,10 @@
 #include "platform/image.h"
 #include "platform/log.h"
 
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace platform::qt {
@@ -48,15 +52,56 @@ const QImage& PictureCache::original(const engine::Texture& texture)
     return found->second.second;
 }
 
-const QImage& PictureCache::scaled(const engine::Texture& texture, QSize size, QColor tint)
+bool PictureCache::stretchesAsNinePatch(std::string_view resourcePath)
 {
-    const ScaledKey key{texture.get(), size.width(), size.height(), tint.rgb()};
+    constexpr std::string_view suffix = "_rounded";
+    return resourcePath.size() >= suffix.size() && resourcePath.substr(resourcePath.size() - suffix.size()) == suffix;
+}
+
+QImage PictureCache::ninePatch(const QImage& source, QSize size, double cornerScale) const
+{
+    // The corner: where the row two pixels below the top edge turns opaque (a rounded rectangle's radius).
+    const int probe = std::min(2, source.height() - 1);
+    int corner = 0;
+    while (corner < source.width() / 2 && qAlpha(source.pixel(corner, probe)) < 250)
+        ++corner;
+    corner = std::min({corner + 2, source.width() / 2, source.height() / 2});
+    // Drawn corners keep their shape; a target too small for them shrinks them evenly.
+    double drawn = corner * cornerScale;
+    drawn = std::min({drawn, size.width() / 2.0, size.height() / 2.0});
+    const int d = std::max(1, static_cast<int>(std::lround(drawn)));
+    if (corner <= 0 || size.width() < 2 || size.height() < 2)
+        return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int sw = source.width(), sh = source.height(), c = corner;
+    const int tw = size.width(), th = size.height();
+    const int sx[] = {0, c, sw - c, sw}, sy[] = {0, c, sh - c, sh};
+    const int tx[] = {0, d, tw - d, tw}, ty[] = {0, d, th - d, th};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const QRect from(QPoint(sx[col], sy[row]), QPoint(sx[col + 1] - 1, sy[row + 1] - 1));
+            const QRect to(QPoint(tx[col], ty[row]), QPoint(tx[col + 1] - 1, ty[row + 1] - 1));
+            if (from.isValid() && to.isValid())
+                p.drawImage(to, source, from);
+        }
+    return out;
+}
+
+const QImage& PictureCache::scaled(const engine::Texture& texture, QSize size, QColor tint, double cornerScale)
+{
+    const int cornerKey = static_cast<int>(std::lround(cornerScale * 1000));
+    const ScaledKey key{texture.get(), size.width(), size.height(), tint.rgb(), cornerKey};
     if (auto found = m_scaled.find(key); found != m_scaled.end())
         return found->second;
     if (m_scaled.size() >= kMaxScaled)
         m_scaled.clear();
 
-    QImage image = original(texture).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage image = cornerScale > 0 ? ninePatch(original(texture), size, cornerScale)
+                                   : original(texture).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (tint.rgb() != qRgb(255, 255, 255) && !image.isNull()) {
         // Multiplies each premultiplied channel by the tint; alpha stays.
         for (int y = 0; y < image.height(); ++y) {

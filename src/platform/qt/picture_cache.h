@@ -1,6 +1,10 @@
 #pragma once
 // PictureCache: the engine's decoded pictures as Qt images, converted once per texture and kept
 // scaled (and tinted) at the sizes they are drawn at, so that a frame is mostly plain copies.
+//
+// Pictures whose resource path ends in "_rounded" (button and card backgrounds) stretch like a
+// nine-patch: their corners keep their shape and only the edges and the middle stretch. The corner
+// size is read from the picture itself: where its top row becomes opaque.
 
 #include "engine/image.h"
 
@@ -12,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 namespace engine {
@@ -34,13 +39,18 @@ public:
     // The texture as a premultiplied Qt image at its own size.
     const QImage& original(const engine::Texture& texture);
     // The texture scaled smoothly to `size` pixels and multiplied by `tint` (white: unchanged).
-    const QImage& scaled(const engine::Texture& texture, QSize size, QColor tint);
+    // `canvasScale` (device pixels per source pixel of a stretchable picture's corners) is used only
+    // for nine-patch pictures.
+    const QImage& scaled(const engine::Texture& texture, QSize size, QColor tint, double cornerScale = 0);
+    // Whether a picture path names a nine-patch picture.
+    static bool stretchesAsNinePatch(std::string_view resourcePath);
 
     void clear();
     std::size_t scaledCount() const { return m_scaled.size(); }
 
 private:
-    using ScaledKey = std::tuple<const void*, int, int, QRgb>;
+    using ScaledKey = std::tuple<const void*, int, int, QRgb, int>;
+    QImage ninePatch(const QImage& source, QSize size, double cornerScale) const;
 
     engine::Resources& m_resources;
     Log& m_log;

@@ -10,9 +10,12 @@
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
 #include "engine/toggle.h"
+#include "platform/image.h"
 #include "platform/qt/theme.h"
 
 #include <QPainterPath>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +63,26 @@ bool hasOwnGraphic(const engine::Node& node)
     return found;
 }
 
+bool applyOwnTransform(QPainter& painter, const engine::Node& node, const QRectF& rect)
+{
+    const glm::vec3 scale = node.localScale();
+    const float turn = glm::degrees(glm::eulerAngles(node.localRotation()).z);
+    const bool turned = std::abs(turn) > 0.01f;
+    const bool scaled = std::abs(scale.x - 1.0f) > 1e-4f || std::abs(scale.y - 1.0f) > 1e-4f;
+    if (!turned && !scaled)
+        return false;
+    const engine::RectTransform* part = node.rectPart();
+    const glm::vec2 pivot = part ? part->pivot : glm::vec2(0.5f, 0.5f);
+    const QPointF origin(rect.left() + rect.width() * pivot.x, rect.top() + rect.height() * pivot.y);
+    painter.save();
+    painter.translate(origin);
+    // The canvas's y axis points down, so a counter-clockwise turn is a negative angle on screen.
+    painter.rotate(-turn);
+    painter.scale(scale.x, scale.y);
+    painter.translate(-origin);
+    return true;
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(engine::Resources& resources, Log& log) : m_pictures(resources, log) {}
@@ -104,6 +127,8 @@ void SceneRenderer::drawNode(QPainter& painter, const engine::Node& node, double
         return; // a fully faded group draws nothing, however much lies below it
 
     const QRectF rect = toRect(node.canvasRect());
+    // Turns and scales (a spinning picture, a pop-in) apply about the rect's pivot to everything below.
+    const bool transformed = applyOwnTransform(painter, node, rect);
     painter.setOpacity(opacity);
     const bool isButton = node.component<engine::Button>() != nullptr;
     auto* field = node.component<engine::InputField>();
@@ -135,6 +160,8 @@ void SceneRenderer::drawNode(QPainter& painter, const engine::Node& node, double
         shape.addRoundedRect(rect, radiusFor(rect), radiusFor(rect));
         painter.fillPath(shape, theme::kPressedShade);
     }
+    if (transformed)
+        painter.restore();
 }
 
 void SceneRenderer::drawImage(QPainter& painter, const engine::Node& node, const QRectF& rect, bool rounded)
@@ -166,6 +193,9 @@ void SceneRenderer::drawImage(QPainter& painter, const engine::Node& node, const
     painter.setOpacity(previous * color.alphaF());
     const QColor tint = QColor::fromRgb(color.rgb());
     const QTransform t = painter.transform();
+    // Nine-patch corners are as big on the canvas as in the picture (one canvas unit per pixel).
+    const double viewScale = std::sqrt(std::abs(t.determinant()));
+    const bool ninePatch = !image->texture && PictureCache::stretchesAsNinePatch(image->picture);
     if (t.type() <= QTransform::TxScale) {
         // Draws a copy made at the device size: no resampling in the frame itself.
         const QRectF device = t.mapRect(target);
@@ -175,12 +205,12 @@ void SceneRenderer::drawImage(QPainter& painter, const engine::Node& node, const
         if (pixels.width() > 0 && pixels.height() > 0) {
             painter.save();
             painter.resetTransform();
-            painter.drawImage(pixels.topLeft(), m_pictures.scaled(texture, pixels.size(), tint));
+            painter.drawImage(pixels.topLeft(), m_pictures.scaled(texture, pixels.size(), tint, ninePatch ? viewScale : 0));
             painter.restore();
         }
     } else {
         const QSize size(std::max(1, static_cast<int>(target.width())), std::max(1, static_cast<int>(target.height())));
-        painter.drawImage(target, m_pictures.scaled(texture, size, tint));
+        painter.drawImage(target, m_pictures.scaled(texture, size, tint, ninePatch ? 1.0 : 0));
     }
     painter.setOpacity(previous);
 }

@@ -175,9 +175,12 @@ TextPainter::Block TextPainter::render(const std::string& markup, const TextStyl
             whole += r.text;
         const double target = line.width * scale;
         const double natural = QFontMetricsF(base).horizontalAdvance(whole);
-        // Spreads or tightens the letters so the line takes the engine's width, within a range that
-        // still reads as normal type.
-        const double spacing = std::clamp((target - natural) / line.characters, -0.05 * px, 0.12 * px);
+        // A line with a link is spread or tightened to the engine's width, within a range that still
+        // reads as normal type, so that a tap on the link's letters is where the engine looks for it.
+        // Other lines keep natural spacing, placed in the engine's line box by the alignment.
+        const bool hasLink = std::any_of(line.runs.begin(), line.runs.end(), [](const LaidRun& r) { return r.link; });
+        const double spacing =
+            hasLink ? std::clamp((target - natural) / line.characters, -0.05 * px, 0.12 * px) : 0.0;
         QFont font = base;
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
         const QFontMetricsF metrics(font);

@@ -1,0 +1,174 @@
+// Time to draw one frame of the window: the main menu (header, logo, flags, six buttons with labels)
+// and a game list of 50 rows in a scroll view, each at the default window size and at the full
+// reference size. Pictures come from the source tree's assets.
+
+#include "engine/button.h"
+#include "engine/canvas.h"
+#include "engine/engine.h"
+#include "engine/image.h"
+#include "engine/layout_group.h"
+#include "engine/node.h"
+#include "engine/resources.h"
+#include "engine/scroll_rect.h"
+#include "engine/text.h"
+#include "fakes/capturing_log.h"
+#include "fakes/fake_clock.h"
+#include "platform/qt/scene_renderer.h"
+#include "platform/stb/stb_image_decoder.h"
+#include "platform/stdlib/file_storage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct BenchScene {
+    fakes::FakeClock clock;
+    fakes::CapturingLog log;
+    platform::stdlib::FileStorage storage{std::filesystem::temp_directory_path(), std::filesystem::temp_directory_path(),
+                                          VILMORA_SOURCE_ASSETS};
+    platform::stb::StbImageDecoder decoder;
+    engine::Engine engine{clock, log};
+    engine::Resources resources{storage, decoder};
+    platform::qt::SceneRenderer renderer{resources, log};
+    engine::Node* canvas = nullptr;
+
+    BenchScene()
+    {
+        canvas = engine.scene().createNode("Canvas");
+        canvas->addComponent<engine::Canvas>();
+        canvas->rect().stretchToParent();
+    }
+    engine::Node* box(engine::Node* parent, const std::string& name, float x, float y, float w, float h)
+    {
+        engine::Node* n = parent->createChild(name);
+        auto& r = n->rect();
+        r.anchorMin = r.anchorMax = r.pivot = {0.0f, 0.0f};
+        r.sizeDelta = {w, h};
+        r.anchoredPosition = {x, y};
+        return n;
+    }
+    engine::Image& image(engine::Node* n, glm::vec4 color, std::string picture = {})
+    {
+        auto& i = n->addComponent<engine::Image>();
+        i.color = color;
+        i.picture = std::move(picture);
+        return i;
+    }
+    engine::Text& text(engine::Node* n, std::string value, float size, engine::TextAlignment align)
+    {
+        auto& t = n->addComponent<engine::Text>();
+        t.text = std::move(value);
+        t.fontSize = size;
+        t.alignment = align;
+        t.color = {0.13f, 0.19f, 0.18f, 1};
+        return t;
+    }
+    engine::Node* button(engine::Node* parent, const std::string& label, float x, float y, float w, float h)
+    {
+        engine::Node* b = box(parent, "bt_" + label, x, y, w, h);
+        image(b, {0.88f, 0.48f, 0.25f, 1});
+        b->addComponent<engine::Button>();
+        engine::Node* l = box(b, "Text", 0, 0, w, h);
+        text(l, label, 44, engine::TextAlignment::Centre).color = {1, 1, 1, 1};
+        return b;
+    }
+};
+
+std::unique_ptr<BenchScene> mainMenu()
+{
+    auto s = std::make_unique<BenchScene>();
+    engine::Node* header = s->box(s->canvas, "Header", 0, 0, 1080, 220);
+    s->image(header, {0.12f, 0.36f, 0.35f, 1});
+    s->text(s->box(header, "Titulo", 40, 60, 1000, 120), "Vilmora", 72, engine::TextAlignment::Centre).color = {1, 1, 1, 1};
+    s->image(s->box(s->canvas, "Logo", 340, 300, 400, 400), {1, 1, 1, 1}, "Images/vilmora_logo");
+    s->image(s->box(s->canvas, "flag_pt", 760, 1780, 120, 80), {1, 1, 1, 1}, "Images/flag_pt");
+    s->image(s->box(s->canvas, "flag_en", 900, 1780, 120, 80), {1, 1, 1, 1}, "Images/flag_en");
+    const char* labels[] = {"Novo jogo", "Modo livre", "Pontuações", "Como jogar", "Créditos", "Sair"};
+    float y = 780;
+    for (const char* label : labels) {
+        s->button(s->canvas, label, 140, y, 800, 130);
+        y += 160;
+    }
+    s->text(s->box(s->canvas, "Privacidade", 40, 1800, 700, 60),
+            "<link=\"https://example.org/privacidade.php\">Política de privacidade</link>", 30,
+            engine::TextAlignment::Left);
+    s->engine.scene().applyLayout();
+    return s;
+}
+
+std::unique_ptr<BenchScene> gameList(int rows)
+{
+    auto s = std::make_unique<BenchScene>();
+    engine::Node* view = s->box(s->canvas, "Lista", 0, 200, 1080, 1720);
+    auto& scroll = view->addComponent<engine::ScrollRect>();
+    engine::Node* content = s->box(view, "Content", 0, 0, 1080, 0);
+    auto& layout = content->addComponent<engine::LayoutGroup>();
+    layout.spacing = 24;
+    layout.padding = {40, 40, 24, 24};
+    layout.fitContent = true;
+    scroll.content = content;
+    for (int i = 0; i < rows; ++i) {
+        engine::Node* row = s->box(content, "Bt_Jogo" + std::to_string(i), 0, 0, 1000, 220);
+        s->image(row, {1, 1, 1, 1}, "Images/card_rounded");
+        s->text(s->box(row, "titulo", 40, 30, 700, 80), "Jogo número " + std::to_string(i + 1) + " pela cidade", 40,
+                engine::TextAlignment::Left);
+        s->text(s->box(row, "info", 40, 120, 700, 60), "Ciências · 12 questões", 30, engine::TextAlignment::Left);
+        engine::Node* play = s->box(row, "bt_play", 760, 50, 100, 100);
+        s->image(play, {1, 1, 1, 1}, "Images/icon_play");
+        play->addComponent<engine::Button>();
+        engine::Node* info = s->box(row, "bt_info", 880, 50, 100, 100);
+        s->image(info, {1, 1, 1, 1}, "Images/icon_info");
+        info->addComponent<engine::Button>();
+    }
+    s->engine.scene().applyLayout();
+    return s;
+}
+
+void drawFrames(benchmark::State& state, BenchScene& scene, QSize size)
+{
+    QImage target(size, QImage::Format_ARGB32_Premultiplied);
+    const QSizeF reference(engine::Canvas::kReferenceSize.x, engine::Canvas::kReferenceSize.y);
+    const auto view = platform::qt::ViewTransform::fit(QSizeF(size), reference);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        scene.renderer.render(painter, scene.engine.scene(), view);
+        painter.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
+void ensureApp()
+{
+    static int argc = 1;
+    static char name[] = "qt_bench";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QGuiApplication(argc, argv); // lives until the program ends
+    }
+}
+
+void BM_MainMenuFrame(benchmark::State& state)
+{
+    ensureApp();
+    auto scene = mainMenu();
+    drawFrames(state, *scene, QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+}
+BENCHMARK(BM_MainMenuFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+void BM_GameListFrame(benchmark::State& state)
+{
+    ensureApp();
+    auto scene = gameList(50);
+    drawFrames(state, *scene, QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+}
+BENCHMARK(BM_GameListFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+} // namespace

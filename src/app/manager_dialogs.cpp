@@ -1,0 +1,171 @@
+// Manager: the overlay windows (loading, error, yes/no, AR safety warning) and the fixed
+// confirmations built on the yes/no window.
+
+#include "app/lg_text.h"
+#include "app/manager.h"
+
+#include "app/ui.h"
+#include "engine/scene.h"
+#include "engine/text.h"
+#include "game/jogo.h"
+#include "platform/device.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+
+namespace vilmora {
+
+namespace {
+constexpr LgText kSim{"Sim", "Yes"};
+constexpr LgText kNao{"Não", "No"};
+} // namespace
+
+void Manager::loadingPanel(bool onoff)
+{
+    if (onoff) {
+        ui::show(window_panel);
+        ui::setText(msn_text, LgText{"A carregar...", "Loading..."}.pick(lg));
+        ui::setText(label_bt_voltar, LgText{"Voltar", "Back"}.pick(lg));
+        ui::hide(bt_voltar);
+    } else {
+        ui::hide(window_panel);
+        ui::show(bt_voltar);
+    }
+}
+
+void Manager::mostraErro(const std::string& erro)
+{
+    ui::show(window_panel);
+    ui::setText(msn_text, erro);
+    ui::show(bt_voltar);
+    ui::setAction(bt_voltar, [this] { iniPanel(); });
+}
+
+void Manager::windowconfirm(const std::string& textopt, const std::string& textoen, const std::string& textobtsimpt,
+                            const std::string& textobtsimen, const std::string& textobtnaopt,
+                            const std::string& textobtnaoen, std::function<void()> acao_btsim,
+                            std::function<void()> acao_btnao)
+{
+    const bool en = lg == EN;
+    ui::show(window_confirm);
+    ui::setText(msn_confirm_text, en ? textoen : textopt);
+    ui::setText(label_bt_v, en ? textobtsimen : textobtsimpt);
+    ui::setText(label_bt_f, en ? textobtnaoen : textobtnaopt);
+    ui::show(bt_v);
+    ui::show(bt_f);
+    ui::hide(bt_ok);
+    ui::setAction(bt_v, std::move(acao_btsim));
+    ui::setAction(bt_f, std::move(acao_btnao));
+}
+
+void Manager::closeConfirm()
+{
+    ui::hide(window_confirm);
+}
+
+void Manager::clearJogoIncompleto()
+{
+    Player fresh(m_saves);
+    fresh.LoadPlayer();
+    fresh.jogoincompleto = false;
+    if (auto saved = fresh.SavePlayer(); !saved)
+        m_context.platform.log.error("[Manager] Could not save the player record: " + saved.message());
+    player = fresh;
+}
+
+void Manager::confirmaSairJogo()
+{
+    windowconfirm("Deseja sair do jogo?", "Quit game?", std::string(kSim.pt), std::string(kSim.en),
+                  std::string(kNao.pt), std::string(kNao.en), [this] { confirma(true); },
+                  [this] { confirma(false); });
+}
+
+void Manager::confirma(bool sim)
+{
+    if (sim) {
+        clearJogoIncompleto();
+        changePanel("novojg");
+    }
+    closeConfirm();
+}
+
+void Manager::confirmaSairApp()
+{
+    windowconfirm("Deseja sair da app?", "Quit app?", std::string(kSim.pt), std::string(kSim.en),
+                  std::string(kNao.pt), std::string(kNao.en), [this] { confirmaSairApp(true); },
+                  [this] { confirmaSairApp(false); });
+}
+
+void Manager::confirmaSairApp(bool sim)
+{
+    closeConfirm();
+    if (!sim)
+        return;
+    destroyArbooksMarkerContentContainer();
+    // On a desktop run the app keeps running.
+    if (m_context.platform.device.isMobile())
+        m_context.platform.device.quit();
+}
+
+void Manager::confirmaSairAppParaPPriv()
+{
+    windowconfirm(
+        "Vai aceder a uma página web fora da app. Deseja continuar?",
+        "You will access a web page outside the app. Do you want to continue?", std::string(kSim.pt),
+        std::string(kSim.en), std::string(kNao.pt), std::string(kNao.en),
+        [this] {
+            // The window stays open.
+            if (auto opened = m_context.platform.device.openUrl(web_host + "/privacidade.php"); !opened)
+                m_context.platform.log.warning("[Manager] Could not open the privacy page: " + opened.message());
+        },
+        [this] { closeConfirm(); });
+}
+
+void Manager::confirmaContinuarJogo(bool sim)
+{
+    if (sim) {
+        panelactive(jogo_panel);
+        if (jogo)
+            jogo->continuarJogo();
+    } else {
+        clearJogoIncompleto();
+    }
+    closeConfirm();
+}
+
+void Manager::confirmaDownload33ARBooks(bool sim)
+{
+    if (sim) {
+        // The loading window goes up first, so that a download failing at once leaves its error
+        // window (with its way back) in front rather than a loading window without a button.
+        loadingPanel(true);
+        GetOs33arbooks();
+    }
+    closeConfirm();
+}
+
+void Manager::antesDeARoAviso(const std::string& vemdeonde)
+{
+    ui::show(avisoARcena);
+    if (vemdeonde == "modolivre") {
+        ui::setAction(bt_avisoARcenaOK, [this] {
+            ui::hide(avisoARcena);
+            changePanel("arbookfrommodolivre");
+        });
+    } else if (vemdeonde == "modojogo") {
+        ui::setAction(bt_avisoARcenaOK, [this] {
+            ui::hide(avisoARcena);
+            changePanel("arbookfromjogo");
+        });
+    } else {
+        ui::setAction(bt_avisoARcenaOK, [] {});
+    }
+}
+
+void Manager::destroyArbooksMarkerContentContainer()
+{
+    engine::Scene* s = scene();
+    if (engine::Node* container = s ? s->find("MarkerContentContainer") : nullptr)
+        container->destroyChildren();
+}
+
+} // namespace vilmora

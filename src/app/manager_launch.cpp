@@ -1,0 +1,105 @@
+// Manager: construction and the launch sequence, then the step that follows the launch warning.
+
+#include "app/manager.h"
+
+#include "app/ui.h"
+#include "content/storage_paths.h"
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "engine/text.h"
+#include "map/mapa_online.h"
+#include "platform/device.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/storage.h"
+#include "server/certificados_tls.h"
+
+namespace vilmora {
+
+Manager::Manager(AppContext& context)
+    : m_context(context), m_saves(context.platform.storage, context.platform.log), player(m_saves)
+{
+}
+
+Manager::~Manager() = default;
+
+void Manager::start()
+{
+    adminmode = false;
+
+    // The certificates load in the background; nothing below waits for them.
+    platform::Platform& p = m_context.platform;
+    if (p.http && p.x509) {
+        m_certificados = std::make_unique<CertificadosTLS>(p.storage, *p.http, *p.x509, p.clock, p.log);
+        startTask(m_certificados->CarregarCertificados());
+    } else {
+        p.log.info("[Manager] No HTTP client or certificate service: pinned certificates not loaded");
+    }
+
+    launchAddresses();
+    launchPlayer();
+    launchMap();
+    changeLg(lg);
+
+    hideAllPanel();
+    ui::show(aviso_panel);
+    ui::setAction(bt_avisovoltar, [this] {
+        iniPanel();
+        afterWarning();
+    });
+}
+
+void Manager::launchAddresses()
+{
+    const bool producao = m_context.platform.device.isMobile() || prod_prevalece;
+    url_storage = producao ? url_storage_producao : url_storage_dev;
+    url_api = producao ? url_api_producao : url_api_dev;
+}
+
+void Manager::launchPlayer()
+{
+    Player fresh(m_saves);
+    if (m_saves.hasFilePlayer() && fresh.LoadPlayer()) {
+        lg = toLinguas(fresh.lg);
+    } else if (auto saved = fresh.SavePlayer(); !saved) {
+        m_context.platform.log.error("[Manager] Could not save the player record: " + saved.message());
+    }
+    player = fresh;
+}
+
+void Manager::launchMap()
+{
+    engine::Scene* s = scene();
+    mapaOnline = s ? s->find("MapaOnline") : nullptr;
+    if (!mapaOnline) {
+        m_context.platform.log.error("[Manager] The screen has no object named MapaOnline");
+        return;
+    }
+    mapaOnline->setActive(false);
+    if (engine::Node* aviso = mapaOnline->child("aviso"))
+        mapaOnline_aviso = aviso->component<engine::Text>();
+    ui::setText(mapaOnline_aviso, "");
+    mapaOnlinescript = mapaOnline->component<MapaOnline>();
+}
+
+void Manager::afterWarning()
+{
+    Player fresh(m_saves);
+    fresh.LoadPlayer();
+    if (fresh.jogoincompleto) {
+        windowconfirm("Tem um jogo por acabar. Deseja continua-lo?",
+                      "There's a game to finish. Do you want to continue it?", "Sim", "Yes", "Não", "No",
+                      [this] { confirmaContinuarJogo(true); }, [this] { confirmaContinuarJogo(false); });
+        return;
+    }
+    if (!m_context.platform.storage.exists(paths::os33arbooksInitialInfo(m_context.platform.storage))) {
+        windowconfirm("É necessário fazer download do conteúdo de realidade aumentada. Deseja fazê-lo? "
+                      "(tamanho de transferência - 147MB)",
+                      "It's necessary to download augmented reality content. Do you want to do it? "
+                      "(download size - 147MB)",
+                      "Sim", "Yes", "Não", "No", [this] { confirmaDownload33ARBooks(true); },
+                      [this] { confirmaDownload33ARBooks(false); });
+    }
+}
+
+} // namespace vilmora

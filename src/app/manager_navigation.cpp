@@ -1,0 +1,176 @@
+// Manager: navigation between panels by text key, and the opening of the AR panel from a game or
+// from free exploration.
+
+#include "app/manager.h"
+
+#include "admin/admin.h"
+#include "app/lg_text.h"
+#include "app/pontuacoes.h"
+#include "app/ui.h"
+#include "ar/ar_content.h"
+#include "engine/engine.h"
+#include "engine/text.h"
+#include "engine/tween.h"
+#include "game/jogo.h"
+#include "map/mapa_online.h"
+#include "platform/ar_engine.h"
+#include "platform/platform.h"
+
+namespace vilmora {
+
+void Manager::iniPanel()
+{
+    hideAllPanel();
+    ui::show(menugeral_panel);
+}
+
+void Manager::hideAllPanel()
+{
+    for (engine::Node* panel :
+         {menugeral_panel, jogo_panel, creditos_panel, comojogar_panel, pontuacoes_panel, modolivre_panel,
+          pontointeresse_panel, ar_cena_panel, window_panel, window_confirm, window_videobackground, admin_panel,
+          mapaOnline, imageFullScreen_panel, aviso_panel, avisoARcena})
+        ui::hide(panel);
+}
+
+void Manager::panelactive(engine::Node* panel)
+{
+    ui::show(panel);
+    ui::hide(menugeral_panel);
+}
+
+void Manager::changePanel(const std::string& arg)
+{
+    if (arg == "novojg") {
+        setArEngine(false);
+        GetJogosFromDB();
+    } else if (arg == "modolivre") {
+        ui::show(mapaOnline);
+        if (mapaOnlinescript)
+            mapaOnlinescript->setModo("livre");
+        panelactive(modolivre_panel);
+    } else if (arg == "pontuacoes") {
+        if (pontuacoes)
+            pontuacoes->init();
+        panelactive(pontuacoes_panel);
+    } else if (arg == "comojogar") {
+        panelactive(comojogar_panel);
+    } else if (arg == "creditos") {
+        panelactive(creditos_panel);
+    } else if (arg == "info_ponto_interesse") {
+        // The page slid out to the right when it was left; it comes back in place.
+        if (pontointeresse_panel && pontointeresse_panel->hasRect()) {
+            if (engine::Engine* e = engine())
+                e->tweens().cancel(*pontointeresse_panel);
+            pontointeresse_panel->rect().anchoredPosition.x = 0;
+        }
+        panelactive(pontointeresse_panel);
+    } else if (arg == "admin") {
+        ui::show(admin_panel);
+        if (admin)
+            admin->init();
+    } else if (arg == "ppriv") {
+        confirmaSairAppParaPPriv();
+    } else if (arg == "sair") {
+        confirmaSairApp();
+    } else if (arg == "arbookfromjogo") {
+        openArFromJogo();
+    } else if (arg == "arbookfrommodolivre") {
+        openArFromModoLivre();
+    }
+    // "ar_cena" and every other text: nothing.
+}
+
+void Manager::setArLoadingTexts()
+{
+    flagWindoInfo = true;
+    ui::hide(bt_voltar);
+    ui::show(window_panel);
+    ui::setText(msn_text, LgText{"RA a carregar...", "AR loading..."}.pick(lg));
+    ui::setText(goARCenaText, LgText{"Aponte para o marcador", "Point to the marker"}.pick(lg));
+    ui::setText(label_bt_voltar, LgText{"Voltar", "Back"}.pick(lg));
+}
+
+void Manager::setArEngine(bool enabled)
+{
+    platform::ArEngine* ar = m_context.platform.ar;
+    if (!ar)
+        return;
+    if (enabled)
+        ar->enable();
+    else
+        ar->disable();
+}
+
+void Manager::arPause(std::function<void()> then)
+{
+    engine::Engine* e = engine();
+    if (!e || !window_panel || !window_panel->hasRect()) {
+        then();
+        return;
+    }
+    const float x = window_panel->rect().anchoredPosition.x;
+    engine::Handle<Manager> self(this);
+    e->tweens().moveX(*window_panel, x, 0.25, [self, then = std::move(then)] {
+        if (self)
+            then();
+    });
+}
+
+void Manager::finishArOpening(engine::Node* panelToHide)
+{
+    ui::show(ar_cena_panel);
+    ui::hide(panelToHide);
+    if (flagWindoInfo) {
+        ui::show(bt_voltar);
+        ui::hide(window_panel);
+        flagWindoInfo = false;
+    }
+}
+
+void Manager::openArFromJogo()
+{
+    setArLoadingTexts();
+    setArEngine(true);
+    arPause([this] {
+        isArbookfromjogo = true;
+        const int id = jogo ? jogo->IdDB() : 0;
+        const bool privado = jogo && jogo->IsJogoPrivado();
+        if (arARB)
+            arARB->init(lg, id, privado);
+        if (arMA)
+            arMA->init(lg, id, privado);
+        if (arOBJ3D)
+            arOBJ3D->init(lg, id, privado);
+        // After the last answer of the last marker there is no current question: the AR panel
+        // opens without the landmark check.
+        if (jogo) {
+            const int m = jogo->Index_marcador();
+            const int q = jogo->Index_pergunta();
+            const auto& marcadores = lista_marcadores.data;
+            if (m >= 0 && m < static_cast<int>(marcadores.size()) && q >= 0
+                && q < static_cast<int>(marcadores[m].questoes.size())) {
+                const Questaodata& questao = marcadores[m].questoes[q];
+                if (questao.ra_tipo == "raedu" && arVilmora)
+                    arVilmora->init(questao.ra_intro);
+            }
+        }
+        finishArOpening(jogo_panel);
+    });
+}
+
+void Manager::openArFromModoLivre()
+{
+    loadingPanel(true);
+    setArLoadingTexts();
+    arPause([this] {
+        isArbookfromjogo = false;
+        if (arOs33ARBs)
+            arOs33ARBs->initOs33ARBs(lg);
+        setArEngine(true);
+        finishArOpening(modolivre_panel);
+        loadingPanel(false);
+    });
+}
+
+} // namespace vilmora

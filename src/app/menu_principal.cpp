@@ -1,0 +1,65 @@
+#include "app/menu_principal.h"
+
+#include "app/lg_text.h"
+#include "app/manager.h"
+#include "app/ui.h"
+
+#include <array>
+#include <string_view>
+
+namespace vilmora {
+
+namespace {
+constexpr std::array<std::string_view, 9> kNavegacao{"novojg", "modolivre", "pontuacoes", "comojogar", "creditos",
+                                                     "sair", "ppriv", "admin", "ar_cena"};
+} // namespace
+
+void Menu_principal::awake()
+{
+    const std::pair<engine::Button*, const char*> botoes[] = {
+        {bt_novojogo, "novojg"},   {bt_modolivre, "modolivre"}, {bt_pontuacoes, "pontuacoes"},
+        {bt_comojogar, "comojogar"}, {bt_creditos, "creditos"}, {bt_sair, "sair"},
+        {bt_politicaprivacidade, "ppriv"}, {bt_admin, "admin"}, {bt_pt, "pt"}, {bt_en, "en"}};
+    for (const auto& [botao, chave] : botoes) {
+        std::string key = chave;
+        ui::setAction(botao, [this, key] { ButtonClicked(key); });
+    }
+    if (bt_admin && bt_admin->node())
+        bt_admin->node()->setActive(manager && manager->adminmode);
+}
+
+void Menu_principal::ButtonClicked(const std::string& arg)
+{
+    if (!manager)
+        return;
+    if (arg == "pt") {
+        manager->changeLg(PT);
+        return;
+    }
+    if (arg == "en") {
+        manager->changeLg(EN);
+        return;
+    }
+    for (std::string_view key : kNavegacao)
+        if (arg == key) {
+            manager->changePanel(arg);
+            return;
+        }
+}
+
+void Menu_principal::changeLg(Linguas novalg)
+{
+    const std::pair<engine::Text*, LgText> labels[] = {
+        {label_bt_novojogo, {"Novo jogo", "New game"}},
+        {label_bt_modolivre, {"Modo livre", "Explore freely"}},
+        {label_bt_pontuacoes, {"Pontuações", "Score"}},
+        {label_bt_comojogar, {"Como jogar", "How to play"}},
+        {label_bt_creditos, {"Créditos", "Credits"}},
+        {label_bt_sair, {"Sair", "Exit"}},
+        {label_bt_politicaprivacidade, {"Política de privacidade", "Privacy policy"}},
+    };
+    for (const auto& [label, texto] : labels)
+        ui::setText(label, texto.pick(novalg));
+}
+
+} // namespace vilmora

@@ -1,0 +1,149 @@
+// The `vilmora` program: reads the command line, builds the app and runs it headless (with or
+// without a script) or in a window.
+
+#include "runner/app_setup.h"
+#include "runner/headless_loop.h"
+#include "runner/options.h"
+#include "runner/screenshot_command.h"
+#include "runner/script_runner.h"
+#include "runner/stop_signals.h"
+
+#if VILMORA_WITH_WINDOW
+#include "platform/qt/window_runner.h"
+#endif
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::filesystem::path executableDir()
+{
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+// Prints the script's outcome and gives the exit status: 0 passed, 1 failed.
+int finishScript(const std::string& name, const vilmora::ScriptRunner& script)
+{
+    const bool passed = script.state() == vilmora::ScriptState::Passed;
+    (passed ? std::cout : std::cerr) << name << ": " << script.report() << std::endl;
+    return passed ? 0 : 1;
+}
+
+int runHeadlessApp(const vilmora::Options& options)
+{
+    auto app = vilmora::makeApp(options, vilmora::ClockKind::Stepped);
+    if (!app) {
+        std::cerr << "vilmora: " << app.message() << "\n";
+        return 1;
+    }
+    vilmora::installStopSignals();
+
+    std::unique_ptr<vilmora::ScriptRunner> script;
+    std::string scriptName;
+    if (options.script) {
+        scriptName = options.script->string();
+        auto text = (*app)->storage.readText(*options.script);
+        if (!text) {
+            std::cerr << "vilmora: cannot read the script " << scriptName << ": " << text.message() << "\n";
+            return 1;
+        }
+        script = std::make_unique<vilmora::ScriptRunner>((*app)->engine, (*app)->storage, (*app)->realClock);
+        if (auto loaded = script->load(*text); !loaded) {
+            std::cerr << scriptName << ": " << script->report() << "\n";
+            return 1;
+        }
+    }
+
+    const double step = (*app)->steppedClock.step();
+    auto next = std::chrono::steady_clock::now();
+    const vilmora::HeadlessLoop loop{
+        (*app)->engine, (*app)->steppedClock, (*app)->device, script.get(), [] { return vilmora::stopSignalled(); },
+        [&next, step] {
+            // Without a script the app keeps to real time.
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(step));
+            std::this_thread::sleep_until(next);
+        }};
+    const vilmora::LoopEnd end = vilmora::runHeadless(loop);
+    if (script)
+        return finishScript(scriptName, *script);
+    return vilmora::exitStatus(end);
+}
+
+#if VILMORA_WITH_WINDOW
+int runWindowApp(const vilmora::Options& options, int& argc, char** argv)
+{
+    auto made = vilmora::makeApp(options, vilmora::ClockKind::System);
+    if (!made) {
+        std::cerr << "vilmora: " << made.message() << "\n";
+        return 1;
+    }
+    vilmora::App& app = **made;
+    vilmora::installStopSignals();
+
+    std::unique_ptr<vilmora::ScriptRunner> script;
+    std::string scriptName;
+    std::string scriptText;
+    if (options.script) {
+        scriptName = options.script->string();
+        auto text = app.storage.readText(*options.script);
+        if (!text) {
+            std::cerr << "vilmora: cannot read the script " << scriptName << ": " << text.message() << "\n";
+            return 1;
+        }
+        scriptText = std::move(*text);
+        script = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock);
+    }
+
+    platform::qt::WindowHooks hooks;
+    hooks.onReady = [&](platform::qt::ScreenshotFunction save) {
+        if (!script)
+            return;
+        vilmora::addScreenshotCommand(*script, app.storage, std::move(save));
+        (void)script->load(scriptText); // a bad line leaves the runner failed; the first frame closes
+    };
+    hooks.perFrame = [&] {
+        if (vilmora::stopSignalled())
+            return false;
+        return !script || script->step() == vilmora::ScriptState::Running;
+    };
+    const int status = platform::qt::runWindow(argc, argv, app.engine, app.resources, app.device, app.storage,
+                                               app.log, {}, hooks);
+    if (status != 0 || !script)
+        return status;
+    script->abort("the window closed before the script ended");
+    return finishScript(scriptName, *script);
+}
+#endif
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto parsed = vilmora::parseCommandLine(args, vilmora::defaultFolders(vilmora::processEnvironment(), executableDir()));
+    switch (parsed.outcome) {
+    case vilmora::ParsedCommandLine::Outcome::Help:
+        std::cout << vilmora::usageText("vilmora");
+        return 0;
+    case vilmora::ParsedCommandLine::Outcome::Error:
+        std::cerr << "vilmora: " << parsed.error << "\n\n" << vilmora::usageText("vilmora");
+        return 2;
+    case vilmora::ParsedCommandLine::Outcome::Run:
+        break;
+    }
+    if (parsed.options.display == vilmora::DisplayMode::Headless)
+        return runHeadlessApp(parsed.options);
+#if VILMORA_WITH_WINDOW
+    return runWindowApp(parsed.options, argc, argv);
+#else
+    std::cerr << "vilmora: this build has no window; run it with --headless\n";
+    return 2;
+#endif
+}

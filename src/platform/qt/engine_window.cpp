@@ -1,0 +1,141 @@
+#include "platform/qt/engine_window.h"
+
+#include "engine/canvas.h"
+#include "engine/engine.h"
+#include "platform/device.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTouchEvent>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace platform::qt {
+
+namespace {
+
+// Mouse buttons are pointer 0; touch points follow from 1 so the two never mix.
+constexpr int kMousePointer = 0;
+constexpr int kFirstTouchPointer = 1;
+
+} // namespace
+
+EngineWindow::EngineWindow(engine::Engine& engine, engine::Resources& resources, Device& device, Log& log)
+    : m_engine(engine), m_device(device), m_renderer(resources, log), m_input(engine, device, log)
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { frame(); });
+}
+
+void EngineWindow::start()
+{
+    const double rate = screen() && screen()->refreshRate() > 1 ? screen()->refreshRate() : 60.0;
+    m_timer.start(std::max(1, static_cast<int>(std::lround(1000.0 / rate))));
+}
+
+ViewTransform EngineWindow::view() const
+{
+    const QSizeF reference(engine::Canvas::kReferenceSize.x, engine::Canvas::kReferenceSize.y);
+    return ViewTransform::fit(QSizeF(size()), reference, m_device.orientation());
+}
+
+RenderState EngineWindow::renderState() const
+{
+    return RenderState{m_input.pressed(), m_engine.time()};
+}
+
+void EngineWindow::frame()
+{
+    if (m_stopping)
+        return;
+    m_engine.tick();
+    const bool goOn = !m_perFrame || m_perFrame();
+    if (!goOn || m_device.quitRequested()) {
+        m_stopping = true;
+        m_timer.stop();
+        close();
+        QGuiApplication::quit();
+        return;
+    }
+    update();
+}
+
+void EngineWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    m_renderer.render(painter, m_engine.scene(), view(), renderState());
+}
+
+void EngineWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_input.press(kMousePointer, toCanvas(event->position()));
+}
+
+void EngineWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        m_input.move(kMousePointer, toCanvas(event->position()));
+}
+
+void EngineWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_input.release(kMousePointer, toCanvas(event->position()));
+}
+
+void EngineWindow::wheelEvent(QWheelEvent* event)
+{
+    const float steps = static_cast<float>(event->angleDelta().y()) / 120.0f;
+    if (steps != 0)
+        m_input.wheel(toCanvas(event->position()), steps);
+}
+
+void EngineWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_input.key(event->key(), event->text()))
+        QRasterWindow::keyPressEvent(event);
+}
+
+bool EngineWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: {
+        auto* touch = static_cast<QTouchEvent*>(event);
+        for (const QEventPoint& p : touch->points()) {
+            const int id = kFirstTouchPointer + p.id();
+            const QPointF at = toCanvas(p.position());
+            if (event->type() == QEvent::TouchCancel) {
+                m_input.release(id, at);
+                continue;
+            }
+            switch (p.state()) {
+            case QEventPoint::Pressed:
+                m_input.press(id, at);
+                break;
+            case QEventPoint::Updated:
+                m_input.move(id, at);
+                break;
+            case QEventPoint::Released:
+                m_input.release(id, at);
+                break;
+            default:
+                break;
+            }
+        }
+        event->accept();
+        return true;
+    }
+    default:
+        return QRasterWindow::event(event);
+    }
+}
+
+} // namespace platform::qt

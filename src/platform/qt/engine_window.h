@@ -1,0 +1,58 @@
+#pragma once
+// EngineWindow: a raster window that ticks the engine from a timer at the display's rate, draws its
+// scene letterboxed and turned per the device's orientation, and forwards input in canvas units.
+
+#include "platform/qt/input_bridge.h"
+#include "platform/qt/scene_renderer.h"
+#include "platform/qt/view_transform.h"
+
+#include <QRasterWindow>
+#include <QTimer>
+
+#include <functional>
+
+namespace engine {
+class Engine;
+}
+
+namespace platform {
+class Device;
+}
+
+namespace platform::qt {
+
+class EngineWindow : public QRasterWindow {
+public:
+    EngineWindow(engine::Engine& engine, engine::Resources& resources, Device& device, Log& log);
+
+    // Runs after each tick; returning false closes the window.
+    void setPerFrame(std::function<bool()> perFrame) { m_perFrame = std::move(perFrame); }
+    void start();
+
+    SceneRenderer& renderer() { return m_renderer; }
+    RenderState renderState() const;
+    ViewTransform view() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void frame();
+    QPointF toCanvas(QPointF windowPoint) const { return view().toCanvas(windowPoint); }
+
+    engine::Engine& m_engine;
+    Device& m_device;
+    SceneRenderer m_renderer;
+    InputBridge m_input;
+    QTimer m_timer;
+    std::function<bool()> m_perFrame;
+    bool m_stopping = false;
+};
+
+} // namespace platform::qt

@@ -1,0 +1,62 @@
+#include "platform/qt/window_runner.h"
+
+#include "engine/engine.h"
+#include "engine/resources.h"
+#include "platform/log.h"
+#include "platform/qt/engine_window.h"
+#include "platform/qt/screenshot.h"
+#include "platform/qt/theme.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace platform::qt {
+
+int runWindow(int& argc, char** argv, engine::Engine& engine, engine::Resources& resources, Device& device,
+              Storage& storage, Log& log, const WindowOptions& options, const WindowHooks& hooks)
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(options.title));
+    QGuiApplication::setFont(QFont(theme::kFontFamily));
+    const std::filesystem::path icon =
+        options.icon.empty() ? resources.root() / "images" / "app_icon.png" : options.icon;
+    QIcon appIcon(QString::fromStdString(icon.string()));
+    if (appIcon.isNull())
+        log.warning("[Window] no icon at " + icon.string());
+    else
+        QGuiApplication::setWindowIcon(appIcon);
+
+    EngineWindow window(engine, resources, device, log);
+    window.setTitle(QString::fromStdString(options.title));
+    window.setIcon(appIcon);
+
+    // Portrait at the requested size, shrunk in proportion when the screen is smaller.
+    QSize size(std::max(1, options.width), std::max(1, options.height));
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableSize() * 0.92;
+        if (room.isValid() && (size.width() > room.width() || size.height() > room.height()))
+            size = size.scaled(room, Qt::KeepAspectRatio);
+    }
+    window.resize(size);
+    window.setPerFrame(hooks.perFrame);
+    if (hooks.onReady) {
+        hooks.onReady([&window, &engine, &storage](const std::filesystem::path& file) -> Result<void> {
+            return saveScreenshot(window.renderer(), engine.scene(), storage, file, window.renderState());
+        });
+    }
+
+    window.show();
+    if (!window.isExposed() && QGuiApplication::platformName().isEmpty()) {
+        log.error("[Window] no display to open a window on");
+        return 1;
+    }
+    window.start();
+    QGuiApplication::exec();
+    return 0;
+}
+
+} // namespace platform::qt

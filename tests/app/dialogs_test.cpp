@@ -1,0 +1,124 @@
+// The overlay windows and the fixed confirmations.
+
+#include "app_harness.h"
+
+#include "engine/button.h"
+
+namespace apptest {
+namespace {
+
+struct Dialogs : ::testing::Test {
+    void SetUp() override
+    {
+        app.installArPack();
+        ASSERT_NO_FATAL_FAILURE(app.launch());
+        app.tap("Canvas/aviso_panel/card/bt_avisovoltar");
+    }
+    AppHarness app;
+};
+
+TEST_F(Dialogs, ErrorAfterLoadingLeadsBackToTheMenuAlone)
+{
+    app.manager->changePanel("comojogar");
+    app.manager->loadingPanel(true);
+    EXPECT_FALSE(app.shown(kBtVoltar));
+    app.manager->mostraErro("Erro a obter jogos: timeout");
+    EXPECT_EQ(app.text(kMsn), "Erro a obter jogos: timeout");
+    ASSERT_TRUE(app.shown(kBtVoltar));
+    app.tap(kBtVoltar);
+    EXPECT_TRUE(app.shown(kMenu));
+    for (const char* p : {"comojogar_panel", "window_panel", "window_confirm", "jogo_panel", "MapaOnline"})
+        EXPECT_FALSE(app.shown(std::string("Canvas/") + p)) << p;
+}
+
+TEST_F(Dialogs, ASecondQuestionReplacesTheFirst)
+{
+    int first = 0, second = 0, no = 0;
+    app.manager->windowconfirm("Um?", "One?", "S1", "Y1", "N1", "No1", [&] { ++first; }, [&] { ++no; });
+    app.manager->windowconfirm("Dois?", "Two?", "S2", "Y2", "N2", "No2", [&] { ++second; }, [&] { ++no; });
+    EXPECT_EQ(app.text(kQuestion), "Dois?");
+    EXPECT_EQ(app.text(kLabelV), "S2");
+    EXPECT_EQ(app.text(kLabelF), "N2");
+    EXPECT_FALSE(app.shown("Canvas/window_confirm/card/bt_ok"));
+    app.tap(kBtV);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    // The window never closes by itself.
+    EXPECT_TRUE(app.shown(kConfirm));
+
+    app.manager->changeLg(vilmora::EN);
+    app.manager->windowconfirm("Três?", "Three?", "S3", "Y3", "N3", "No3", {}, {});
+    EXPECT_EQ(app.text(kQuestion), "Three?");
+    EXPECT_EQ(app.text(kLabelV), "Y3");
+    EXPECT_EQ(app.text(kLabelF), "No3");
+}
+
+TEST_F(Dialogs, ArWarningOnlyActsForKnownOrigins)
+{
+    app.manager->antesDeARoAviso("outro");
+    ASSERT_TRUE(app.shown("Canvas/avisoARcena"));
+    EXPECT_EQ(app.manager->bt_avisoARcenaOK->onClick.size(), 1u);
+    const std::string before = app.dump();
+    app.tap("Canvas/avisoARcena/card/bt_avisoARcenaOK");
+    app.tick(20, 0.05);
+    EXPECT_EQ(app.dump(), before);
+
+    // The warning stays until a known origin asks again; free exploration's AR button does.
+    app.manager->avisoARcena->setActive(false);
+    app.manager->changePanel("modolivre");
+    app.tap("Canvas/modolivre_panel/bt_ar");
+    EXPECT_FALSE(app.shown("Canvas/MapaOnline"));
+    app.tap("Canvas/avisoARcena/card/bt_avisoARcenaOK");
+    EXPECT_FALSE(app.shown("Canvas/avisoARcena"));
+    app.tick(20, 0.05);
+    EXPECT_TRUE(app.shown("Canvas/ar_cena_panel"));
+}
+
+TEST_F(Dialogs, QuitAppRemovesArContentAndKeepsADesktopRunGoing)
+{
+    engine::Node* container = app.node("MarkerContentContainer");
+    container->createChild("ARContainer_a");
+    container->createChild("ARContainer_b");
+    app.tap("Canvas/menugeral_panel/bt_sair");
+    EXPECT_EQ(app.text(kQuestion), "Deseja sair da app?");
+    app.tap(kBtV);
+    EXPECT_FALSE(app.shown(kConfirm));
+    EXPECT_EQ(container->childCount(), 0u);
+    EXPECT_EQ(app.device.quits, 0);
+}
+
+TEST_F(Dialogs, QuitAppOnAMobileDeviceEndsIt)
+{
+    app.device.mobile = true;
+    app.manager->confirmaSairApp(true);
+    EXPECT_EQ(app.device.quits, 1);
+}
+
+TEST_F(Dialogs, PrivacyPageOpensInTheBrowserAndTheWindowStays)
+{
+    app.tap("Canvas/menugeral_panel/bt_politicaprivacidade");
+    EXPECT_EQ(app.text(kQuestion), "Vai aceder a uma página web fora da app. Deseja continuar?");
+    app.tap(kBtV);
+    ASSERT_EQ(app.device.urls.size(), 1u);
+    EXPECT_EQ(app.device.urls[0], "https://localhost:8443/privacidade.php");
+    EXPECT_TRUE(app.shown(kConfirm));
+    app.tap(kBtF);
+    EXPECT_FALSE(app.shown(kConfirm));
+}
+
+TEST_F(Dialogs, QuitGameClearsTheUnfinishedFlag)
+{
+    vilmora::PlayerData data;
+    data.jogoincompleto = true;
+    data.tempo_minutos = 90;
+    app.storePlayer(data);
+    app.manager->confirmaSairJogo();
+    EXPECT_EQ(app.text(kQuestion), "Deseja sair do jogo?");
+    app.tap(kBtV);
+    EXPECT_FALSE(app.shown(kConfirm));
+    EXPECT_FALSE(app.storedPlayer().jogoincompleto);
+    EXPECT_EQ(app.storedPlayer().tempo_minutos, 90);
+}
+
+} // namespace
+} // namespace apptest

@@ -1,0 +1,77 @@
+#include "runner/node_lookup.h"
+
+#include "test_screen.h"
+
+#include <gtest/gtest.h>
+
+namespace vilmora {
+namespace {
+
+TEST(NodeLookup, FindsByNameOrPathShownOrHidden)
+{
+    test::TestScreen screen;
+    static const struct {
+        const char* reference;
+        const char* path;
+    } cases[] = {
+        {"estado", "Canvas/menu/estado"},
+        {"menu/bt_ok", "Canvas/menu/bt_ok"},
+        {"Canvas/menu/bt_ok", "Canvas/menu/bt_ok"},
+        {"/Canvas/panelB/bt_ok", "Canvas/panelB/bt_ok"},
+        {"panelB/bt_ok", "Canvas/panelB/bt_ok"}, // hidden, still found
+        {"panelB/bt_ok/label", "Canvas/panelB/bt_ok/label"},
+        {"panelB", "Canvas/panelB"},
+    };
+    for (const auto& c : cases) {
+        auto found = resolveNode(screen.engine.scene(), c.reference);
+        ASSERT_TRUE(found) << c.reference << ": " << found.message();
+        EXPECT_EQ((*found)->path(), c.path) << c.reference;
+    }
+}
+
+TEST(NodeLookup, AmbiguousNamesListTheCandidates)
+{
+    test::TestScreen screen;
+    auto found = resolveNode(screen.engine.scene(), "bt_ok");
+    ASSERT_FALSE(found);
+    EXPECT_EQ(found.message(),
+              "'bt_ok' is not unique, give a path: Canvas/menu/bt_ok (shown), Canvas/panelB/bt_ok (hidden)");
+
+    auto labels = resolveNode(screen.engine.scene(), "bt_ok/label");
+    ASSERT_FALSE(labels);
+    EXPECT_NE(labels.message().find("Canvas/menu/bt_ok/label"), std::string::npos);
+    EXPECT_NE(labels.message().find("Canvas/panelB/bt_ok/label"), std::string::npos);
+}
+
+TEST(NodeLookup, AWholePathWinsOverLongerOnesEndingTheSame)
+{
+    test::TestScreen screen;
+    // A top-level "menu" beside Canvas/menu: "menu" alone is the top-level one.
+    engine::Node* top = screen.engine.scene().createNode("menu");
+    auto found = resolveNode(screen.engine.scene(), "menu");
+    ASSERT_TRUE(found) << found.message();
+    EXPECT_EQ(*found, top);
+}
+
+TEST(NodeLookup, MissingOrMalformedReferencesAreErrors)
+{
+    test::TestScreen screen;
+    static const struct {
+        const char* reference;
+        const char* error;
+    } cases[] = {
+        {"nada", "no node 'nada' on the screen"},
+        {"panelB/estado", "no node 'panelB/estado' on the screen"},
+        {"/menu/bt_ok", "no node 'menu/bt_ok' on the screen"}, // anchored: menu is not top-level
+        {"menu//bt_ok", "'menu//bt_ok' has an empty name in it"},
+        {"menu/", "'menu/' has an empty name in it"},
+    };
+    for (const auto& c : cases) {
+        auto found = resolveNode(screen.engine.scene(), c.reference);
+        ASSERT_FALSE(found) << c.reference;
+        EXPECT_EQ(found.message(), c.error);
+    }
+}
+
+} // namespace
+} // namespace vilmora

@@ -1,0 +1,104 @@
+#include "runner/options.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace vilmora {
+namespace {
+
+const DefaultFolders kDefaults{"/d/data", "/d/cache", "/d/assets"};
+
+TEST(CommandLine, ReadsEveryOptionInBothForms)
+{
+    const auto parsed = parseCommandLine({"--headless", "--script", "s.txt", "--data-dir=/x/data", "--cache-dir",
+                                          "/x/cache", "--assets-dir", "/x/assets", "--api", "https://a/api/",
+                                          "--storage=https://a/st/", "--web", "https://a"},
+                                         kDefaults);
+    ASSERT_EQ(parsed.outcome, ParsedCommandLine::Outcome::Run) << parsed.error;
+    const Options& o = parsed.options;
+    EXPECT_EQ(o.display, DisplayMode::Headless);
+    EXPECT_EQ(o.script, std::filesystem::path("s.txt"));
+    EXPECT_EQ(o.dataDir, "/x/data");
+    EXPECT_EQ(o.cacheDir, "/x/cache");
+    EXPECT_EQ(o.assetsDir, "/x/assets");
+
+    const auto overrides = configOverrides(o);
+    const std::map<std::string, std::string> got(overrides.begin(), overrides.end());
+    const std::map<std::string, std::string> want{{"url_api_producao", "https://a/api/"},
+                                                  {"url_api_dev", "https://a/api/"},
+                                                  {"url_storage_producao", "https://a/st/"},
+                                                  {"url_storage_dev", "https://a/st/"},
+                                                  {"web_host", "https://a"}};
+    EXPECT_EQ(got, want);
+}
+
+TEST(CommandLine, NothingGivenMeansWindowDefaultsAndNoOverrides)
+{
+    const auto parsed = parseCommandLine({}, kDefaults);
+    ASSERT_EQ(parsed.outcome, ParsedCommandLine::Outcome::Run);
+    EXPECT_EQ(parsed.options.display, DisplayMode::Window);
+    EXPECT_FALSE(parsed.options.script);
+    EXPECT_EQ(parsed.options.dataDir, kDefaults.data);
+    EXPECT_EQ(parsed.options.cacheDir, kDefaults.cache);
+    EXPECT_EQ(parsed.options.assetsDir, kDefaults.assets);
+    EXPECT_TRUE(configOverrides(parsed.options).empty());
+}
+
+TEST(CommandLine, HelpWinsAndMistakesAreNamed)
+{
+    EXPECT_EQ(parseCommandLine({"--headless", "--help", "--bogus"}, kDefaults).outcome,
+              ParsedCommandLine::Outcome::Help);
+
+    static const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"stray"}, "unexpected argument stray"},
+        {{"--script"}, "option --script needs a value"},
+        {{"--data-dir", "--headless"}, "option --data-dir needs a value"},
+        {{"--api="}, "option --api needs a value"},
+        {{"--headless=yes"}, "unknown option --headless=yes"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseCommandLine(c.args, kDefaults);
+        EXPECT_EQ(parsed.outcome, ParsedCommandLine::Outcome::Error) << c.error;
+        EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+TEST(CommandLine, UsageListsEveryOption)
+{
+    const std::string usage = usageText("vilmora");
+    for (const char* option : {"--headless", "--script", "--data-dir", "--cache-dir", "--assets-dir", "--api",
+                               "--storage", "--web", "--help"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+TEST(DefaultFolders, FollowXdgElseHomeAndIgnoreRelativeValues)
+{
+    static const struct {
+        std::map<std::string, std::string> env;
+        const char* data;
+        const char* cache;
+    } cases[] = {
+        {{{"HOME", "/home/u"}}, "/home/u/.local/share/vilmora", "/home/u/.cache/vilmora"},
+        {{{"HOME", "/home/u"}, {"XDG_DATA_HOME", "/xd"}, {"XDG_CACHE_HOME", "/xc"}}, "/xd/vilmora", "/xc/vilmora"},
+        {{{"HOME", "/home/u"}, {"XDG_DATA_HOME", "rel"}, {"XDG_CACHE_HOME", ""}},
+         "/home/u/.local/share/vilmora", "/home/u/.cache/vilmora"},
+    };
+    for (const auto& c : cases) {
+        const auto env = [&c](std::string_view name) -> std::optional<std::string> {
+            auto found = c.env.find(std::string(name));
+            return found == c.env.end() ? std::nullopt : std::optional<std::string>(found->second);
+        };
+        const DefaultFolders folders = defaultFolders(env, {});
+        EXPECT_EQ(folders.data, c.data);
+        EXPECT_EQ(folders.cache, c.cache);
+        EXPECT_EQ(folders.assets, std::filesystem::path(VILMORA_SOURCE_ASSETS));
+    }
+}
+
+} // namespace
+} // namespace vilmora
