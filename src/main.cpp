@@ -15,6 +15,8 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,35 +38,43 @@ int finishScript(const std::string& name, const vilmora::ScriptRunner& script)
     return passed ? 0 : 1;
 }
 
+// The script's text, or nothing after printing why it cannot be read.
+std::optional<std::string> readScript(vilmora::App& app, const std::filesystem::path& file)
+{
+    auto text = app.storage.readText(file);
+    if (!text) {
+        std::cerr << "vilmora: cannot read the script " << file.string() << ": " << text.message() << "\n";
+        return std::nullopt;
+    }
+    return std::move(*text);
+}
+
 int runHeadlessApp(const vilmora::Options& options)
 {
-    auto app = vilmora::makeApp(options, vilmora::ClockKind::Stepped);
-    if (!app) {
-        std::cerr << "vilmora: " << app.message() << "\n";
+    auto made = vilmora::makeApp(options, vilmora::ClockKind::Stepped);
+    if (!made) {
+        std::cerr << "vilmora: " << made.message() << "\n";
         return 1;
     }
+    vilmora::App& app = **made;
     vilmora::installStopSignals();
 
     std::unique_ptr<vilmora::ScriptRunner> script;
     std::string scriptName;
     if (options.script) {
         scriptName = options.script->string();
-        auto text = (*app)->storage.readText(*options.script);
-        if (!text) {
-            std::cerr << "vilmora: cannot read the script " << scriptName << ": " << text.message() << "\n";
+        const auto text = readScript(app, *options.script);
+        if (!text)
             return 1;
-        }
-        script = std::make_unique<vilmora::ScriptRunner>((*app)->engine, (*app)->storage, (*app)->realClock);
-        if (auto loaded = script->load(*text); !loaded) {
-            std::cerr << scriptName << ": " << script->report() << "\n";
-            return 1;
-        }
+        script = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock);
+        if (auto loaded = script->load(*text); !loaded)
+            return finishScript(scriptName, *script);
     }
 
-    const double step = (*app)->steppedClock.step();
+    const double step = app.steppedClock.step();
     auto next = std::chrono::steady_clock::now();
     const vilmora::HeadlessLoop loop{
-        (*app)->engine, (*app)->steppedClock, (*app)->device, script.get(), [] { return vilmora::stopSignalled(); },
+        app.engine, app.steppedClock, app.device, script.get(), [] { return vilmora::stopSignalled(); },
         [&next, step] {
             // Without a script the app keeps to real time.
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(step));
@@ -92,11 +102,9 @@ int runWindowApp(const vilmora::Options& options, int& argc, char** argv)
     std::string scriptText;
     if (options.script) {
         scriptName = options.script->string();
-        auto text = app.storage.readText(*options.script);
-        if (!text) {
-            std::cerr << "vilmora: cannot read the script " << scriptName << ": " << text.message() << "\n";
+        auto text = readScript(app, *options.script);
+        if (!text)
             return 1;
-        }
         scriptText = std::move(*text);
         script = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock);
     }

@@ -39,8 +39,8 @@ Result<void> TreeBuilder::buildInto(Node& node, const nlohmann::json& d, const s
 {
     static const char* const kKeys[] = {"name", "active", "tag", "hideFlags", "rect", "transform",
                                         "components", "children", "comment"};
-    for (auto& [key, v] : d.items()) {
-        (void)v;
+    for (const auto& item : d.items()) {
+        const std::string& key = item.key();
         if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; }) == std::end(kKeys))
             return error(path, "unknown key '" + key + "'");
     }

@@ -23,9 +23,11 @@ DefaultFolders defaultFolders(const EnvironmentLookup& env, const std::filesyste
     DefaultFolders folders;
     folders.data = xdgFolder(env, "XDG_DATA_HOME", ".local/share");
     folders.cache = xdgFolder(env, "XDG_CACHE_HOME", ".cache");
-    folders.assets = VILMORA_SOURCE_ASSETS;
+    // The build's asset folder carries the pinned root certificate; the source folder does not.
+    std::error_code ec;
+    folders.assets = std::filesystem::is_directory(VILMORA_BUILD_ASSETS, ec) ? VILMORA_BUILD_ASSETS
+                                                                             : VILMORA_SOURCE_ASSETS;
     if (!executableDir.empty()) {
-        std::error_code ec;
         const auto installed = executableDir.parent_path() / "share" / "vilmora" / "assets";
         if (std::filesystem::is_directory(installed, ec))
             folders.assets = installed;

@@ -8,7 +8,7 @@
 //     wait SECONDS                  run frames until SECONDS of app time have passed
 //     expect PATH CONDITION         check once
 //     waitfor PATH CONDITION [S]    run frames until it holds; fail after S seconds of real time (10)
-//     dump FILE                     write the scene dump as JSON
+//     dump FILE                     write the scene dump as JSON (relative to the working folder)
 //     quit                          end the script here
 //
 // CONDITION is `shown`, `hidden`, `text "..."` (exact) or `contains "..."`. PATH is a node name or

@@ -96,7 +96,8 @@ TEST(DefaultFolders, FollowXdgElseHomeAndIgnoreRelativeValues)
         const DefaultFolders folders = defaultFolders(env, {});
         EXPECT_EQ(folders.data, c.data);
         EXPECT_EQ(folders.cache, c.cache);
-        EXPECT_EQ(folders.assets, std::filesystem::path(VILMORA_SOURCE_ASSETS));
+        const bool built = std::filesystem::is_directory(VILMORA_BUILD_ASSETS);
+        EXPECT_EQ(folders.assets, std::filesystem::path(built ? VILMORA_BUILD_ASSETS : VILMORA_SOURCE_ASSETS));
     }
 }
 
