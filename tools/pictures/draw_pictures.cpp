@@ -23,9 +23,7 @@ const QColor kTeal(0x1F, 0x5C, 0x5A);
 const QColor kTealLight(0x3E, 0x8A, 0x86);
 const QColor kPaper(0xF6, 0xF3, 0xEC);
 const QColor kAccent(0xE0, 0x7A, 0x3F);
-const QColor kInk(0x22, 0x30, 0x2F);
 const QColor kMuted(0xB8, 0xC2, 0xBF);
-const QColor kRed(0xC8, 0x3A, 0x32);
 
 using Draw = std::function<void(QPainter&, QSizeF)>;
 
@@ -190,7 +188,7 @@ void drawSpinner(QPainter& p, QSizeF s)
     const int dots = 10;
     for (int i = 0; i < dots; ++i) {
         const double a = 2 * M_PI * i / dots;
-        QColor c = kTeal;
+        QColor c = Qt::white; // tinted by the layout
         c.setAlphaF(0.15 + 0.85 * i / (dots - 1));
         p.setPen(Qt::NoPen);
         p.setBrush(c);
@@ -208,12 +206,16 @@ void roundedFill(QPainter& p, QSizeF s, double radius, QColor border)
     p.drawRoundedRect(r, radius, radius);
 }
 
-// Icons: teal strokes on a transparent ground, 128 x 128, drawn within an 88-unit frame.
+// Icons: white glyphs on a transparent ground, 128 x 128, drawn within an 88-unit frame; the layout
+// gives each its colour (white on a coloured button, teal on a card), so they are drawn white only.
+const QColor kGlyph = Qt::white;
+const QColor kGlyphSoft(255, 255, 255, 150);
+
 void icon(QPainter& p, QSizeF s, const std::function<void(QPainter&)>& glyph)
 {
     p.translate(s.width() / 2, s.height() / 2);
     p.scale(s.width() / 128.0, s.height() / 128.0);
-    p.setPen(stroke(kTeal, 10));
+    p.setPen(stroke(kGlyph, 10));
     p.setBrush(Qt::NoBrush);
     glyph(p);
 }
@@ -242,19 +244,19 @@ const std::vector<Picture>& pictures()
              icon(p, s, [](QPainter& q) {
                  q.drawEllipse(QPointF(0, 0), 44, 44);
                  q.drawLine(QPointF(0, -4), QPointF(0, 24));
-                 q.setBrush(kTeal);
+                 q.setBrush(kGlyph);
                  q.drawEllipse(QPointF(0, -22), 3, 3);
              });
          }},
         {"Images/icon_play", {128, 128}, [](QPainter& p, QSizeF s) {
              icon(p, s, [](QPainter& q) {
-                 q.setBrush(kTeal);
+                 q.setBrush(kGlyph);
                  q.drawPolygon(QPolygonF({{-22, -34}, {34, 0}, {-22, 34}}));
              });
          }},
         {"Images/icon_delete", {128, 128}, [](QPainter& p, QSizeF s) {
              icon(p, s, [](QPainter& q) {
-                 q.setPen(stroke(kRed, 10));
+                 q.setPen(stroke(kGlyph, 10));
                  q.drawLine(QPointF(-36, -28), QPointF(36, -28));
                  q.drawLine(QPointF(-12, -40), QPointF(12, -40));
                  q.drawPolyline(QPolygonF({{-28, -18}, {-22, 40}, {22, 40}, {28, -18}}));
@@ -272,17 +274,17 @@ const std::vector<Picture>& pictures()
         {"Images/icon_update", {128, 128}, [](QPainter& p, QSizeF s) {
              icon(p, s, [](QPainter& q) {
                  q.drawArc(QRectF(-38, -38, 76, 76), 40 * 16, 280 * 16);
-                 q.setBrush(kTeal);
+                 q.setBrush(kGlyph);
                  q.drawPolygon(QPolygonF({{18, -44}, {40, -30}, {16, -20}}));
              });
          }},
         {"Images/icon_nivel", {128, 128}, [](QPainter& p, QSizeF s) {
              icon(p, s, [](QPainter& q) {
                  q.setPen(Qt::NoPen);
-                 q.setBrush(kTeal);
+                 q.setBrush(kGlyph);
                  q.drawRoundedRect(QRectF(-40, 10, 20, 30), 4, 4);
                  q.drawRoundedRect(QRectF(-10, -12, 20, 52), 4, 4);
-                 q.setBrush(kTealLight);
+                 q.setBrush(kGlyphSoft);
                  q.drawRoundedRect(QRectF(20, -36, 20, 76), 4, 4);
              });
          }},
@@ -295,7 +297,13 @@ const std::vector<Picture>& pictures()
              });
          }},
         {"Images/icon_pontointeresse", {128, 128}, [](QPainter& p, QSizeF s) {
-             icon(p, s, [](QPainter& q) { drawPin(q, QRectF(-30, -46, 60, 92), kTeal); });
+             icon(p, s, [](QPainter& q) {
+                 q.fillPath(pinShape(QRectF(-30, -46, 60, 92)), kGlyph);
+                 q.setCompositionMode(QPainter::CompositionMode_Clear);
+                 q.setPen(Qt::NoPen);
+                 q.setBrush(Qt::black);
+                 q.drawEllipse(QPointF(0, -16), 12, 12);
+             });
          }},
         {"Images/icon_questoes", {128, 128}, [](QPainter& p, QSizeF s) {
              icon(p, s, [](QPainter& q) {
@@ -305,7 +313,7 @@ const std::vector<Picture>& pictures()
                  mark.cubicTo(-14, -34, 16, -34, 16, -14);
                  mark.cubicTo(16, -2, 0, 0, 0, 12);
                  q.drawPath(mark);
-                 q.setBrush(kTeal);
+                 q.setBrush(kGlyph);
                  q.drawEllipse(QPointF(0, 28), 3, 3);
              });
          }},
@@ -328,10 +336,10 @@ const std::vector<Picture>& pictures()
          }},
         {"Images/icon_warning", {128, 128}, [](QPainter& p, QSizeF s) {
              icon(p, s, [](QPainter& q) {
-                 q.setPen(stroke(kAccent, 10));
+                 q.setPen(stroke(kGlyph, 10));
                  q.drawPolygon(QPolygonF({{0, -44}, {46, 38}, {-46, 38}}));
                  q.drawLine(QPointF(0, -14), QPointF(0, 12));
-                 q.setBrush(kAccent);
+                 q.setBrush(kGlyph);
                  q.drawEllipse(QPointF(0, 26), 3, 3);
              });
          }},

@@ -91,10 +91,12 @@ QImage PictureCache::ninePatch(const QImage& source, QSize size, double cornerSc
     return out;
 }
 
-const QImage& PictureCache::scaled(const engine::Texture& texture, QSize size, QColor tint, double cornerScale)
+const QImage& PictureCache::scaled(const engine::Texture& texture, QSize size, QColor tint, double cornerScale,
+                                   double ratio)
 {
     const int cornerKey = static_cast<int>(std::lround(cornerScale * 1000));
-    const ScaledKey key{texture.get(), size.width(), size.height(), tint.rgb(), cornerKey};
+    const int ratioKey = static_cast<int>(std::lround(ratio * 1000));
+    const ScaledKey key{texture.get(), size.width(), size.height(), tint.rgb(), cornerKey, ratioKey};
     if (auto found = m_scaled.find(key); found != m_scaled.end())
         return found->second;
     if (m_scaled.size() >= kMaxScaled)
@@ -113,6 +115,7 @@ const QImage& PictureCache::scaled(const engine::Texture& texture, QSize size, Q
             }
         }
     }
+    image.setDevicePixelRatio(ratio);
     return m_scaled.emplace(key, std::move(image)).first->second;
 }
 

@@ -39,9 +39,11 @@ public:
     // The texture as a premultiplied Qt image at its own size.
     const QImage& original(const engine::Texture& texture);
     // The texture scaled smoothly to `size` pixels and multiplied by `tint` (white: unchanged).
-    // `canvasScale` (device pixels per source pixel of a stretchable picture's corners) is used only
+    // `cornerScale` (device pixels per source pixel of a nine-patch picture's corners) is used only
     // for nine-patch pictures.
-    const QImage& scaled(const engine::Texture& texture, QSize size, QColor tint, double cornerScale = 0);
+    // The copy carries `ratio` as its device pixel ratio (high-density screens).
+    const QImage& scaled(const engine::Texture& texture, QSize size, QColor tint, double cornerScale = 0,
+                         double ratio = 1.0);
     // Whether a picture path names a nine-patch picture.
     static bool stretchesAsNinePatch(std::string_view resourcePath);
 
@@ -49,7 +51,7 @@ public:
     std::size_t scaledCount() const { return m_scaled.size(); }
 
 private:
-    using ScaledKey = std::tuple<const void*, int, int, QRgb, int>;
+    using ScaledKey = std::tuple<const void*, int, int, QRgb, int, int>;
     QImage ninePatch(const QImage& source, QSize size, double cornerScale) const;
 
     engine::Resources& m_resources;

@@ -132,9 +132,12 @@ void SceneRenderer::drawNode(QPainter& painter, const engine::Node& node, double
     painter.setOpacity(opacity);
     const bool isButton = node.component<engine::Button>() != nullptr;
     auto* field = node.component<engine::InputField>();
+    const bool pressed = state.pressed == &node && (isButton || node.component<engine::Toggle>());
+    auto* image = node.component<engine::Image>();
+    const bool drawsImage = image && image->enabled();
 
-    if (auto* image = node.component<engine::Image>(); image && image->enabled())
-        drawImage(painter, node, rect, isButton);
+    if (drawsImage)
+        drawImage(painter, node, rect, isButton, pressed ? Shade::Pressed : Shade::Normal);
     if (field) {
         drawInputField(painter, node, rect, state);
     } else if (auto* text = node.component<engine::Text>(); text && text->enabled()) {
@@ -154,8 +157,9 @@ void SceneRenderer::drawNode(QPainter& painter, const engine::Node& node, double
     if (scroll && scroll->enabled())
         painter.restore();
 
-    if (state.pressed == &node && (isButton || node.component<engine::Toggle>())) {
-        painter.setOpacity(1.0);
+    if (pressed && !drawsImage) {
+        // A button without a background of its own shows the press as a shade over its rect.
+        painter.setOpacity(opacity);
         QPainterPath shape;
         shape.addRoundedRect(rect, radiusFor(rect), radiusFor(rect));
         painter.fillPath(shape, theme::kPressedShade);
@@ -164,10 +168,13 @@ void SceneRenderer::drawNode(QPainter& painter, const engine::Node& node, double
         painter.restore();
 }
 
-void SceneRenderer::drawImage(QPainter& painter, const engine::Node& node, const QRectF& rect, bool rounded)
+void SceneRenderer::drawImage(QPainter& painter, const engine::Node& node, const QRectF& rect, bool rounded, Shade shade)
 {
     const auto* image = node.component<engine::Image>();
-    const QColor color = toColor(image->color);
+    QColor color = toColor(image->color);
+    if (shade == Shade::Pressed)
+        color = QColor::fromRgbF(color.redF() * theme::kPressedDarken, color.greenF() * theme::kPressedDarken,
+                                 color.blueF() * theme::kPressedDarken, color.alphaF());
     if (color.alphaF() <= 0.002 || rect.isEmpty())
         return;
     const engine::Texture texture = m_pictures.textureFor(*image);
@@ -198,14 +205,17 @@ void SceneRenderer::drawImage(QPainter& painter, const engine::Node& node, const
     const bool ninePatch = !image->texture && PictureCache::stretchesAsNinePatch(image->picture);
     if (t.type() <= QTransform::TxScale) {
         // Draws a copy made at the device size: no resampling in the frame itself.
+        const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
         const QRectF device = t.mapRect(target);
-        const QRect pixels(QPoint(static_cast<int>(std::lround(device.left())), static_cast<int>(std::lround(device.top()))),
-                           QPoint(static_cast<int>(std::lround(device.right())) - 1,
-                                  static_cast<int>(std::lround(device.bottom())) - 1));
+        const QRectF physical(device.topLeft() * ratio, device.size() * ratio);
+        const QRect pixels(QPoint(static_cast<int>(std::lround(physical.left())), static_cast<int>(std::lround(physical.top()))),
+                           QPoint(static_cast<int>(std::lround(physical.right())) - 1,
+                                  static_cast<int>(std::lround(physical.bottom())) - 1));
         if (pixels.width() > 0 && pixels.height() > 0) {
             painter.save();
             painter.resetTransform();
-            painter.drawImage(pixels.topLeft(), m_pictures.scaled(texture, pixels.size(), tint, ninePatch ? viewScale : 0));
+            painter.drawImage(QPointF(pixels.topLeft()) / ratio,
+                              m_pictures.scaled(texture, pixels.size(), tint, ninePatch ? viewScale * ratio : 0, ratio));
             painter.restore();
         }
     } else {

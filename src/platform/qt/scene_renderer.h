@@ -44,7 +44,8 @@ public:
 
 private:
     void drawNode(QPainter& painter, const engine::Node& node, double opacity, const RenderState& state);
-    void drawImage(QPainter& painter, const engine::Node& node, const QRectF& rect, bool rounded);
+    enum class Shade { Normal, Pressed };
+    void drawImage(QPainter& painter, const engine::Node& node, const QRectF& rect, bool rounded, Shade shade);
     void drawInputField(QPainter& painter, const engine::Node& node, const QRectF& rect, const RenderState& state);
     void drawToggle(QPainter& painter, const engine::Node& node, const QRectF& rect);
 

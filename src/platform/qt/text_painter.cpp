@@ -78,13 +78,13 @@ struct LaidLine {
     double width = 0; // canvas units, as the engine counts it
 };
 
-std::string keyOf(const std::string& markup, const TextStyle& s, QSizeF box, double scale)
+std::string keyOf(const std::string& markup, const TextStyle& s, QSizeF box, double scale, double ratio)
 {
     std::string key;
     key.reserve(markup.size() + 64);
     key += std::to_string(s.fontSize) + '|' + std::to_string(box.width()) + '|' + std::to_string(box.height()) +
            '|' + std::to_string(static_cast<int>(s.alignment)) + '|' + (s.wordWrap ? 'w' : 'n') + '|' +
-           std::to_string(s.color.rgba()) + '|' + std::to_string(scale) + '|';
+           std::to_string(s.color.rgba()) + '|' + std::to_string(scale) + '|' + std::to_string(ratio) + '|';
     key += markup;
     return key;
 }
@@ -96,15 +96,19 @@ void TextPainter::draw(QPainter& painter, const std::string& markup, const TextS
     if (markup.empty() || style.fontSize <= 0)
         return;
     const QTransform& t = painter.transform();
-    const double scale = std::sqrt(std::abs(t.determinant()));
+    // Drawn at the device's own pixels, so that a high-density screen gets sharp type.
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const double scale = std::sqrt(std::abs(t.determinant())) * ratio;
     if (scale <= 0)
         return;
-    const std::string key = keyOf(markup, style, box.size(), scale);
+    const std::string key = keyOf(markup, style, box.size(), scale, ratio);
     auto found = m_blocks.find(key);
     if (found == m_blocks.end()) {
         if (m_blocks.size() >= kMaxBlocks)
             m_blocks.clear();
-        found = m_blocks.emplace(key, render(markup, style, box.size(), scale)).first;
+        Block block = render(markup, style, box.size(), scale);
+        block.image.setDevicePixelRatio(ratio);
+        found = m_blocks.emplace(key, std::move(block)).first;
     }
     const Block& block = found->second;
     if (block.image.isNull())
@@ -115,7 +119,7 @@ void TextPainter::draw(QPainter& painter, const std::string& markup, const TextS
         const QPointF at = t.map(target.topLeft());
         painter.save();
         painter.resetTransform();
-        painter.drawImage(QPointF(std::round(at.x()), std::round(at.y())), block.image);
+        painter.drawImage(QPointF(std::round(at.x() * ratio) / ratio, std::round(at.y() * ratio) / ratio), block.image);
         painter.restore();
     } else {
         painter.drawImage(target, block.image);

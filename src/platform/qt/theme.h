@@ -22,7 +22,9 @@ inline const QColor kFieldBorder{0xC9, 0xCF, 0xCC};
 
 // Buttons drawn from a plain colour get this corner radius (canvas units), at most half their height.
 inline constexpr double kButtonRadius = 28;
-// A pressed button is covered by this shade.
+// A pressed button's background is darkened by this factor; one without a background is covered
+// by the shade.
+inline constexpr double kPressedDarken = 0.78;
 inline const QColor kPressedShade{0, 0, 0, 46};
 // Opacity factor of a button, toggle or field that is not interactable.
 inline constexpr double kDisabledOpacity = 0.5;

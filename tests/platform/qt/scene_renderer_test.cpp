@@ -62,6 +62,37 @@ TEST_F(SceneRendererTest, TurnedAndScaledNodesTurnAboutTheirPivotWithTheirChildr
     EXPECT_TRUE(near(at(small, 540, 700), platform::qt::theme::kBackground)); // inside the full-size bar only
 }
 
+TEST_F(SceneRendererTest, AHighDensityScreenGetsAsManyPixelsAsItHas)
+{
+    engine::Node* b = panel(canvas, "Botao", 100, 300, 880, 160, kBlue);
+    b->addComponent<engine::Button>();
+    label(b, "Rotulo", 0, 0, 880, 160, "Novo jogo")->component<engine::Text>()->color = {1, 1, 1, 1};
+    QImage white(8, 8, QImage::Format_RGBA8888);
+    white.fill(Qt::white);
+    writePicture("Images/pin", white);
+    box(canvas, "Pin", 100, 600, 200, 200)->addComponent<engine::Image>().setPicture("Images/pin");
+    engine.scene().applyLayout();
+
+    // A window of 270 x 480 points on a screen with two pixels per point draws like 540 x 960 pixels.
+    const QImage plain = renderer.renderImage(engine.scene(), QSize(540, 960));
+    QImage dense(540, 960, QImage::Format_ARGB32_Premultiplied);
+    dense.setDevicePixelRatio(2);
+    {
+        QPainter painter(&dense);
+        renderer.render(painter, engine.scene(),
+                        platform::qt::ViewTransform::fit(QSizeF(270, 480), QSizeF(1080, 1920)));
+    }
+    dense.setDevicePixelRatio(1);
+    // Text and pictures are made at the screen's pixels, not enlarged from half as many.
+    int far = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const QColor a = plain.pixelColor(x, y), d = dense.pixelColor(x, y);
+            far += !near(a, d, 24);
+        }
+    EXPECT_LT(far, 20) << "pixels that differ clearly";
+}
+
 TEST_F(SceneRendererTest, HiddenNodesAndFullyFadedGroupsDrawNothing)
 {
     const QImage empty = shot();
