@@ -76,7 +76,8 @@ void collect(Node& node, const Rect& rect, glm::vec2 point, Rect clip, std::vect
     }
 }
 
-Node* bubble(Node& from, bool (*accepts)(const Node&))
+template <typename Accepts>
+Node* bubble(Node& from, const Accepts& accepts)
 {
     for (Node* n = &from; n; n = n->parent())
         if (accepts(*n))
@@ -145,28 +146,31 @@ HitResult hitTest(Scene& scene, glm::vec2 point)
     return result;
 }
 
-Node* dragHandler(Node& from)
+namespace {
+
+// The nearest node at or above `from` with an enabled scroll view or a behaviour taking `kind`.
+Node* scrollOrBehaviourHandler(Node& from, PointerEvents kind)
 {
-    return bubble(from, [](const Node& n) {
+    return bubble(from, [kind](const Node& n) {
         if (const ScrollRect* s = n.component<ScrollRect>(); s && s->enabled())
             return true;
         for (Behaviour* b : n.components<Behaviour>())
-            if (b->enabled() && hasAny(b->pointerEvents(), PointerEvents::Drag))
+            if (b->enabled() && hasAny(b->pointerEvents(), kind))
                 return true;
         return false;
     });
 }
 
+} // namespace
+
+Node* dragHandler(Node& from)
+{
+    return scrollOrBehaviourHandler(from, PointerEvents::Drag);
+}
+
 Node* scrollHandler(Node& from)
 {
-    return bubble(from, [](const Node& n) {
-        if (const ScrollRect* s = n.component<ScrollRect>(); s && s->enabled())
-            return true;
-        for (Behaviour* b : n.components<Behaviour>())
-            if (b->enabled() && hasAny(b->pointerEvents(), PointerEvents::Scroll))
-                return true;
-        return false;
-    });
+    return scrollOrBehaviourHandler(from, PointerEvents::Scroll);
 }
 
 Node* pointerHandler(Node& from, unsigned kinds)
