@@ -264,7 +264,7 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
                                     }));
 
     // Subsystems whose controllers are entry points so far; their fields are bound as they grow.
-    registry.add<Jogo>("Jogo");
+    registry.add<Jogo>("Jogo", std::function<void(Jogo&, Binder&)>(Jogo::bind));
     registry.add<MapaOnline>("MapaOnline");
     registry.add<Admin>("Admin");
     registry.add<ARBook>("ARBook");

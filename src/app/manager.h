@@ -14,6 +14,7 @@
 #include "content/save_system.h"
 #include "engine/behaviour.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -86,21 +87,28 @@ public:
     // --- language (manager_language.cpp) ---
     void changeLg(Linguas novalg);
 
-    // --- server operations (manager_servidor.cpp; filled by the catalogue and download work) ---
+    // --- server operations (manager_servidor.cpp; the work itself is in src/server) ---
+    // Background task: reads the installed list, fetches the catalogue of the interface language and
+    // opens the game panel with the three lists.
     void GetJogosFromDB();
     void GetJogosPrivados();
     void codigoprivado(const std::string& codigo);
     void GetJogoPrivadoFromDB(const std::string& codigo);
-    void clickFromBtDownload(int idDB, float tamanhoMB);
-    void confirmaDownloadJOGO(bool sim);
-    void DownloadJogoFromDB_3(int idDB);
-    void instalarjogo_3(int idDB);
-    void setJogoAtual_loadMarcadores(int idDB, bool privado, bool fromRecuperacao);
-    void loadMarcadores(int idDB, bool privado);
+    void clickFromBtDownload(int idDB, float tamanho);
+    void confirmaDownloadJOGO(int iddb, bool sim);
+    // Background task: the package is streamed into <cache>/jogoid<id>.zip, then installed.
+    void DownloadJogoFromDB_3(int idDB, bool isjogoprivado);
+    // Background task: installs the cached package `pacote` into `pathtojogoid`.
+    void instalarjogo_3(const std::string& nomezip, const std::filesystem::path& pathtojogo,
+                        const std::filesystem::path& pathtojogoid, bool isjogoprivado,
+                        const std::filesystem::path& pacote);
+    void setJogoAtual_loadMarcadores(int idDB, bool isjogoprivado, bool isRecoverGame);
+    void loadMarcadores(int idDB, bool isjogoprivado, bool isRecoverGame);
     void apagarJogo(int idDB);
     void apagarJogoPrivado(int idDB);
+    // Background task: the AR book pack is streamed into <cache>/os33arbooks.zip, then installed.
     void GetOs33arbooks();
-    void instalarOs33arbooks();
+    void instalarOs33arbooks(const std::filesystem::path& pacote);
 
     // --- accessors of the shared state ---
     const std::string& Url_storage() const { return url_storage; }

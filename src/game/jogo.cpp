@@ -1,15 +1,239 @@
 #include "game/jogo.h"
 
+#include "app/bt_jogo.h"
+#include "app/manager.h"
+#include "app/ui.h"
+#include "engine/binder.h"
+#include "engine/engine.h"
+#include "engine/input_field.h"
+#include "engine/scene.h"
+#include "engine/screen_loader.h"
+#include "engine/tween.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+
 namespace vilmora {
 
-void Jogo::init() {}
-void Jogo::changePanel(int) {}
-void Jogo::changeJogoPanel(int, int) {}
-void Jogo::setJogoAtual_loadMarcadores(int, bool, bool) {}
-void Jogo::apagarJogo(int) {}
-void Jogo::apagarJogoPrivado(int) {}
+namespace {
+
+constexpr const char* kNomesPaginas[Jogo::kPaginas] = {
+    "panel_slide1", "panel_slide2", "intro_quiz",    "panel3",       "panel4",        "panel_resp_certa",
+    "panel_resp_errada", "panel_final", "panel_final_2", "final_quiz", "panel_sensores"};
+
+} // namespace
+
+void Jogo::bind(Jogo& j, engine::Binder& b)
+{
+    b.component("manager", j.manager);
+    b.config("itemModeloA", j.itemModeloA);
+    b.config("itemModeloB", j.itemModeloB);
+    b.component("header_txt", j.header_txt);
+    b.component("bt_voltar", j.bt_voltar);
+    b.node("footer", j.footer);
+    b.node("label_pronto_jogar", j.label_pronto_jogar);
+    b.node("label_jogoprivado", j.label_jogoprivado);
+    b.node("label_descarregar", j.label_descarregar);
+    b.node("content_listaA", j.content_listaA);
+    b.node("content_listaB", j.content_listaB);
+    b.node("content_listaC", j.content_listaC);
+    b.component("myScrollRect1", j.myScrollRect1);
+    b.component("inputField_codigo", j.inputField_codigo);
+    b.component("bt_codigo", j.bt_codigo);
+    b.node(kNomesPaginas[0], j.paginas[0]);
+    for (int i = 1; i < kPaginas; ++i)
+        b.node(kNomesPaginas[i], j.paginas[i], engine::Binding::Optional);
+    b.node("footer_jogo", j.footer_jogo, engine::Binding::Optional);
+    b.node("panel_info", j.panel_info, engine::Binding::Optional);
+    b.node("contentor", j.contentor, engine::Binding::Optional);
+    b.node("panel_mapa", j.panel_mapa, engine::Binding::Optional);
+    b.node("panel_valoressensor", j.panel_valoressensor, engine::Binding::Optional);
+    b.node("panel_informacao", j.panel_informacao, engine::Binding::Optional);
+}
+
+void Jogo::awake()
+{
+    lista_itemModelo.clear();
+    if (engine::Scene* s = scene())
+        mapaOnline = s->find("MapaOnline");
+}
+
+void Jogo::init()
+{
+    ui::setAction(bt_voltar, [this] { clickVoltar(); });
+
+    ui::show(paginas[0]);
+    ui::show(footer);
+    for (int i = 1; i < kPaginas; ++i)
+        ui::hide(paginas[i]);
+    for (engine::Node* n : {footer_jogo, panel_info, panel_mapa, mapaOnline, panel_valoressensor, panel_informacao})
+        ui::hide(n);
+
+    isPlaying = false;
+    pagina = 1;
+    isJogoPrivado = false;
+    index_marcador = 0;
+    index_pergunta = 0;
+    indexperg_acumulativa = 0;
+
+    for (engine::Node* linha : lista_itemModelo)
+        linha->destroy();
+    lista_itemModelo.clear();
+
+    const int lg = manager ? static_cast<int>(manager->lg) : 0;
+    const auto titulo = [lg](const Jogopronto& j) { return lg != 0 ? j.nome_en : j.nome_pt; };
+
+    const auto* privados = manager && manager->lista_jogosPrivados ? &manager->lista_jogosPrivados->data : nullptr;
+    const bool comPrivados = privados && !privados->empty();
+    ui::setShown(label_jogoprivado, comPrivados);
+    ui::setShown(content_listaC, comPrivados);
+    if (comPrivados)
+        for (const Jogopronto& j : *privados)
+            criarLinha(itemModeloA, content_listaC, titulo(j), j.id, 2, 0);
+
+    const auto* prontos = manager && manager->lista_jogosprontos ? &manager->lista_jogosprontos->data : nullptr;
+    ui::setShown(label_pronto_jogar, prontos && !prontos->empty());
+    if (prontos)
+        for (const Jogopronto& j : *prontos)
+            if (offersLanguage(j, lg))
+                criarLinha(itemModeloA, content_listaA, titulo(j), j.id, 1, 0);
+
+    const auto* descarregar =
+        manager && manager->lista_jogosParaDescarregar ? &manager->lista_jogosParaDescarregar->data : nullptr;
+    ui::setShown(label_descarregar, descarregar && !descarregar->empty());
+    if (descarregar)
+        for (const Jogopronto& j : *descarregar)
+            if (offersLanguage(j, lg))
+                criarLinha(itemModeloB, content_listaB, titulo(j), j.id, 0, j.tamanhoMB);
+
+    ui::setText(header_txt, lg != 0 ? "Game mode" : "Modo jogo");
+    ui::setAction(bt_codigo, [this] { clickCodigo(); });
+
+    engine::Engine* e = engine();
+    engine::Node* slide = paginas[0];
+    if (!e || !slide || !slide->hasRect()) {
+        ui::scrollToTop(myScrollRect1);
+        return;
+    }
+    engine::Handle<Jogo> self(this);
+    e->tweens().moveX(*slide, slide->rect().anchoredPosition.x, 0.25, [self] {
+        if (self)
+            ui::scrollToTop(self->myScrollRect1);
+    });
+}
+
+void Jogo::criarLinha(const std::string& modelo, engine::Node* lista, const std::string& titulo, int id, int tipo,
+                      float tamanhoMB)
+{
+    if (!manager || !lista)
+        return;
+    auto feita = manager->context().screens.instantiate(modelo, lista);
+    if (!feita) {
+        manager->context().platform.log.error("[Jogo] Linha da lista não criada: " + feita.message());
+        return;
+    }
+    engine::Node* linha = *feita;
+    // Named by the game id, so each row has its own path within its list.
+    linha->setName("jogo_" + std::to_string(id));
+    lista_itemModelo.push_back(linha);
+    Bt_Jogo* bt = linha->component<Bt_Jogo>();
+    if (!bt) {
+        manager->context().platform.log.error("[Jogo] O modelo " + modelo + " não tem Bt_Jogo");
+        return;
+    }
+    if (tipo == Bt_Jogo::Descarregar)
+        bt->SetData(titulo, id, tipo, tamanhoMB);
+    else
+        bt->SetData(titulo, id, tipo);
+}
+
+void Jogo::changePanel(int pag)
+{
+    pagina = pag;
+    if (pag < 1 || pag > kPaginas)
+        return;
+    for (int i = 0; i < kPaginas; ++i)
+        ui::setShown(paginas[i], i == pag - 1);
+    ui::setShown(footer, pag == 1);
+}
+
+void Jogo::changeJogoPanel(int pag, int) { changePanel(pag); }
+
+void Jogo::setJogoAtual_loadMarcadores(int id, bool privado, bool fromRecuperacao)
+{
+    idDB = id;
+    isJogoPrivado = privado;
+    if (manager)
+        manager->setJogoAtual_loadMarcadores(id, privado, fromRecuperacao);
+}
+
+void Jogo::apagarJogo(int id)
+{
+    if (manager)
+        manager->apagarJogo(id);
+}
+
+void Jogo::apagarJogoPrivado(int id)
+{
+    if (manager)
+        manager->apagarJogoPrivado(id);
+}
+
+void Jogo::clickCodigo()
+{
+    if (manager)
+        manager->codigoprivado(inputField_codigo ? inputField_codigo->text() : std::string());
+}
+
+void Jogo::clickVoltar()
+{
+    if (pagina == 11) {
+        ui::hide(paginas[10]);
+        pagina = 2;
+        goPagAnterior();
+    } else if (pagina == 2) {
+        goPagAnterior();
+    } else if (pagina == 1 && panel_info && panel_info->activeSelf()) {
+        limparContentor();
+        ui::setText(header_txt, manager && manager->lg != PT ? "Game mode" : "Modo jogo");
+        ui::hide(panel_info);
+    } else if (pagina == 1) {
+        goPagAnterior();
+    } else if (manager) {
+        manager->confirmaSairJogo();
+    }
+}
+
+void Jogo::goPagAnterior()
+{
+    if (pagina != 1 && pagina != 2)
+        return;
+    if (pagina == 1) {
+        ui::show(manager ? manager->menugeral_panel : nullptr);
+        ui::hide(manager ? manager->jogo_panel : nullptr);
+    } else {
+        ui::show(footer);
+        ui::hide(paginas[2]);
+        ui::hide(footer_jogo);
+        pagina = 1;
+    }
+    ui::scrollToTop(myScrollRect1);
+    ui::show(paginas[0]);
+    ui::hide(paginas[1]);
+    ui::hide(paginas[10]);
+    if (inputField_codigo)
+        inputField_codigo->setText("");
+    ui::setText(header_txt, manager && manager->lg != PT ? "Game mode" : "Modo jogo");
+}
+
+void Jogo::limparContentor()
+{
+    if (contentor)
+        contentor->destroyChildren();
+}
+
 void Jogo::btinfoClicked(int, int) {}
 void Jogo::continuarJogo() {}
+void Jogo::continuarJogoCarregado() {}
 void Jogo::changeLg(int) {}
 
 } // namespace vilmora

@@ -1,28 +1,60 @@
 #pragma once
-// Jogo: the controller of the game panel on the screen object "Jogo": the game list, the pages of a
-// game being played and its play state. Only its entry points exist so far; each does nothing yet.
+// Jogo: the controller of the game panel on the screen object "Jogo": the game list (page 1), the
+// pages of a game being played and its play state. The game list and page switching are here; the
+// play pages are filled by their own work.
 
 #include "engine/behaviour.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Binder;
+class Button;
+class InputField;
+class Node;
+class ScrollRect;
+class Text;
+} // namespace engine
+
 namespace vilmora {
+
+class Manager;
 
 class Jogo : public engine::Behaviour {
 public:
-    // Opens the game list (page 1) with fresh lists.
+    static constexpr int kPaginas = 11;
+
+    // The screen's bindings of the panel's elements; pages other than the list are optional.
+    static void bind(Jogo& jogo, engine::Binder& binder);
+
+    void awake() override;
+
+    // Opens the game list (page 1) with fresh lists built from Manager's three lists.
     void init();
-    // Opens page `pag` (1 to 11); any other number opens nothing.
+    // Opens page `pag` (1 to 11); any other number is stored and opens nothing.
     void changePanel(int pag);
     // Opens page `pag`; `idDB` is not used.
     void changeJogoPanel(int pag, int idDB);
-    // Loads the game `idDB` (public or private) and opens its start page.
+    // Loads the game `idDB` (public or private) through Manager and opens its start page.
     void setJogoAtual_loadMarcadores(int idDB, bool privado, bool fromRecuperacao);
     void apagarJogo(int idDB);
     void apagarJogoPrivado(int idDB);
+    // The code button: looks up the private game with the text of the code field.
+    void clickCodigo();
     // Opens the game information panel; `tipo` is the row kind (0 download, 1 public, 2 private).
     void btinfoClicked(int idDB, int tipo);
     // Resumes the unfinished game recorded in the progress file.
     void continuarJogo();
+    // Goes on with the recovery once Manager has loaded the unfinished game.
+    void continuarJogoCarregado();
     void changeLg(int novalg);
+    // Back navigation of the panel's back button, by page.
+    void clickVoltar();
+    void goPagAnterior();
+    // Removes every row of the information panel's rows container.
+    void limparContentor();
 
     int Index_marcador() const { return index_marcador; }
     int Index_pergunta() const { return index_pergunta; }
@@ -31,8 +63,46 @@ public:
 
     int idDB = 0;
     bool isJogoPrivado = false;
+    int pagina = 0;
     int index_marcador = 0;
     int index_pergunta = 0;
+    int indexperg_acumulativa = 0;
+    bool isPlaying = false;
+
+    Manager* manager = nullptr;
+    std::string itemModeloA; // template of installed-game rows
+    std::string itemModeloB; // template of rows to download
+
+    engine::Text* header_txt = nullptr;
+    engine::Button* bt_voltar = nullptr;
+    engine::Node* footer = nullptr;
+    engine::Node* label_pronto_jogar = nullptr;
+    engine::Node* label_jogoprivado = nullptr;
+    engine::Node* label_descarregar = nullptr;
+    engine::Node* content_listaA = nullptr;
+    engine::Node* content_listaB = nullptr;
+    engine::Node* content_listaC = nullptr;
+    engine::ScrollRect* myScrollRect1 = nullptr;
+    engine::InputField* inputField_codigo = nullptr;
+    engine::Button* bt_codigo = nullptr;
+
+    // Pages 1 to 11 in order: panel_slide1, panel_slide2, intro_quiz, panel3, panel4, panel_resp_certa,
+    // panel_resp_errada, panel_final, panel_final_2, final_quiz, panel_sensores.
+    std::array<engine::Node*, kPaginas> paginas{};
+    engine::Node* footer_jogo = nullptr;
+    engine::Node* panel_info = nullptr;
+    engine::Node* contentor = nullptr; // rows of the information panel
+    engine::Node* panel_mapa = nullptr;
+    engine::Node* panel_valoressensor = nullptr;
+    engine::Node* panel_informacao = nullptr;
+    engine::Node* mapaOnline = nullptr; // found by name
+
+    // The rows made by the last init().
+    std::vector<engine::Node*> lista_itemModelo;
+
+private:
+    void criarLinha(const std::string& modelo, engine::Node* contentor, const std::string& titulo, int id, int tipo,
+                    float tamanhoMB);
 };
 
 } // namespace vilmora

@@ -18,6 +18,7 @@
 #include "fakes/capturing_log.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_device.h"
+#include "fakes/fake_http.h"
 #include "fakes/temp_folder.h"
 #include "platform/platform.h"
 #include "platform/stb/stb_image_decoder.h"
@@ -42,6 +43,8 @@ public:
           screens(engine, resources, registry),
           context{platform, engine, screens}
     {
+        platform.http = &http;
+        engine.onFrameStart([this] { http.pump(); });
         std::filesystem::create_directories(folder / "data");
         std::filesystem::create_directories(folder / "cache");
         vilmora::registerAppBehaviours(registry, context);
@@ -117,6 +120,7 @@ public:
     fakes::FakeClock clock;
     fakes::CapturingLog log;
     fakes::FakeDevice device;
+    fakes::FakeHttp http; // answers nothing unless a test scripts a reply
     platform::stdlib::FileStorage storage;
     platform::stb::StbImageDecoder images;
     platform::Platform platform;

@@ -42,13 +42,16 @@ TEST(Launch, FirstLaunchCreatesPlayerThenAsksForTheArPack)
 TEST(Launch, ArPackYesShowsTheLoadingWindow)
 {
     AppHarness app;
+    app.http.replies.push(fakes::FakeHttp::Reply::stalled()); // the pack download stays in progress
     app.launch();
     app.tap(kAvisoOk);
     app.tap(kBtV);
     EXPECT_FALSE(app.shown(kConfirm));
     EXPECT_TRUE(app.shown(kWindow));
-    EXPECT_EQ(app.text(kMsn), "A carregar...");
+    EXPECT_EQ(app.text(kMsn), "0%");
     EXPECT_FALSE(app.shown(kBtVoltar));
+    ASSERT_EQ(app.http.requests.size(), 1u);
+    EXPECT_TRUE(app.http.requests[0].url.ends_with("os33arbooks.zip"));
 }
 
 TEST(Launch, UnfinishedGameAsksToContinueAndNotAboutThePack)

@@ -280,14 +280,22 @@ manager = node("Manager", None, [{"behaviour": "Manager", "fields": {
     "menugeral": X + "menugeral_panel", "pontuacoes": X + "pontuacoes_panel", "admin": "Admin",
     "arARB": "ARControllers/ARBook", "arOs33ARBs": "ARControllers/ARBook33", "arMA": "ARControllers/ARMarcadorAumentado",
     "arOBJ3D": "ARControllers/ARObject3D", "arVilmora": "ARControllers/ARVilmora"}}])
+JL = J + "panel_slide1/myScrollRect1/content/"
+jogo_controller = node("Jogo", None, [{"behaviour": "Jogo", "fields": {
+    "manager": "Manager", "itemModeloA": {"config": "itemModeloA"}, "itemModeloB": {"config": "itemModeloB"},
+    "header_txt": J + "header/header_txt", "bt_voltar": J + "header/bt_voltar", "footer": J + "footer",
+    "panel_slide1": J + "panel_slide1", "myScrollRect1": J + "panel_slide1/myScrollRect1",
+    **{n: JL + n for n in ["label_pronto_jogar", "label_jogoprivado", "label_descarregar", "content_listaA", "content_listaB", "content_listaC"]},
+    "inputField_codigo": J + "footer/inputField_codigo", "bt_codigo": J + "footer/bt_codigo"}}])
 screen = {"config": {
     "url_api_producao": "https://vilmora.example/api/", "url_api_dev": "https://localhost:8443/api/",
     "url_storage_producao": "https://vilmora.example/storage/", "url_storage_dev": "https://localhost:8443/storage/",
     "prod_prevalece": False, "web_host": "https://localhost:8443", "admin_unlock_count": 7, "lg": 0,
     "titulo_pt_comojogar": "Como jogar", "titulo_en_comojogar": "How to play",
     "titulo_pt_creditos": "Créditos", "titulo_en_creditos": "Credits",
-    "rawimg_ar_pt": "Images/logo_ar_pt", "rawimg_ar_en": "Images/logo_ar_en"},
-  "nodes": [canvas, manager, node("Jogo", None, [{"behaviour": "Jogo"}]), node("Admin", None, [{"behaviour": "Admin"}]),
+    "rawimg_ar_pt": "Images/logo_ar_pt", "rawimg_ar_en": "Images/logo_ar_en",
+    "itemModeloA": "Prefabs/itemModeloA", "itemModeloB": "Prefabs/itemModeloB"},
+  "nodes": [canvas, manager, jogo_controller, node("Admin", None, [{"behaviour": "Admin"}]),
     node("ARControllers", None, None, [node(n, None, [{"behaviour": n}]) for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D", "ARVilmora"]]),
     node("MarkerContentContainer")]}
 

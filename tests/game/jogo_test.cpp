@@ -1,0 +1,148 @@
+// The game panel's first page: the three game lists built from Manager's lists, and its way back.
+
+#include "app/app_harness.h"
+
+#include "app/bt_jogo.h"
+#include "engine/button.h"
+#include "engine/input_field.h"
+#include "game/jogo.h"
+
+namespace {
+
+using apptest::AppHarness;
+
+const std::string kLista = "Canvas/jogo_panel/panel_slide1/myScrollRect1/content/";
+
+vilmora::Jogopronto jogo(int id, std::vector<int> lgs, float tamanho = 0)
+{
+    vilmora::Jogopronto j;
+    j.id = id;
+    j.nome_pt = "Jogo " + std::to_string(id);
+    j.nome_en = "Game " + std::to_string(id);
+    j.lgs = std::move(lgs);
+    j.tamanhoMB = tamanho;
+    return j;
+}
+
+struct JogoLista : ::testing::Test {
+    void SetUp() override
+    {
+        app.installArPack();
+        ASSERT_NO_FATAL_FAILURE(app.launch());
+        app.tap("Canvas/aviso_panel/card/bt_avisovoltar");
+        jogoCtl = app.node("Jogo")->component<vilmora::Jogo>();
+        ASSERT_NE(jogoCtl, nullptr);
+        app.manager->panelactive(app.manager->jogo_panel);
+    }
+    // Rows still alive in a container (destroyed ones go at the end of the frame).
+    std::vector<vilmora::Bt_Jogo*> rows(const std::string& container)
+    {
+        std::vector<vilmora::Bt_Jogo*> out;
+        for (engine::Node* n : app.node(kLista + container)->children())
+            if (!n->destroyRequested())
+                out.push_back(n->component<vilmora::Bt_Jogo>());
+        return out;
+    }
+    std::vector<std::string> titles(const std::string& container)
+    {
+        std::vector<std::string> out;
+        for (vilmora::Bt_Jogo* r : rows(container))
+            out.push_back(r->label->text);
+        return out;
+    }
+
+    AppHarness app;
+    vilmora::Jogo* jogoCtl = nullptr;
+};
+
+TEST_F(JogoLista, ListsFollowTheLanguageExceptPrivateGames)
+{
+    for (vilmora::Linguas lg : {vilmora::PT, vilmora::EN}) {
+        SCOPED_TRACE(lg);
+        app.manager->lg = lg;
+        app.manager->lista_jogosPrivados = vilmora::JogoprontoLista{{jogo(7, {1}), jogo(8, {0})}};
+        app.manager->lista_jogosprontos = vilmora::JogoprontoLista{{jogo(1, {0}), jogo(2, {1}), jogo(3, {0, 1})}};
+        app.manager->lista_jogosParaDescarregar = vilmora::JogoprontoLista{{jogo(4, {1}, 3), jogo(5, {0}, 12.5f)}};
+        jogoCtl->init();
+        app.tick();
+
+        const std::string g = lg == vilmora::EN ? "Game " : "Jogo ";
+        EXPECT_EQ(titles("content_listaC"), (std::vector<std::string>{g + "7", g + "8"}));
+        if (lg == vilmora::PT) {
+            EXPECT_EQ(titles("content_listaA"), (std::vector<std::string>{g + "1", g + "3"}));
+            EXPECT_EQ(titles("content_listaB"), (std::vector<std::string>{g + "5"}));
+            ASSERT_EQ(rows("content_listaB").size(), 1u);
+            EXPECT_FLOAT_EQ(rows("content_listaB")[0]->tamanhoMB, 12.5f);
+        } else {
+            EXPECT_EQ(titles("content_listaA"), (std::vector<std::string>{g + "2", g + "3"}));
+            EXPECT_EQ(titles("content_listaB"), (std::vector<std::string>{g + "4"}));
+        }
+        // Kinds: installed rows play, rows to download download.
+        for (vilmora::Bt_Jogo* r : rows("content_listaC"))
+            EXPECT_TRUE(r->btplay->node()->activeSelf());
+        for (vilmora::Bt_Jogo* r : rows("content_listaB"))
+            EXPECT_TRUE(r->btdowload->node()->activeSelf());
+        for (const char* heading : {"label_pronto_jogar", "label_jogoprivado", "label_descarregar", "content_listaC"})
+            EXPECT_TRUE(app.shown(kLista + heading)) << heading;
+        EXPECT_EQ(app.text("Canvas/jogo_panel/header/header_txt"), lg == vilmora::EN ? "Game mode" : "Modo jogo");
+        EXPECT_EQ(jogoCtl->pagina, 1);
+    }
+}
+
+TEST_F(JogoLista, RebuildReplacesRowsAndEmptyListsHideTheirHeadings)
+{
+    app.manager->lista_jogosPrivados = vilmora::JogoprontoLista{{jogo(7, {0})}};
+    app.manager->lista_jogosprontos = vilmora::JogoprontoLista{{jogo(1, {0})}};
+    app.manager->lista_jogosParaDescarregar = vilmora::JogoprontoLista{{jogo(4, {0})}};
+    jogoCtl->init();
+    app.tick();
+    jogoCtl->init();
+    app.tick();
+    EXPECT_EQ(app.node(kLista + "content_listaA")->children().size(), 1u);
+    EXPECT_EQ(app.node(kLista + "content_listaC")->children().size(), 1u);
+    EXPECT_EQ(app.node(kLista + "content_listaB")->children().size(), 1u);
+
+    // Absent, empty, or nothing in the language: the headings go and no rows stay.
+    app.manager->lista_jogosPrivados = vilmora::JogoprontoLista{};
+    app.manager->lista_jogosprontos.reset();
+    app.manager->lista_jogosParaDescarregar = vilmora::JogoprontoLista{{jogo(4, {1})}};
+    jogoCtl->init();
+    app.tick();
+    EXPECT_FALSE(app.shown(kLista + "label_jogoprivado"));
+    EXPECT_FALSE(app.shown(kLista + "content_listaC"));
+    EXPECT_FALSE(app.shown(kLista + "label_pronto_jogar"));
+    // The heading follows the list, not what survives the language filter.
+    EXPECT_TRUE(app.shown(kLista + "label_descarregar"));
+    for (const char* list : {"content_listaA", "content_listaB", "content_listaC"})
+        EXPECT_TRUE(app.node(kLista + list)->children().empty()) << list;
+}
+
+TEST_F(JogoLista, BackFromTheListLeadsToTheMenuWithTheCodeCleared)
+{
+    app.manager->lista_jogosprontos = vilmora::JogoprontoLista{};
+    jogoCtl->init();
+    app.tick();
+    auto* codigo = app.node("Canvas/jogo_panel/footer/inputField_codigo")->component<engine::InputField>();
+    codigo->setText("ABC");
+    app.tap("Canvas/jogo_panel/header/bt_voltar");
+    EXPECT_TRUE(app.shown("Canvas/menugeral_panel"));
+    EXPECT_FALSE(app.shown("Canvas/jogo_panel"));
+    EXPECT_EQ(codigo->text(), "");
+}
+
+TEST_F(JogoLista, PagesOutsideTheRangeOpenNothing)
+{
+    jogoCtl->init();
+    app.tick();
+    const std::string before = app.dump();
+    for (int pag : {0, 12, -1}) {
+        jogoCtl->changePanel(pag);
+        EXPECT_EQ(jogoCtl->pagina, pag);
+        EXPECT_EQ(app.dump(), before) << pag;
+    }
+    jogoCtl->changeJogoPanel(1, 99);
+    EXPECT_TRUE(app.shown("Canvas/jogo_panel/panel_slide1"));
+    EXPECT_TRUE(app.shown("Canvas/jogo_panel/footer"));
+}
+
+} // namespace

@@ -1,0 +1,328 @@
+// The catalogue, private games, download, installation, removal and the AR pack as the player meets
+// them: the real main screen, a scripted HTTP client, real zip extraction and real files.
+
+#include "servidor_harness.h"
+
+#include "app/bt_jogo.h"
+#include "engine/button.h"
+#include "engine/input_field.h"
+#include "game/jogo.h"
+#include "server/catalogo.h"
+
+namespace servidortest {
+namespace {
+
+using fakes::FakeHttp;
+using Reply = FakeHttp::Reply;
+
+struct Servidor : ::testing::Test {
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(app.launch()); }
+
+    void catalogo(std::vector<vilmora::Jogopronto> jogos, int lg = 0)
+    {
+        app.http.repliesByUrl[kApi + "getjogoslg_2/" + std::to_string(lg)] = Reply::text(lista(std::move(jogos)));
+    }
+    void novoJogo()
+    {
+        app.manager->changePanel("novojg");
+        app.settle();
+    }
+    std::vector<int> idsNoFicheiro(const std::string& file)
+    {
+        auto lida = vilmora::JogoprontoLista::CreateFromJSON(app.readData(file));
+        std::vector<int> out;
+        if (lida)
+            for (const auto& j : lida->data)
+                out.push_back(j.id);
+        return out;
+    }
+    vilmora::Bt_Jogo* linha(const std::string& container, std::size_t i)
+    {
+        auto kids = app.node(kLista + container)->children();
+        return i < kids.size() ? kids[i]->component<vilmora::Bt_Jogo>() : nullptr;
+    }
+
+    ServidorHarness app;
+};
+
+TEST_F(Servidor, CatalogueListsGamesNotInstalledInTheInterfaceLanguage)
+{
+    for (int lg : {0, 1}) {
+        SCOPED_TRACE(lg);
+        ServidorHarness run;
+        ASSERT_NO_FATAL_FAILURE(run.launch(lg));
+        run.writeData("listajogosprontos.json", lista({jogo(2), jogo(5, {lg == 0 ? 1 : 0})}));
+        run.http.repliesByUrl[kApi + "getjogoslg_2/" + std::to_string(lg)] =
+            Reply::text(lista({jogo(1), jogo(2), jogo(3), jogo(5)}));
+        run.manager->changePanel("novojg");
+        run.settle();
+
+        EXPECT_EQ(run.urls(), std::vector<std::string>{kApi + "getjogoslg_2/" + std::to_string(lg)});
+        EXPECT_TRUE(run.shown(kJogoPanel));
+        EXPECT_FALSE(run.shown(kWindow));
+        const std::string g = lg == 0 ? "Jogo " : "Game ";
+        EXPECT_EQ(run.rows("content_listaB"), (std::vector<std::string>{g + "1", g + "3", g + "5"}));
+        // Game 5 is installed only for the other language: neither shown as installed nor skipped.
+        EXPECT_EQ(run.rows("content_listaA"), std::vector<std::string>{g + "2"});
+        EXPECT_FALSE(run.shown(kLista + "label_jogoprivado"));
+        EXPECT_FALSE(run.shown(kLista + "content_listaC"));
+        EXPECT_EQ(run.text("Canvas/jogo_panel/header/header_txt"), lg == 0 ? "Modo jogo" : "Game mode");
+        EXPECT_TRUE(run.log.contains("[Manager] GetJogosFromDB"));
+    }
+}
+
+TEST_F(Servidor, FailuresShowTheErrorWindowAndNoGamePanel)
+{
+    static const struct {
+        const char* name;
+        Reply reply;
+        const char* prontos; // listajogosprontos.json, or null for none
+        const char* janela;
+        const char* log;
+    } cases[] = {
+        {"no network", Reply::failure("Could not connect"), nullptr, "Erro a obter jogos: Could not connect",
+         "[Manager] Erro em GetJogos: Could not connect"},
+        {"server error", Reply::text("", 503), nullptr, "Erro a obter jogos: HTTP 503", "[Manager] Erro em GetJogos: HTTP 503"},
+        {"not a list", Reply::text("<html>oops</html>"), nullptr, "Erro a ler a lista de jogos: ", nullptr},
+        {"broken local list", Reply::text(lista({jogo(1)})), "{\"data\":", "Erro a ler a lista de jogos: listajogosprontos.json",
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServidorHarness run;
+        ASSERT_NO_FATAL_FAILURE(run.launch());
+        if (c.prontos)
+            run.writeData("listajogosprontos.json", c.prontos);
+        // Even with a game installed the panel stays out of reach.
+        else
+            run.writeData("listajogosprontos.json", lista({jogo(9)}));
+        run.http.repliesByUrl[kApi + "getjogoslg_2/0"] = c.reply;
+        run.manager->changePanel("novojg");
+        run.settle();
+        EXPECT_FALSE(run.shown(kJogoPanel));
+        EXPECT_TRUE(run.shown(kWindow));
+        EXPECT_TRUE(run.shown(kBtVoltar));
+        EXPECT_EQ(run.text(kMsn).rfind(c.janela, 0), 0u) << run.text(kMsn);
+        if (c.log)
+            EXPECT_TRUE(run.log.contains(c.log));
+        run.engine.scene().applyLayout();
+        run.node(kBtVoltar)->component<engine::Button>()->onClick.invoke();
+        EXPECT_TRUE(run.shown("Canvas/menugeral_panel"));
+        EXPECT_FALSE(run.shown(kWindow));
+    }
+}
+
+TEST_F(Servidor, DownloadAsksShowsProgressInstallsAndMovesTheGame)
+{
+    catalogo({jogo(42, {0, 1}, 12.5f)});
+    novoJogo();
+    ASSERT_EQ(app.rows("content_listaB"), std::vector<std::string>{"Jogo 42"});
+    linha("content_listaB", 0)->btdownloadClicked();
+    EXPECT_EQ(app.text(kQuestion), "Deseja descarregar o jogo?\nTamanho: 12.5MB");
+
+    app.http.repliesByUrl[kStorage + "exportjogos_v2/id42/jogoid42.zip"] =
+        Reply::bytes(pacote(app.folder, 42)).withProgress({0.25, 0.5, 0.996});
+    app.node(kBtV)->component<engine::Button>()->onClick.invoke();
+    EXPECT_FALSE(app.shown(kConfirm));
+    EXPECT_EQ(app.text(kMsn), "0%");
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        app.tick();
+        seen.push_back(app.text(kMsn));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"25%", "50%", "100%", "a instalar"}));
+    EXPECT_EQ(app.http.requests.back().downloadFile, app.folder / "cache" / "jogoid42.zip");
+
+    app.settle();
+    EXPECT_TRUE(std::filesystem::exists(app.data("jogo/id42/intro.txt")));
+    EXPECT_TRUE(std::filesystem::exists(app.folder / "cache" / "jogoid42.zip"));
+    EXPECT_EQ(idsNoFicheiro("listajogosprontos.json"), std::vector<int>{42});
+    EXPECT_EQ(app.rows("content_listaA"), std::vector<std::string>{"Jogo 42"});
+    EXPECT_TRUE(app.rows("content_listaB").empty());
+    EXPECT_FALSE(app.shown(kLista + "label_descarregar"));
+    EXPECT_FALSE(app.shown(kWindow));
+
+    // Delete through the row's own yes: back among the games to download, folder gone.
+    linha("content_listaA", 0)->btsimClicked();
+    app.settle();
+    EXPECT_FALSE(std::filesystem::exists(app.data("jogo/id42")));
+    EXPECT_TRUE(idsNoFicheiro("listajogosprontos.json").empty());
+    EXPECT_EQ(app.rows("content_listaB"), std::vector<std::string>{"Jogo 42"});
+}
+
+TEST_F(Servidor, EmptyOrRefusedPackagesInstallNothing)
+{
+    static const struct {
+        const char* name;
+        std::vector<ziptest::Entry> entries; // empty: a 0-byte body
+        bool notAZip;
+        const char* janela;
+    } cases[] = {
+        {"0 bytes", {}, false, "Erro: o jogo descarregado veio vazio."},
+        {"not a zip", {}, true, "Erro ao instalar o jogo: "},
+        {"dot-dot", {{"infojogo.json", "{\"id\":8}"}, {"../../x", "evil"}}, false, "Erro ao instalar o jogo: "},
+        {"absolute", {{"infojogo.json", "{\"id\":8}"}, {"/tmp/vilmora-evil-x", "evil"}}, false, "Erro ao instalar o jogo: "},
+        {"symlink", {{"infojogo.json", "{\"id\":8}"}, {"link", "/etc/passwd", ziptest::Kind::Symlink}}, false,
+         "Erro ao instalar o jogo: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServidorHarness run;
+        ASSERT_NO_FATAL_FAILURE(run.launch());
+        std::vector<std::uint8_t> body;
+        if (c.notAZip)
+            body = {'P', 'K', 1, 2, 3};
+        else if (!c.entries.empty())
+            body = arquivo(run.folder, c.entries);
+        run.http.repliesByUrl[kStorage + "exportjogos_v2/id8/jogoid8.zip"] = Reply::bytes(body);
+        run.manager->confirmaDownloadJOGO(8, true);
+        run.settle();
+        EXPECT_EQ(run.text(kMsn).rfind(c.janela, 0), 0u) << run.text(kMsn);
+        EXPECT_GT(run.text(kMsn).size(), std::string(c.janela).size() - (c.entries.empty() && !c.notAZip ? 1 : 0));
+        EXPECT_TRUE(run.shown(kBtVoltar));
+        EXPECT_TRUE(ziptest::listTree(run.data("jogo/id8")).empty());
+        EXPECT_FALSE(std::filesystem::exists(run.folder / "x"));
+        EXPECT_FALSE(std::filesystem::exists("/tmp/vilmora-evil-x"));
+        EXPECT_FALSE(std::filesystem::exists(run.data("listajogosprontos.json")));
+        EXPECT_EQ(run.http.requests.size(), 1u); // no refresh followed
+    }
+}
+
+TEST_F(Servidor, PackageWithoutDescriptionKeepsFilesAndSaysSo)
+{
+    app.http.repliesByUrl[kStorage + "exportjogos_v2/id8/jogoid8.zip"] =
+        Reply::bytes(arquivo(app.folder, {{"marcadoresfromjogo.json", "{}"}}));
+    app.manager->confirmaDownloadJOGO(8, true);
+    app.settle();
+    EXPECT_TRUE(std::filesystem::exists(app.data("jogo/id8/marcadoresfromjogo.json")));
+    EXPECT_FALSE(std::filesystem::exists(app.data("listajogosprontos.json")));
+    EXPECT_EQ(app.text(kMsn).rfind("Erro ao ler o jogo instalado: ", 0), 0u) << app.text(kMsn);
+    EXPECT_TRUE(app.shown(kBtVoltar));
+}
+
+TEST_F(Servidor, PrivateCodeLookup)
+{
+    catalogo({});
+    novoJogo();
+    auto* codigo = app.node("Canvas/jogo_panel/footer/inputField_codigo")->component<engine::InputField>();
+    auto* jogoCtl = app.node("Jogo")->component<vilmora::Jogo>();
+
+    // Empty: a message and a way back, no request.
+    jogoCtl->clickCodigo();
+    EXPECT_EQ(app.text(kMsn), "Tem de inserir código.");
+    EXPECT_TRUE(app.shown(kBtVoltar));
+    EXPECT_FALSE(app.shown("Canvas/window_panel/card/spinnerWindowInfo"));
+    EXPECT_EQ(app.http.requests.size(), 1u);
+
+    // Not found.
+    app.http.repliesByUrl[kApi + "getjogoprivado/a%2Fb%20c"] = Reply::text("null");
+    codigo->setText("a/b c");
+    jogoCtl->clickCodigo();
+    EXPECT_EQ(app.text(kMsn), "Espere um momento...");
+    EXPECT_FALSE(app.shown(kBtVoltar));
+    app.settle();
+    EXPECT_EQ(app.urls().back(), kApi + "getjogoprivado/a%2Fb%20c");
+    EXPECT_EQ(app.text(kMsn), "O jogo não foi encontrado. Verifique o código e tente outra vez.");
+    EXPECT_EQ(app.text(kLabelVoltar), "Voltar");
+    EXPECT_TRUE(app.shown(kBtVoltar));
+    app.node(kBtVoltar)->component<engine::Button>()->onClick.invoke();
+    EXPECT_FALSE(app.shown(kWindow));
+    EXPECT_TRUE(app.shown(kJogoPanel));
+
+    // Found twice: installed into p_id7 with one list entry, beside the public game 7.
+    app.http.repliesByUrl[kApi + "getjogoprivado/PORTO24"] = Reply::text(vilmora::toJson(jogo(7)));
+    app.http.repliesByUrl[kStorage + "exportjogos_v2/p_id7/jogoid7.zip"] = Reply::bytes(pacote(app.folder, 7, "priv.txt"));
+    app.http.repliesByUrl[kStorage + "exportjogos_v2/id7/jogoid7.zip"] = Reply::bytes(pacote(app.folder, 7, "pub.txt"));
+    codigo->setText("PORTO24");
+    for (int vez = 0; vez < 2; ++vez) {
+        jogoCtl->clickCodigo();
+        app.settle();
+    }
+    app.manager->confirmaDownloadJOGO(7, true);
+    app.settle();
+    EXPECT_TRUE(std::filesystem::exists(app.data("jogo/p_id7/priv.txt")));
+    EXPECT_TRUE(std::filesystem::exists(app.data("jogo/id7/pub.txt")));
+    EXPECT_FALSE(std::filesystem::exists(app.data("jogo/id7/priv.txt")));
+    EXPECT_EQ(idsNoFicheiro("listajogosprivados.json"), std::vector<int>{7});
+    EXPECT_EQ(idsNoFicheiro("listajogosprontos.json"), std::vector<int>{7});
+    EXPECT_EQ(app.rows("content_listaC"), std::vector<std::string>{"Jogo 7"});
+    EXPECT_EQ(app.rows("content_listaA"), std::vector<std::string>{"Jogo 7"});
+
+    // Deleting the private one leaves the public one.
+    linha("content_listaC", 0)->btsimPrivadoClicked();
+    app.settle();
+    EXPECT_FALSE(std::filesystem::exists(app.data("jogo/p_id7")));
+    EXPECT_TRUE(std::filesystem::exists(app.data("jogo/id7/pub.txt")));
+    EXPECT_TRUE(idsNoFicheiro("listajogosprivados.json").empty());
+    EXPECT_FALSE(app.shown(kLista + "content_listaC"));
+}
+
+TEST_F(Servidor, PrivateLookupFailureShowsTheErrorWindow)
+{
+    app.http.repliesByUrl[kApi + "getjogoprivado/X"] = Reply::failure("SSL peer certificate was not OK");
+    app.manager->codigoprivado("X");
+    app.settle();
+    EXPECT_EQ(app.text(kMsn), "Erro a obter jogo privado: SSL peer certificate was not OK");
+    EXPECT_TRUE(app.log.contains("[Manager] Erro em GetJogoPrivado: SSL peer certificate was not OK"));
+    EXPECT_TRUE(app.shown(kBtVoltar));
+}
+
+TEST_F(Servidor, PlayLoadsTheInstalledGameOrSaysWhyNot)
+{
+    app.writeData("jogo/p_id3/infojogo.json", R"({"id":3,"nome_pt":"Três"})");
+    app.writeData("jogo/p_id3/marcadoresfromjogo.json", R"({"data":[{"id":11},{"id":12}]})");
+    auto* jogoCtl = app.node("Jogo")->component<vilmora::Jogo>();
+    jogoCtl->setJogoAtual_loadMarcadores(3, true, false);
+    EXPECT_EQ(app.manager->jogoatual.nome_pt, "Três");
+    EXPECT_EQ(app.manager->lista_marcadores.data.size(), 2u);
+    EXPECT_EQ(jogoCtl->pagina, 2);
+    EXPECT_TRUE(jogoCtl->IsJogoPrivado());
+    EXPECT_FALSE(app.shown(kWindow));
+    EXPECT_TRUE(app.log.contains("[Manager] setJogoAtual_loadMarcadores"));
+
+    app.writeData("jogo/id4/infojogo.json", R"({"id":4})");
+    app.writeData("jogo/id4/marcadoresfromjogo.json", "not json");
+    jogoCtl->setJogoAtual_loadMarcadores(4, false, false);
+    EXPECT_EQ(app.text(kMsn).rfind("Erro a ler os marcadores do jogo: ", 0), 0u) << app.text(kMsn);
+    EXPECT_TRUE(app.shown(kBtVoltar));
+
+    jogoCtl->setJogoAtual_loadMarcadores(5, false, false);
+    EXPECT_EQ(app.text(kMsn).rfind("Erro a ler o jogo instalado: ", 0), 0u) << app.text(kMsn);
+    EXPECT_TRUE(app.shown(kBtVoltar));
+}
+
+TEST_F(Servidor, ArPackInstallsOverTheOldOneAndReportsFailures)
+{
+    const std::string url = kStorage + "os33arbooks.zip";
+    app.writeData("os33arbooks/velho.txt", "old");
+    app.writeData("os33arbooks/comum.txt", "old");
+    app.http.repliesByUrl[url] =
+        Reply::bytes(arquivo(app.folder, {{"comum.txt", "new"}, {"InitialInfo.json", "{\"info\":[]}"}})).withProgress({0.5});
+    app.manager->confirmaDownload33ARBooks(true);
+    EXPECT_EQ(app.text(kMsn), "0%");
+    app.tick();
+    EXPECT_EQ(app.text(kMsn), "50%");
+    app.tick();
+    EXPECT_EQ(app.text(kMsn), "a instalar ARBooks");
+    app.settle();
+    EXPECT_FALSE(app.shown(kWindow));
+    EXPECT_EQ(app.readData("os33arbooks/comum.txt"), "new");
+    EXPECT_EQ(app.readData("os33arbooks/velho.txt"), "old");
+    EXPECT_TRUE(std::filesystem::exists(app.folder / "cache" / "os33arbooks.zip"));
+
+    static const struct {
+        Reply reply;
+        const char* janela;
+    } cases[] = {{Reply::failure("Connection reset"), "Erro em DownloadZipFile: Connection reset"},
+                 {Reply::bytes({}), "Erro: o conteúdo de RA veio vazio."}};
+    for (const auto& c : cases) {
+        app.http.repliesByUrl[url] = c.reply;
+        app.manager->confirmaDownload33ARBooks(true);
+        app.settle();
+        EXPECT_EQ(app.text(kMsn), c.janela);
+        EXPECT_TRUE(app.shown(kBtVoltar));
+    }
+}
+
+} // namespace
+} // namespace servidortest
