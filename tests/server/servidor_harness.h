@@ -3,27 +3,10 @@
 // file storage on a temp folder, launched past the warning with the AR pack installed, plus helpers
 // to script the catalogue and build game packages.
 
-#include "app/app_behaviours.h"
-#include "app/app_context.h"
-#include "app/manager.h"
 #include "content/jogodata.h"
 #include "content/jogopronto.h"
-#include "engine/behaviour_registry.h"
-#include "engine/engine.h"
-#include "engine/resources.h"
-#include "engine/scene.h"
-#include "engine/screen_loader.h"
-#include "engine/text.h"
-#include "fakes/capturing_log.h"
-#include "fakes/fake_clock.h"
-#include "fakes/fake_device.h"
-#include "fakes/fake_http.h"
-#include "fakes/temp_folder.h"
-#include "platform/libzip/libzip_zip.h"
-#include "platform/platform.h"
-#include "platform/stb/stb_image_decoder.h"
-#include "platform/stdlib/file_storage.h"
 #include "platform/libzip/zip_test_support.h"
+#include "support/app/screen_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +18,13 @@ namespace servidortest {
 
 inline const std::string kApi = "https://api.test/api/";
 inline const std::string kStorage = "https://api.test/storage/";
-inline const std::string kWindow = "Canvas/window_panel";
-inline const std::string kMsn = "Canvas/window_panel/card/msn_text";
-inline const std::string kBtVoltar = "Canvas/window_panel/card/bt_voltar";
-inline const std::string kLabelVoltar = "Canvas/window_panel/card/bt_voltar/label_bt_voltar";
-inline const std::string kConfirm = "Canvas/window_confirm";
-inline const std::string kQuestion = "Canvas/window_confirm/card/msn_confirm_text";
-inline const std::string kBtV = "Canvas/window_confirm/card/bt_v";
+using screentest::kBtV;
+using screentest::kBtVoltar;
+using screentest::kConfirm;
+using screentest::kLabelVoltar;
+using screentest::kMsn;
+using screentest::kQuestion;
+using screentest::kWindow;
 inline const std::string kJogoPanel = "Canvas/jogo_panel";
 inline const std::string kLista = "Canvas/jogo_panel/panel_slide1/myScrollRect1/content/";
 
@@ -85,59 +68,22 @@ inline std::vector<std::uint8_t> arquivo(const fakes::TempFolder& folder, const 
     return {bytes.begin(), bytes.end()};
 }
 
-class ServidorHarness {
+// The main screen launched with the test addresses and the AR pack installed (so the launch does not
+// ask about it), plus helpers for the game lists and the data folder.
+class ServidorHarness : public screentest::ScreenHarness {
 public:
-    ServidorHarness()
-        : storage(folder / "data", folder / "cache", VILMORA_SOURCE_ASSETS),
-          platform{log, clock, storage, images, device},
-          engine(clock, log),
-          resources(storage, images),
-          screens(engine, resources, registry),
-          context{platform, engine, screens}
-    {
-        std::filesystem::create_directories(folder / "data" / "os33arbooks");
-        std::filesystem::create_directories(folder / "cache");
-        // An installed pack keeps the launch from asking about it.
-        EXPECT_TRUE(storage.writeText(folder / "data" / "os33arbooks" / "InitialInfo.json", "{\"info\":[]}"));
-        platform.http = &http;
-        platform.zip = &zip;
-        engine.onFrameStart([this] { http.pump(); });
-        vilmora::registerAppBehaviours(registry, context);
-    }
+    ServidorHarness() { installArPack(); }
 
     void launch(int lg = 0)
     {
-        screens.setOverrides({{"url_api_dev", kApi}, {"url_storage_dev", kStorage}, {"lg", std::to_string(lg)}});
-        auto loaded = screens.loadScreen("screens/main.json");
-        ASSERT_TRUE(loaded) << loaded.message();
-        tick();
-        manager = node("Manager")->component<vilmora::Manager>();
+        ScreenHarness::launch({{"url_api_dev", kApi}, {"url_storage_dev", kStorage}, {"lg", std::to_string(lg)}});
         ASSERT_NE(manager, nullptr);
         manager->iniPanel();
     }
 
-    void tick(int frames = 1)
-    {
-        for (int i = 0; i < frames; ++i) {
-            clock.advance(1.0 / 60);
-            engine.tick();
-        }
-    }
     // Enough frames for every scripted request and the installation's pause to end.
     void settle() { tick(40); }
 
-    engine::Node* node(const std::string& path) { return engine.scene().find(path); }
-    bool shown(const std::string& path)
-    {
-        engine::Node* n = node(path);
-        return n && n->activeInHierarchy();
-    }
-    std::string text(const std::string& path)
-    {
-        engine::Node* n = node(path);
-        engine::Text* t = n ? n->component<engine::Text>() : nullptr;
-        return t ? t->text : "<no text at " + path + ">";
-    }
     // The row titles shown in one list container, in order.
     std::vector<std::string> rows(const std::string& container)
     {
@@ -165,22 +111,6 @@ public:
         std::filesystem::create_directories(data(relative).parent_path());
         ASSERT_TRUE(storage.writeText(data(relative), text));
     }
-
-    fakes::TempFolder folder;
-    fakes::FakeClock clock;
-    fakes::CapturingLog log;
-    fakes::FakeDevice device;
-    fakes::FakeHttp http;
-    platform::libzip::LibzipZip zip;
-    platform::stdlib::FileStorage storage;
-    platform::stb::StbImageDecoder images;
-    platform::Platform platform;
-    engine::Engine engine;
-    engine::Resources resources;
-    engine::BehaviourRegistry registry;
-    engine::ScreenLoader screens;
-    vilmora::AppContext context;
-    vilmora::Manager* manager = nullptr;
 };
 
 } // namespace servidortest

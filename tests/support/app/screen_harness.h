@@ -1,0 +1,152 @@
+#pragma once
+// ScreenHarness: the real main screen loaded into an engine with a hand-moved clock, a capturing log,
+// a fake device, a scripted HTTP client, the real zip extractor and file storage on a fresh temp
+// folder (assets from the source tree), with helpers to tick frames, tap nodes at their centres,
+// read texts and reach the stored player record.
+
+#include "app/app_behaviours.h"
+#include "app/app_context.h"
+#include "app/manager.h"
+#include "content/player.h"
+#include "content/save_system.h"
+#include "engine/behaviour_registry.h"
+#include "engine/engine.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/scene_dump.h"
+#include "engine/screen_loader.h"
+#include "engine/text.h"
+#include "fakes/capturing_log.h"
+#include "fakes/fake_clock.h"
+#include "fakes/fake_device.h"
+#include "fakes/fake_http.h"
+#include "fakes/temp_folder.h"
+#include "platform/libzip/libzip_zip.h"
+#include "platform/platform.h"
+#include "platform/stb/stb_image_decoder.h"
+#include "platform/stdlib/file_storage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace screentest {
+
+class ScreenHarness {
+public:
+    ScreenHarness()
+        : storage(folder / "data", folder / "cache", VILMORA_SOURCE_ASSETS),
+          platform{log, clock, storage, images, device},
+          engine(clock, log),
+          resources(storage, images),
+          screens(engine, resources, registry),
+          context{platform, engine, screens}
+    {
+        platform.http = &http;
+        platform.zip = &zip;
+        engine.onFrameStart([this] { http.pump(); });
+        std::filesystem::create_directories(folder / "data");
+        std::filesystem::create_directories(folder / "cache");
+        vilmora::registerAppBehaviours(registry, context);
+    }
+
+    // Loads the screen and runs the first frame, in which the launch sequence runs.
+    void launch(std::map<std::string, std::string> overrides = {})
+    {
+        screens.setOverrides(std::move(overrides));
+        auto loaded = screens.loadScreen("screens/main.json");
+        ASSERT_TRUE(loaded) << loaded.message();
+        tick();
+        manager = node("Manager")->component<vilmora::Manager>();
+        ASSERT_NE(manager, nullptr);
+    }
+
+    void tick(int frames = 1, double secondsPerFrame = 1.0 / 60)
+    {
+        for (int i = 0; i < frames; ++i) {
+            clock.advance(secondsPerFrame);
+            engine.tick();
+        }
+    }
+
+    engine::Node* node(const std::string& path) { return engine.scene().find(path); }
+    bool shown(const std::string& path)
+    {
+        engine::Node* n = node(path);
+        return n && n->activeInHierarchy();
+    }
+    std::string text(const std::string& path)
+    {
+        engine::Node* n = node(path);
+        engine::Text* t = n ? n->component<engine::Text>() : nullptr;
+        return t ? t->text : "<no text at " + path + ">";
+    }
+
+    // A tap at the node's centre through the engine's input, then one frame.
+    void tap(const std::string& path)
+    {
+        engine.scene().applyLayout();
+        engine::Node* n = node(path);
+        ASSERT_NE(n, nullptr) << path;
+        ASSERT_TRUE(n->activeInHierarchy()) << path << " is hidden";
+        const glm::vec2 c = n->centre();
+        engine.input().pointerDown(1, c.x, c.y);
+        engine.input().pointerUp(1, c.x, c.y);
+        tick();
+    }
+
+    std::string dump() { return engine::dumpScene(engine.scene()).dump(); }
+
+    vilmora::PlayerData storedPlayer()
+    {
+        vilmora::SaveSystem saves(storage, log);
+        auto data = saves.LoadPlayer();
+        return data ? *data : vilmora::PlayerData{};
+    }
+    void storePlayer(const vilmora::PlayerData& data)
+    {
+        vilmora::SaveSystem saves(storage, log);
+        vilmora::Player p(saves);
+        p.assign(data);
+        ASSERT_TRUE(p.SavePlayer());
+    }
+    void installArPack()
+    {
+        std::filesystem::create_directories(folder / "data" / "os33arbooks");
+        ASSERT_TRUE(storage.writeText(folder / "data" / "os33arbooks" / "InitialInfo.json", "{\"info\":[]}"));
+    }
+
+    fakes::TempFolder folder;
+    fakes::FakeClock clock;
+    fakes::CapturingLog log;
+    fakes::FakeDevice device;
+    fakes::FakeHttp http; // answers nothing unless a test scripts a reply
+    platform::libzip::LibzipZip zip;
+    platform::stdlib::FileStorage storage;
+    platform::stb::StbImageDecoder images;
+    platform::Platform platform;
+    engine::Engine engine;
+    engine::Resources resources;
+    engine::BehaviourRegistry registry;
+    engine::ScreenLoader screens;
+    vilmora::AppContext context;
+    vilmora::Manager* manager = nullptr;
+};
+
+// Paths of the overlay windows' parts.
+inline const std::string kWindow = "Canvas/window_panel";
+inline const std::string kMsn = "Canvas/window_panel/card/msn_text";
+inline const std::string kBtVoltar = "Canvas/window_panel/card/bt_voltar";
+inline const std::string kLabelVoltar = "Canvas/window_panel/card/bt_voltar/label_bt_voltar";
+inline const std::string kConfirm = "Canvas/window_confirm";
+inline const std::string kQuestion = "Canvas/window_confirm/card/msn_confirm_text";
+inline const std::string kBtV = "Canvas/window_confirm/card/bt_v";
+inline const std::string kBtF = "Canvas/window_confirm/card/bt_f";
+inline const std::string kLabelV = "Canvas/window_confirm/card/bt_v/label_bt_v";
+inline const std::string kLabelF = "Canvas/window_confirm/card/bt_f/label_bt_f";
+inline const std::string kMenu = "Canvas/menugeral_panel";
+
+} // namespace screentest
