@@ -125,7 +125,7 @@ void Manager::confirmaContinuarJogo(bool sim)
     if (sim) {
         panelactive(jogo_panel);
         if (jogo)
-            jogo->continuarJogo();
+            jogo->continuarRecoverGame();
     } else {
         clearJogoIncompleto();
     }

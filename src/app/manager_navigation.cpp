@@ -47,7 +47,7 @@ void Manager::changePanel(const std::string& arg)
     } else if (arg == "modolivre") {
         ui::show(mapaOnline);
         if (mapaOnlinescript)
-            mapaOnlinescript->setModo("livre");
+            mapaOnlinescript->mudaModo("livre");
         panelactive(modolivre_panel);
     } else if (arg == "pontuacoes") {
         if (pontuacoes)

@@ -68,9 +68,11 @@ platform::Result<JogoprontoLista*> listaCarregada(Manager& m, std::optional<Jogo
     return &*lista;
 }
 
-void falha(Manager& m, const std::string& log, const std::string& janela)
+// Logs `log` at `nivel`, closes the loading window and shows the error window with `janela`.
+void falha(Manager& m, const std::string& log, const std::string& janela,
+           platform::LogLevel nivel = platform::LogLevel::Error)
 {
-    m.context().platform.log.error(kLog + log);
+    m.context().platform.log.write(nivel, kLog + log);
     m.loadingPanel(false);
     m.mostraErro(janela);
 }
@@ -96,13 +98,14 @@ engine::Task getJogos(Manager& m)
 
     auto request = pedido(m, m.url_api + catalogo::caminhoCatalogo(m.lg));
     if (!request) {
-        falha(m, "Erro em GetJogos: " + kSemCliente, "Erro a obter jogos: " + kSemCliente);
+        falha(m, "Erro em GetJogos: " + kSemCliente, "Erro a obter jogos: " + kSemCliente, platform::LogLevel::Info);
         co_return;
     }
     request->send();
     co_await engine::operation(request);
     if (!request->succeeded()) {
-        falha(m, "Erro em GetJogos: " + request->errorText(), "Erro a obter jogos: " + request->errorText());
+        falha(m, "Erro em GetJogos: " + request->errorText(), "Erro a obter jogos: " + request->errorText(),
+              platform::LogLevel::Info);
         co_return;
     }
     auto catalogoLido = JogoprontoLista::CreateFromJSON(request->text());
@@ -120,7 +123,7 @@ engine::Task getJogoPrivado(Manager& m, std::string codigo)
     platform::Platform& p = m.context().platform;
     auto request = pedido(m, m.url_api + catalogo::caminhoJogoPrivado(codigo));
     const auto erro = [&](const std::string& texto) {
-        p.log.error(std::string(kLog) + "Erro em GetJogoPrivado: " + texto);
+        p.log.info(std::string(kLog) + "Erro em GetJogoPrivado: " + texto);
         ui::hide(m.window_panel);
         m.mostraErro("Erro a obter jogo privado: " + texto);
     };
@@ -160,8 +163,10 @@ engine::Task downloadJogo(Manager& m, int idDB, bool privado)
     m.loadingPanel(true);
     const download_jogo::PacoteJogo pacote = download_jogo::pacoteJogo(p.storage, idDB, kindOf(privado));
 
-    const auto erro = [&](const std::string& texto) { falha(m, "Erro em DownloadJogoFromDB_3: " + texto,
-                                                             "Erro em DownloadJogoFromDB_3: " + texto); };
+    const auto erro = [&](const std::string& texto) {
+        falha(m, "Erro em DownloadJogoFromDB_3: " + texto, "Erro em DownloadJogoFromDB_3: " + texto,
+              platform::LogLevel::Info);
+    };
     auto request = pedido(m, m.url_storage + pacote.caminhoServidor);
     if (!request) {
         erro(kSemCliente);
@@ -184,7 +189,7 @@ engine::Task downloadJogo(Manager& m, int idDB, bool privado)
         co_return;
     }
     if (tamanhoFicheiro(pacote.pacoteCache) == 0) {
-        p.log.warning(std::string(kLog) + "DownloadJogoFromDB_3: dados vazios/null");
+        p.log.info(std::string(kLog) + "DownloadJogoFromDB_3: dados vazios/null");
         m.loadingPanel(false);
         m.mostraErro("Erro: o jogo descarregado veio vazio.");
         co_return;
@@ -240,8 +245,9 @@ engine::Task instalarJogo(Manager& m, std::filesystem::path pathtojogo, std::fil
 engine::Task getOs33arbooks(Manager& m)
 {
     platform::Platform& p = m.context().platform;
-    const auto erro = [&](const std::string& texto) { falha(m, "Erro em DownloadZipFile: " + texto,
-                                                             "Erro em DownloadZipFile: " + texto); };
+    const auto erro = [&](const std::string& texto) {
+        falha(m, "Erro em DownloadZipFile: " + texto, "Erro em DownloadZipFile: " + texto, platform::LogLevel::Info);
+    };
     const auto pacote = paths::cachedOs33arbooksPackage(p.storage);
     auto request = pedido(m, m.url_storage + pacote_arbooks::kCaminhoServidor);
     if (!request) {
@@ -263,7 +269,7 @@ engine::Task getOs33arbooks(Manager& m)
         co_return;
     }
     if (tamanhoFicheiro(pacote) == 0) {
-        p.log.warning(std::string(kLog) + "GetOs33arbooks: dados vazios/null");
+        p.log.info(std::string(kLog) + "GetOs33arbooks: dados vazios/null");
         m.loadingPanel(false);
         m.mostraErro("Erro: o conteúdo de RA veio vazio.");
         co_return;
@@ -389,7 +395,7 @@ void Manager::loadMarcadores(int idDB, bool isjogoprivado, bool isRecoverGame)
     if (!jogo)
         return;
     if (isRecoverGame)
-        jogo->continuarJogoCarregado();
+        jogo->continuarRecoverGame_Fase2();
     else
         jogo->changeJogoPanel(2, idDB);
 }

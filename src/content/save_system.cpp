@@ -3,6 +3,9 @@
 #include "content/player_file.h"
 #include "content/storage_paths.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace vilmora {
 
 bool SaveSystem::hasFilePlayer() const { return m_storage.exists(paths::playerFile(m_storage)); }
@@ -19,7 +22,10 @@ std::optional<PlayerData> SaveSystem::LoadPlayer()
 {
     const auto file = paths::playerFile(m_storage);
     if (!m_storage.exists(file)) {
-        m_log.error("Save file not found in " + file.string());
+        // The full path, also when the data folder was given relative to the working folder.
+        std::error_code code;
+        const auto full = std::filesystem::absolute(file, code);
+        m_log.error("Save file not found in " + (code ? file : full).string());
         return std::nullopt;
     }
     const auto bytes = m_storage.readBytes(file);

@@ -232,8 +232,8 @@ void Jogo::limparContentor()
 }
 
 void Jogo::btinfoClicked(int, int) {}
-void Jogo::continuarJogo() {}
-void Jogo::continuarJogoCarregado() {}
+void Jogo::continuarRecoverGame() {}
+void Jogo::continuarRecoverGame_Fase2() {}
 void Jogo::changeLg(int) {}
 
 } // namespace vilmora

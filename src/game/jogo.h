@@ -46,9 +46,9 @@ public:
     // Opens the game information panel; `tipo` is the row kind (0 download, 1 public, 2 private).
     void btinfoClicked(int idDB, int tipo);
     // Resumes the unfinished game recorded in the progress file.
-    void continuarJogo();
+    void continuarRecoverGame();
     // Goes on with the recovery once Manager has loaded the unfinished game.
-    void continuarJogoCarregado();
+    void continuarRecoverGame_Fase2();
     void changeLg(int novalg);
     // Back navigation of the panel's back button, by page.
     void clickVoltar();

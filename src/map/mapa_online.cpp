@@ -2,7 +2,7 @@
 
 namespace vilmora {
 
-void MapaOnline::setModo(std::string) {}
+void MapaOnline::mudaModo(std::string) {}
 void MapaOnline::changeLg(int) {}
 
 } // namespace vilmora

@@ -10,7 +10,7 @@ namespace vilmora {
 
 class MapaOnline : public engine::Behaviour {
 public:
-    void setModo(std::string modo);
+    void mudaModo(std::string modo);
     void changeLg(int novalg);
 };
 

@@ -142,7 +142,12 @@ bool VilmoraCertHandler::AssinadoPor(std::span<const std::uint8_t> certDer, cons
     }
     if (!emissor.rsaPublicKey)
         return false;
-    return m_x509.verifyPkcs1v15(*emissor.rsaPublicKey, *hash, tbs, sig);
+    // A verifier that raises instead of answering counts as a signature that does not verify.
+    try {
+        return m_x509.verifyPkcs1v15(*emissor.rsaPublicKey, *hash, tbs, sig);
+    } catch (...) {
+        return false;
+    }
 }
 
 bool VilmoraCertHandler::ExtrairTbsESignatura(std::span<const std::uint8_t> der, std::vector<std::uint8_t>& tbs,

@@ -74,6 +74,15 @@ TEST_F(SaveSystemTest, MissingFileLogsItsFullPath)
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0], (fakes::CapturingLog::Line{platform::LogLevel::Error,
                                                        "Save file not found in " + (temp / "data/player.fun").string()}));
+
+    // A data folder given relative to the working folder is still logged with the full path.
+    platform::stdlib::FileStorage relative{"no-such-data", "no-such-cache", "no-such-assets"};
+    SaveSystem relativeSaves{relative, log};
+    log.clear();
+    EXPECT_FALSE(relativeSaves.LoadPlayer().has_value());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].text,
+              "Save file not found in " + (std::filesystem::current_path() / "no-such-data/player.fun").string());
 }
 
 TEST_F(SaveSystemTest, FileRecordsClassNameAndTypedMembersInOrder)

@@ -104,7 +104,7 @@ TEST_F(Servidor, FailuresShowTheErrorWindowAndNoGamePanel)
         EXPECT_TRUE(run.shown(kBtVoltar));
         EXPECT_EQ(run.text(kMsn).rfind(c.janela, 0), 0u) << run.text(kMsn);
         if (c.log)
-            EXPECT_TRUE(run.log.contains(c.log));
+            EXPECT_TRUE(run.log.contains(platform::LogLevel::Info, c.log));
         run.engine.scene().applyLayout();
         run.node(kBtVoltar)->component<engine::Button>()->onClick.invoke();
         EXPECT_TRUE(run.shown("Canvas/menugeral_panel"));
@@ -157,8 +157,13 @@ TEST_F(Servidor, EmptyOrRefusedPackagesInstallNothing)
         std::vector<ziptest::Entry> entries; // empty: a 0-byte body
         bool notAZip;
         const char* janela;
+        const char* falhaRede = nullptr; // the transfer fails with this text instead
+        const char* log = nullptr;       // an information line that must be written
     } cases[] = {
-        {"0 bytes", {}, false, "Erro: o jogo descarregado veio vazio."},
+        {"0 bytes", {}, false, "Erro: o jogo descarregado veio vazio.", nullptr,
+         "[Manager] DownloadJogoFromDB_3: dados vazios/null"},
+        {"network lost", {}, false, "Erro em DownloadJogoFromDB_3: Connection reset", "Connection reset",
+         "[Manager] Erro em DownloadJogoFromDB_3: Connection reset"},
         {"not a zip", {}, true, "Erro ao instalar o jogo: "},
         {"dot-dot", {{"infojogo.json", "{\"id\":8}"}, {"../../x", "evil"}}, false, "Erro ao instalar o jogo: "},
         {"absolute", {{"infojogo.json", "{\"id\":8}"}, {"/tmp/vilmora-evil-x", "evil"}}, false, "Erro ao instalar o jogo: "},
@@ -174,12 +179,15 @@ TEST_F(Servidor, EmptyOrRefusedPackagesInstallNothing)
             body = {'P', 'K', 1, 2, 3};
         else if (!c.entries.empty())
             body = arquivo(run.folder, c.entries);
-        run.http.repliesByUrl[kStorage + "exportjogos_v2/id8/jogoid8.zip"] = Reply::bytes(body);
+        run.http.repliesByUrl[kStorage + "exportjogos_v2/id8/jogoid8.zip"] =
+            c.falhaRede ? Reply::failure(c.falhaRede) : Reply::bytes(body);
         run.manager->confirmaDownloadJOGO(8, true);
         run.settle();
         EXPECT_EQ(run.text(kMsn).rfind(c.janela, 0), 0u) << run.text(kMsn);
         EXPECT_GT(run.text(kMsn).size(), std::string(c.janela).size() - (c.entries.empty() && !c.notAZip ? 1 : 0));
         EXPECT_TRUE(run.shown(kBtVoltar));
+        if (c.log)
+            EXPECT_TRUE(run.log.contains(platform::LogLevel::Info, c.log));
         EXPECT_TRUE(ziptest::listTree(run.data("jogo/id8")).empty());
         EXPECT_FALSE(std::filesystem::exists(run.folder / "x"));
         EXPECT_FALSE(std::filesystem::exists("/tmp/vilmora-evil-x"));
@@ -263,7 +271,7 @@ TEST_F(Servidor, PrivateLookupFailureShowsTheErrorWindow)
     app.manager->codigoprivado("X");
     app.settle();
     EXPECT_EQ(app.text(kMsn), "Erro a obter jogo privado: SSL peer certificate was not OK");
-    EXPECT_TRUE(app.log.contains("[Manager] Erro em GetJogoPrivado: SSL peer certificate was not OK"));
+    EXPECT_TRUE(app.log.contains(platform::LogLevel::Info, "[Manager] Erro em GetJogoPrivado: SSL peer certificate was not OK"));
     EXPECT_TRUE(app.shown(kBtVoltar));
 }
 
@@ -313,14 +321,17 @@ TEST_F(Servidor, ArPackInstallsOverTheOldOneAndReportsFailures)
     static const struct {
         Reply reply;
         const char* janela;
-    } cases[] = {{Reply::failure("Connection reset"), "Erro em DownloadZipFile: Connection reset"},
-                 {Reply::bytes({}), "Erro: o conteúdo de RA veio vazio."}};
+        const char* log;
+    } cases[] = {{Reply::failure("Connection reset"), "Erro em DownloadZipFile: Connection reset",
+                  "[Manager] Erro em DownloadZipFile: Connection reset"},
+                 {Reply::bytes({}), "Erro: o conteúdo de RA veio vazio.", "[Manager] GetOs33arbooks: dados vazios/null"}};
     for (const auto& c : cases) {
         app.http.repliesByUrl[url] = c.reply;
         app.manager->confirmaDownload33ARBooks(true);
         app.settle();
         EXPECT_EQ(app.text(kMsn), c.janela);
         EXPECT_TRUE(app.shown(kBtVoltar));
+        EXPECT_TRUE(app.log.contains(platform::LogLevel::Info, c.log)) << c.log;
     }
 }
 

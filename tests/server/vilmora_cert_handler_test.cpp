@@ -12,6 +12,7 @@
 
 #include <climits>
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -37,9 +38,12 @@ public:
                         std::span<const std::uint8_t> signature) const override
     {
         ++verifications;
+        if (raiseOnVerify)
+            throw std::runtime_error("verificador em falha");
         return m_real.verifyPkcs1v15(key, hash, data, signature);
     }
     mutable int verifications = 0;
+    bool raiseOnVerify = false;
 
 private:
     platform::openssl::OpenSslX509 m_real;
@@ -236,6 +240,15 @@ TEST_F(PinningTest, SignatureCheckNeedsAnRsaIssuerAndReadableDer)
         EXPECT_FALSE(h.AssinadoPor(bad, interCert));
         EXPECT_THAT(log.texts(), ElementsAre("[VilmoraCertHandler] Falha a parsear o certificado."));
     }
+}
+
+TEST_F(PinningTest, VerifierThatRaisesCountsAsABadSignature)
+{
+    x509.raiseOnVerify = true;
+    auto h = handler();
+    EXPECT_FALSE(h.ValidateCertificate(leafWith([](CertOptions&) {}), "localhost"));
+    EXPECT_THAT(log.lines, ElementsAre(CapturingLog::Line{
+                               LogLevel::Warning, "[VilmoraCertHandler] Assinatura do leaf nao valida com o intermedio."}));
 }
 
 TEST(DerReading, LengthForms)
