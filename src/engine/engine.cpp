@@ -46,8 +46,10 @@ void Engine::tick()
     m_tweens.setTime(now);
 
     for (std::size_t i = 0; i < m_frameStart.size(); ++i) {
+        // A hook may add hooks, which moves the list; run a copy so the running one stays alive.
+        const auto hook = m_frameStart[i];
         try {
-            m_frameStart[i]();
+            hook();
         } catch (const std::exception& e) {
             m_log.error(std::string("[engine] a frame-start hook threw: ") + e.what());
         } catch (...) {

@@ -9,6 +9,7 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -89,7 +90,7 @@ std::unique_ptr<Node> Node::detach()
 
 void Node::setParent(Node* newParent, KeepWorld keep)
 {
-    if (!newParent || newParent == this || newParent->isDescendantOf(*this))
+    if (!m_parent || !newParent || newParent == this || newParent->isDescendantOf(*this))
         return;
     if (m_scene && m_scene->walking()) {
         m_scene->requestReparent(*this, newParent, keep);
@@ -100,7 +101,9 @@ void Node::setParent(Node* newParent, KeepWorld keep)
 
 void Node::reparentNow(Node* newParent, KeepWorld keep)
 {
-    if (!newParent || newParent == this || newParent->isDescendantOf(*this))
+    // A node without a parent is the root of a tree owned elsewhere (or the scene root): it
+    // cannot be taken over here; addChild takes detached trees.
+    if (!m_parent || !newParent || newParent == this || newParent->isDescendantOf(*this))
         return;
     const glm::mat4 world = worldMatrix();
     const glm::quat worldRot = worldRotation();
@@ -122,13 +125,29 @@ void Node::reparentNow(Node* newParent, KeepWorld keep)
 
     if (keep == KeepWorld::Yes) {
         const glm::mat4 local = glm::inverse(newParent->worldMatrix()) * world;
+        m_position = glm::vec3(local[3]);
+        // The rotation composes as worldRotation() does; the scale is what the local matrix keeps
+        // once that rotation is taken out, so a mirrored axis keeps its sign. When that leaves
+        // more than a scale (a mirror higher up in the old chain), rotation and scale come from
+        // one decomposition instead: mixing the two would turn the node over.
+        const glm::quat rotation = glm::normalize(glm::inverse(newParent->worldRotation()) * worldRot);
+        const glm::mat3 rest = glm::mat3_cast(glm::inverse(rotation)) * glm::mat3(local);
+        float largest = 0.0f, offDiagonal = 0.0f;
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 3; ++r) {
+                largest = std::max(largest, std::abs(rest[c][r]));
+                if (c != r)
+                    offDiagonal = std::max(offDiagonal, std::abs(rest[c][r]));
+            }
         glm::vec3 scale, translation, skew;
         glm::vec4 perspective;
-        glm::quat rotation;
-        if (glm::decompose(local, scale, rotation, translation, skew, perspective)) {
-            m_position = translation;
+        glm::quat decomposed;
+        if (offDiagonal <= 1e-4f * std::max(largest, 1.0f)) {
+            m_rotation = rotation;
+            m_scale = {rest[0][0], rest[1][1], rest[2][2]};
+        } else if (glm::decompose(local, scale, decomposed, translation, skew, perspective)) {
+            m_rotation = glm::normalize(decomposed);
             m_scale = scale;
-            m_rotation = glm::normalize(glm::inverse(newParent->worldRotation()) * worldRot);
         }
         if (hadRect) {
             Rect now = canvasRect();

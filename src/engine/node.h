@@ -68,7 +68,8 @@ public:
     Node* addChild(std::unique_ptr<Node> child);
     // Moves the node under a new parent as its last child. Keeping the world placement adjusts
     // the local transform (and anchored position and size of a rect node). Inside a scene walk the
-    // move is deferred to the end of the frame. Null, the node itself or a descendant is refused;
+    // move is deferred to the end of the frame. Null, the node itself or a descendant is refused,
+    // and so is a node without a parent (a detached tree's root: hand it over with addChild);
     // the top level of a scene is under Scene::root().
     void setParent(Node* newParent, KeepWorld keep);
     // Removes the node from its parent (and scene) and hands it over.

@@ -223,7 +223,7 @@ void Scene::updateBehaviours()
     for (Behaviour* b : liveBehaviours())
         handles.emplace_back(b);
     for (auto& h : handles)
-        if (Behaviour* b = h.get(); b && b->m_started && b->isActiveAndEnabled())
+        if (Behaviour* b = h.get(); b && b->m_started && b->node()->scene() == this && b->isActiveAndEnabled())
             callHook(*b, "update", [b] { b->update(); });
 }
 
@@ -233,7 +233,7 @@ void Scene::lateUpdateBehaviours()
     for (Behaviour* b : liveBehaviours())
         handles.emplace_back(b);
     for (auto& h : handles)
-        if (Behaviour* b = h.get(); b && b->m_started && b->isActiveAndEnabled())
+        if (Behaviour* b = h.get(); b && b->m_started && b->node()->scene() == this && b->isActiveAndEnabled())
             callHook(*b, "lateUpdate", [b] { b->lateUpdate(); });
 }
 

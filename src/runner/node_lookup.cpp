@@ -63,7 +63,9 @@ platform::Result<engine::Node*> resolveNode(engine::Scene& scene, std::string_vi
         }
     });
 
-    if (whole.size() == 1)
+    // A path from a top-level node picks that node even when longer paths end the same way; a bare
+    // name must be unique on the screen ("/name" picks a top-level node by path).
+    if (whole.size() == 1 && names.size() > 1)
         return whole.front();
     std::vector<engine::Node*> candidates = whole;
     candidates.insert(candidates.end(), suffix.begin(), suffix.end());

@@ -104,6 +104,9 @@ platform::Result<std::size_t> parseCondition(const std::vector<Token>& tokens, s
     if (!tokens[at].quoted && (word == "text" || word == "contains")) {
         if (at + 1 >= tokens.size())
             return platform::Error{"condition " + word + " needs a text"};
+        if (!tokens[at + 1].quoted)
+            return platform::Error{"condition " + word + " needs its text in double quotes, not '" + tokens[at + 1].text
+                                   + "'"};
         out.kind = word == "text" ? Condition::Kind::TextEquals : Condition::Kind::TextContains;
         out.text = tokens[at + 1].text;
         return std::size_t{2};

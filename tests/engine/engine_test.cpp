@@ -80,3 +80,20 @@ TEST(EngineTest, AThrowingBehaviourIsLoggedAndTheFrameGoesOn)
     EXPECT_NE(f.log.lines[0].find("bad row"), std::string::npos);
     EXPECT_NE(f.log.lines[0].find("bad"), std::string::npos);
 }
+
+TEST(EngineTest, AFrameStartHookMayAddHooksWhileItRuns)
+{
+    enginetest::EngineFixture f;
+    int added = 0;
+    int* counter = &added; // small captures: the hook lives inside the list it grows
+    bool finished = false;
+    bool* done = &finished;
+    f.engine.onFrameStart([&f, counter, done] {
+        for (int i = 0; i < 20; ++i)
+            f.engine.onFrameStart([counter] { ++*counter; });
+        *done = true;
+    });
+    f.frame();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(added, 20); // hooks added during the phase still run in this frame
+}

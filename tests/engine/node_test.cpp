@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,41 @@ TEST(NodeTest, ReparentKeepingWorldPlacementKeepsPositionRotationAndScaleOfANest
     expectNear(scale, glm::vec3(3.0f)); // 2 x 1.5 from the old chain
 }
 
+TEST(NodeTest, ReparentKeepingWorldPlacementKeepsAMirroredNodeWhereItWas)
+{
+    const glm::quat tilt = glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0));
+    const glm::quat turn = glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 0, 1));
+    static const struct {
+        const char* what;
+        glm::vec3 oldParentScale;
+        glm::vec3 nodeScale;
+    } cases[] = {
+        {"the node itself is mirrored", {1, 1, 1}, {-1, 1, 1}},
+        {"its old parent is mirrored", {-1, 1, 1}, {1, 2, 1}},
+    };
+    for (const auto& c : cases) {
+        enginetest::EngineFixture f;
+        Node* oldParent = f.scene().createNode("old");
+        oldParent->setLocalPosition({5, 0, 0});
+        oldParent->setLocalRotation(tilt);
+        oldParent->setLocalScale(c.oldParentScale);
+        Node* node = oldParent->createChild("node");
+        node->setLocalPosition({1, 2, 3});
+        node->setLocalRotation(turn);
+        node->setLocalScale(c.nodeScale);
+        Node* newParent = f.scene().createNode("new");
+        newParent->setLocalRotation(glm::angleAxis(glm::radians(70.0f), glm::vec3(1, 0, 0)));
+        newParent->setLocalScale(glm::vec3(2.0f));
+
+        const glm::mat4 before = node->worldMatrix();
+        node->setParent(newParent, KeepWorld::Yes);
+        const glm::mat4 after = node->worldMatrix();
+        for (int col = 0; col < 4; ++col)
+            for (int row = 0; row < 4; ++row)
+                EXPECT_NEAR(after[col][row], before[col][row], 1e-4f) << c.what << " [" << col << "][" << row << "]";
+    }
+}
+
 TEST(NodeTest, ReparentKeepingLocalValuesMovesWithTheNewParent)
 {
     enginetest::EngineFixture f;
@@ -163,6 +199,18 @@ TEST(NodeTest, ReparentRefusesCycles)
     a->setParent(a, KeepWorld::No);
     EXPECT_EQ(a->parent(), &root);
     EXPECT_EQ(b->parent(), a);
+
+    // The root of a loose tree is owned by whoever holds it: it is handed over with addChild.
+    enginetest::EngineFixture f;
+    Node* page = f.scene().createNode("page");
+    Node* row = page->createChild("row");
+    Node* empty = f.scene().createNode("empty");
+    auto loose = std::make_unique<Node>("loose");
+    loose->setParent(page, KeepWorld::No);
+    loose->setParent(empty, KeepWorld::Yes);
+    EXPECT_EQ(loose->parent(), nullptr);
+    EXPECT_EQ(page->children(), std::vector<Node*>{row});
+    EXPECT_EQ(empty->childCount(), 0u);
 }
 
 TEST(NodeTest, SiblingIndexOrdersChildren)
@@ -239,6 +287,21 @@ TEST(NodeTest, BehaviourLifecycleFollowsActivation)
     panel->setActive(false);
     f.frame();
     EXPECT_EQ(journal, (std::vector<std::string>{"p.awake", "p.enable", "p.start", "p.update", "p.disable"}));
+}
+
+TEST(NodeTest, ADetachedTreeTakesNoUpdatesUntilItIsBackInTheScene)
+{
+    std::vector<std::string> journal; // outlives the engine, whose end destroys the behaviours
+    enginetest::EngineFixture f;
+    Node* page = f.scene().createNode("page");
+    page->addComponent<Journal>(journal, "p");
+    f.frame();
+    std::unique_ptr<Node> tree = page->detach();
+    f.frame();
+    f.scene().root().addChild(std::move(tree));
+    f.frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.awake", "p.enable", "p.start", "p.update", "p.disable",
+                                                 "p.enable", "p.update"}));
 }
 
 TEST(NodeTest, SendMessageReachesEveryHandlerOfThatNameOnTheNode)

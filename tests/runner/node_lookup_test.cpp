@@ -46,11 +46,19 @@ TEST(NodeLookup, AmbiguousNamesListTheCandidates)
 TEST(NodeLookup, AWholePathWinsOverLongerOnesEndingTheSame)
 {
     test::TestScreen screen;
-    // A top-level "menu" beside Canvas/menu: "menu" alone is the top-level one.
+    // A top-level "menu" beside Canvas/menu: the bare name is not unique, "/menu" is the top-level
+    // one, and a path from a top-level node wins over a longer one ending the same way.
     engine::Node* top = screen.engine.scene().createNode("menu");
-    auto found = resolveNode(screen.engine.scene(), "menu");
-    ASSERT_TRUE(found) << found.message();
-    EXPECT_EQ(*found, top);
+    engine::Node* topOk = top->createChild("bt_ok");
+    auto bare = resolveNode(screen.engine.scene(), "menu");
+    ASSERT_FALSE(bare);
+    EXPECT_EQ(bare.message(), "'menu' is not unique, give a path: menu (shown), Canvas/menu (shown)");
+    auto anchored = resolveNode(screen.engine.scene(), "/menu");
+    ASSERT_TRUE(anchored) << anchored.message();
+    EXPECT_EQ(*anchored, top);
+    auto path = resolveNode(screen.engine.scene(), "menu/bt_ok");
+    ASSERT_TRUE(path) << path.message();
+    EXPECT_EQ(*path, topOk);
 }
 
 TEST(NodeLookup, MissingOrMalformedReferencesAreErrors)

@@ -81,6 +81,8 @@ TEST(ScriptParser, NamesTheBadLineAndWhy)
         {"expect a", "line 1: missing condition (shown, hidden, text \"...\" or contains \"...\"): expect a"},
         {"expect a visible", "line 1: unknown condition 'visible' (shown, hidden, text \"...\" or contains \"...\"): expect a visible"},
         {"expect a text", "line 1: condition text needs a text: expect a text"},
+        {"expect a text Nope", "line 1: condition text needs its text in double quotes, not 'Nope': expect a text Nope"},
+        {"waitfor a contains Novo jogo", "line 1: condition contains needs its text in double quotes, not 'Novo': waitfor a contains Novo jogo"},
         {"expect a shown 3", "line 1: unexpected '3' after the condition: expect a shown 3"},
         {"waitfor a shown x", "line 1: waitfor needs a number of seconds, not 'x': waitfor a shown x"},
         {"waitfor a shown 1 2", "line 1: unexpected '2' after the condition: waitfor a shown 1 2"},

@@ -13,12 +13,37 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace platform::qt {
+
+namespace {
+
+// Qt ends the process when its platform cannot reach a display, so the usual case of none at all
+// is caught before. A platform chosen through QT_QPA_PLATFORM (offscreen, a framebuffer) is Qt's
+// to judge.
+bool displayMissing()
+{
+#if defined(__linux__)
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return !set("QT_QPA_PLATFORM") && !set("DISPLAY") && !set("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
+} // namespace
 
 int runWindow(int& argc, char** argv, engine::Engine& engine, engine::Resources& resources, Device& device,
               Storage& storage, Log& log, const WindowOptions& options, const WindowHooks& hooks)
 {
+    if (displayMissing()) {
+        log.error("[Window] no display to open a window on (DISPLAY is not set); run with --headless");
+        return 1;
+    }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(QString::fromStdString(options.title));
     QGuiApplication::setFont(QFont(theme::kFontFamily));

@@ -1,10 +1,14 @@
-// Runs the real program in its window with a script that takes screenshots, then looks at them:
-// the main menu in both languages, a panel opened and hidden again, and buttons that change the
-// screen. Arguments: the `vilmora` program and the asset folder.
+// Runs the real program in its window against the stand-in web platform on a loopback port, with
+// a script that takes screenshots, then looks at them: the main menu in both languages, a panel
+// opened and hidden again, and buttons that change the screen. Arguments: the `vilmora` program,
+// the `vilmora-platform` program and the asset folder.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +18,7 @@
 namespace {
 
 std::filesystem::path g_program;
+std::filesystem::path g_platform;
 std::filesystem::path g_assets;
 
 std::string quotedArg(const std::filesystem::path& p)
@@ -25,6 +30,34 @@ std::string quotedArg(const std::filesystem::path& p)
 }
 
 // Whether two shots differ anywhere in the rows [top, bottom) (canvas pixels).
+QString qtPath(const std::filesystem::path& p)
+{
+    return QString::fromStdString(p.string());
+}
+
+// Starts the stand-in on a free loopback port, with its CA certificates exported into the run's
+// copy of the assets so that pinning runs for real; returns its base address, or empty.
+QString startPlatform(QProcess& server, const std::filesystem::path& folder, std::string& problem)
+{
+    const auto data = folder / "platform";
+    QProcess exporter;
+    exporter.start(qtPath(g_platform), {"--data-dir", qtPath(data), "--export-certs", qtPath(folder / "assets")});
+    if (!exporter.waitForFinished(30000) || exporter.exitCode() != 0) {
+        problem = "vilmora-platform could not export its certificates: " + exporter.readAll().toStdString();
+        return {};
+    }
+    server.start(qtPath(g_platform), {"--port", "0", "--data-dir", qtPath(data)});
+    static const QRegularExpression ready("listening on (https://localhost:[0-9]+)/");
+    QByteArray output;
+    while (server.waitForReadyRead(30000)) {
+        output += server.readAllStandardOutput();
+        if (const auto match = ready.match(QString::fromUtf8(output)); match.hasMatch())
+            return match.captured(1);
+    }
+    problem = "vilmora-platform did not start: " + server.readAllStandardError().toStdString();
+    return {};
+}
+
 bool differIn(const QImage& a, const QImage& b, int top, int bottom)
 {
     for (int y = top; y < bottom; ++y)
@@ -41,6 +74,11 @@ protected:
         s_folder = std::filesystem::temp_directory_path() / ("vilmora-window-test-" + std::to_string(::getpid()));
         std::filesystem::remove_all(s_folder);
         std::filesystem::create_directories(s_folder);
+        std::filesystem::copy(g_assets, s_folder / "assets", std::filesystem::copy_options::recursive);
+        s_platform = new QProcess;
+        const QString base = startPlatform(*s_platform, s_folder, s_problem);
+        if (base.isEmpty())
+            return;
         const auto shots = s_folder / "shots";
         std::ofstream(s_folder / "tour.script") << "waitfor bt_avisovoltar shown\n"
                                                    "tap bt_avisovoltar\n"
@@ -66,18 +104,29 @@ protected:
                                                    "quit\n";
         const std::string command = quotedArg(g_program) + " --script " + quotedArg(s_folder / "tour.script") +
                                     " --data-dir " + quotedArg(s_folder / "data") + " --cache-dir " +
-                                    quotedArg(s_folder / "cache") + " --assets-dir " + quotedArg(g_assets) + " > " +
-                                    quotedArg(s_folder / "app.log") + " 2>&1";
+                                    quotedArg(s_folder / "cache") + " --assets-dir " + quotedArg(s_folder / "assets") +
+                                    " --api " + quotedArg((base + "/api/").toStdString()) + " --storage " +
+                                    quotedArg((base + "/storage/").toStdString()) + " --web " +
+                                    quotedArg(base.toStdString()) + " > " + quotedArg(s_folder / "app.log") + " 2>&1";
         s_status = std::system(command.c_str());
+        s_problem = "the scripted run failed; its output is in " + (s_folder / "app.log").string();
     }
     static void TearDownTestSuite()
     {
+        if (s_platform) {
+            s_platform->terminate();
+            if (!s_platform->waitForFinished(5000))
+                s_platform->kill();
+            s_platform->waitForFinished(5000);
+            delete s_platform;
+            s_platform = nullptr;
+        }
         if (!::testing::UnitTest::GetInstance()->Failed())
             std::filesystem::remove_all(s_folder);
     }
     void SetUp() override
     {
-        ASSERT_EQ(s_status, 0) << "the scripted run failed; its output is in " << (s_folder / "app.log").string();
+        ASSERT_EQ(s_status, 0) << s_problem;
     }
     static QImage shot(const std::string& name)
     {
@@ -88,6 +137,8 @@ protected:
 
     static inline std::filesystem::path s_folder;
     static inline int s_status = -1;
+    static inline std::string s_problem;
+    static inline QProcess* s_platform = nullptr;
 };
 
 TEST_F(WindowScreenshots, TheMenuDiffersBetweenLanguagesOnlyWhereItsLabelsAre)
@@ -113,11 +164,13 @@ TEST_F(WindowScreenshots, APanelOpenedByAButtonDrawsNothingOnceHidden)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: qt_window_test <vilmora program> <asset folder>\n");
+    QCoreApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: qt_window_test <vilmora program> <vilmora-platform program> <asset folder>\n");
         return 2;
     }
     g_program = argv[1];
-    g_assets = argv[2];
+    g_platform = argv[2];
+    g_assets = argv[3];
     return RUN_ALL_TESTS();
 }
