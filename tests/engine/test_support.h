@@ -1,8 +1,9 @@
 #pragma once
-// Doubles for the engine's tests: a hand-advanced clock, a log that keeps its lines, an in-memory
+// Doubles for the engine's tests: a hand-advanced clock, a log that keeps its lines, the shared in-memory
 // asset folder and a picture decoder that accepts files starting with "PIC".
 
 #include "engine/engine.h"
+#include "fakes/memory_storage.h"
 #include "platform/clock.h"
 #include "platform/image.h"
 #include "platform/log.h"
@@ -28,46 +29,7 @@ public:
     void write(platform::LogLevel, std::string_view line) override { lines.emplace_back(line); }
 };
 
-// Files by absolute path; only reading is supported.
-class MemoryStorage : public platform::Storage {
-public:
-    std::map<std::string, std::string> files;
-    int reads = 0;
-
-    std::filesystem::path dataDir() const override { return "/data"; }
-    std::filesystem::path cacheDir() const override { return "/cache"; }
-    std::filesystem::path assetsDir() const override { return "/assets"; }
-    bool exists(const std::filesystem::path& p) const override { return files.count(p.string()) > 0; }
-    bool isDirectory(const std::filesystem::path&) const override { return false; }
-    platform::Result<std::string> readText(const std::filesystem::path& p) const override
-    {
-        auto it = files.find(p.string());
-        if (it == files.end())
-            return platform::Error{"no such file " + p.string()};
-        ++const_cast<MemoryStorage*>(this)->reads;
-        return it->second;
-    }
-    platform::Result<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& p) const override
-    {
-        auto text = readText(p);
-        if (!text)
-            return text.error();
-        return std::vector<std::uint8_t>(text->begin(), text->end());
-    }
-    platform::Result<void> writeFile(const std::filesystem::path&, std::span<const std::uint8_t>) override
-    {
-        return platform::Error{"read-only"};
-    }
-    platform::Result<void> createDirectories(const std::filesystem::path&) override { return platform::Error{"read-only"}; }
-    platform::Result<void> removeAll(const std::filesystem::path&) override { return platform::Error{"read-only"}; }
-    platform::Result<void> rename(const std::filesystem::path&, const std::filesystem::path&) override
-    {
-        return platform::Error{"read-only"};
-    }
-    std::vector<std::filesystem::path> list(const std::filesystem::path&) const override { return {}; }
-    std::optional<std::string> setting(std::string_view) const override { return std::nullopt; }
-    platform::Result<void> setSetting(std::string_view, std::string_view) override { return platform::Error{"read-only"}; }
-};
+using fakes::MemoryStorage;
 
 class PicDecoder : public platform::ImageDecoder {
 public:

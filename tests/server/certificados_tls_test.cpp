@@ -3,13 +3,13 @@
 #include "engine/task_runner.h"
 #include "fakes/capturing_log.h"
 #include "fakes/fake_clock.h"
+#include "fakes/fake_http.h"
+#include "fakes/memory_storage.h"
 #include "platform/openssl/openssl_x509.h"
 #include "server/vilmora_cert_handler.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <map>
 
 namespace {
 
@@ -17,76 +17,6 @@ using fakes::CapturingLog;
 using platform::LogLevel;
 using testing::ElementsAre;
 using vilmora::CertificadosTLS;
-
-// Asset files held in memory; everything else is unused here.
-class AssetStorage : public platform::Storage {
-public:
-    std::map<std::filesystem::path, std::vector<std::uint8_t>> files;
-
-    std::filesystem::path dataDir() const override { return "/data"; }
-    std::filesystem::path cacheDir() const override { return "/cache"; }
-    std::filesystem::path assetsDir() const override { return "/assets"; }
-    bool exists(const std::filesystem::path& p) const override { return files.count(p) > 0; }
-    bool isDirectory(const std::filesystem::path&) const override { return false; }
-    platform::Result<std::string> readText(const std::filesystem::path& p) const override
-    {
-        auto bytes = readBytes(p);
-        if (!bytes)
-            return bytes.error();
-        return std::string(bytes->begin(), bytes->end());
-    }
-    platform::Result<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& p) const override
-    {
-        const auto found = files.find(p);
-        if (found == files.end())
-            return platform::Error{"no such file: " + p.string()};
-        return found->second;
-    }
-    platform::Result<void> writeFile(const std::filesystem::path&, std::span<const std::uint8_t>) override
-    {
-        return platform::Error{"read-only"};
-    }
-    platform::Result<void> createDirectories(const std::filesystem::path&) override { return platform::Error{"read-only"}; }
-    platform::Result<void> removeAll(const std::filesystem::path&) override { return platform::Error{"read-only"}; }
-    platform::Result<void> rename(const std::filesystem::path&, const std::filesystem::path&) override
-    {
-        return platform::Error{"read-only"};
-    }
-    std::vector<std::filesystem::path> list(const std::filesystem::path&) const override { return {}; }
-    std::optional<std::string> setting(std::string_view) const override { return std::nullopt; }
-    platform::Result<void> setSetting(std::string_view, std::string_view) override { return platform::Error{"read-only"}; }
-};
-
-// Requests that are never sent; they keep the handler they were given.
-class RecordingHttp : public platform::Http {
-public:
-    class Request : public platform::HttpRequest {
-    public:
-        explicit Request(std::string url) : m_url(std::move(url)) {}
-        const std::string& url() const override { return m_url; }
-        void setCertificateHandler(std::unique_ptr<platform::CertificateHandler> h) override { handler = std::move(h); }
-        void setDownloadFile(std::filesystem::path) override {}
-        void send() override {}
-        bool done() const override { return false; }
-        bool succeeded() const override { return false; }
-        int status() const override { return 0; }
-        const std::string& errorText() const override { return m_url; }
-        double downloadProgress() const override { return 0; }
-        std::string text() const override { return {}; }
-        std::span<const std::uint8_t> bytes() const override { return {}; }
-        std::unique_ptr<platform::CertificateHandler> handler;
-
-    private:
-        std::string m_url;
-    };
-    std::shared_ptr<platform::HttpRequest> get(std::string url) override { return std::make_shared<Request>(url); }
-    std::shared_ptr<platform::HttpRequest> postForm(std::string url, std::vector<platform::FormField>) override
-    {
-        return std::make_shared<Request>(url);
-    }
-    void pump() override {}
-    bool networkReachable() const override { return true; }
-};
 
 const char* const kCarregados = "[Manager] Certificados TLS carregados com sucesso.";
 const char* const kFalha = "[Manager] Falha a carregar certificados TLS. Pedidos HTTPS podem falhar em Android antigo.";
@@ -105,12 +35,12 @@ protected:
     }
     bool pinned(const std::shared_ptr<platform::HttpRequest>& request)
     {
-        auto* recorded = dynamic_cast<RecordingHttp::Request*>(request.get());
-        return dynamic_cast<vilmora::VilmoraCertHandler*>(recorded->handler.get()) != nullptr;
+        auto* recorded = dynamic_cast<fakes::FakeHttp::Request*>(request.get());
+        return dynamic_cast<vilmora::VilmoraCertHandler*>(recorded->certificateHandler()) != nullptr;
     }
 
-    AssetStorage storage;
-    RecordingHttp http;
+    fakes::MemoryStorage storage;
+    fakes::FakeHttp http; // requests stay unsent
     platform::openssl::OpenSslX509 x509;
     fakes::FakeClock clock;
     CapturingLog log;
@@ -163,7 +93,7 @@ TEST_F(CertificadosTLSTest, MissingOrEmptyFileLeavesPinningOff)
         if (c.rootPresent)
             storage.files["/assets/HARICA-Root-2021.der"] = {0x30, 0x01};
         if (c.intermediatePresent)
-            storage.files["/assets/GEANT-TLS-RSA-1.der"] = c.intermediate;
+            storage.files["/assets/GEANT-TLS-RSA-1.der"] = std::string(c.intermediate.begin(), c.intermediate.end());
         CertificadosTLS fresh{storage, http, x509, clock, log};
         runner.start(fresh.CarregarCertificados());
         runFrames(5);
