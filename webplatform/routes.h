@@ -20,7 +20,8 @@ struct RouteContext {
 };
 
 // Answers, under /api/: GET getjogoslg_2/<lg>, getjogoprivado/<code>, getinfoofjogo/<id>, POST
-// saveEstatistica and saveSensorValores; under /storage/: the packages; and /privacidade.php.
+// saveEstatistica and saveSensorValores (400 and nothing kept for a malformed form); under /storage/:
+// the packages; /jogos/<id>, the web page of a game with what its players sent; and /privacidade.php.
 // A language code or game id that is not a plain decimal number answers 400; everything unknown 404.
 // `context` must outlive the server.
 void installRoutes(httplib::Server& server, const RouteContext& context);
