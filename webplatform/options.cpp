@@ -47,8 +47,9 @@ const std::string& usage()
     static const std::string text = R"(Usage: vilmora-platform [options]
 
 Stand-in for the Vilmora web platform: the API under /api/, the file storage under /storage/ and the
-privacy page /privacidade.php, over HTTPS on 127.0.0.1 only. /jogos/<id> is a game's web page with
-the results and sensor logs its players sent.
+privacy page /privacidade.php, over HTTPS on 127.0.0.1 only. /tiles/<z>/<x>/<y>.png serves map tiles
+(Web Mercator, 256 px) drawn from the content's map outline; /jogos/<id> is a game's web page with the
+results and sensor logs its players sent.
 
   --port N            port to listen on; 0 (the default) picks a free one
   --data-dir DIR      certificates, database and packed games (default: $XDG_DATA_HOME/vilmora-platform)

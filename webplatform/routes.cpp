@@ -91,6 +91,15 @@ void gameWebPage(const RouteContext& context, const httplib::Request& req, httpl
     res.set_content(gamePage(*game, *forms), "text/html; charset=utf-8");
 }
 
+void mapTile(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
+{
+    const auto key = parseTileKey(req.matches[1].str(), req.matches[2].str(), req.matches[3].str());
+    if (!key)
+        return answerText(res, 404, "not found");
+    res.set_header("Cache-Control", "public, max-age=86400");
+    res.set_content(context.tiles.tile(*key), "image/png");
+}
+
 void package(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
 {
     const auto key = parseStoragePath(req.matches[1].str());
@@ -140,6 +149,8 @@ void installRoutes(httplib::Server& server, const RouteContext& context)
             storeForm(path, *ctx, req, res);
         });
     }
+    server.Get(R"(/tiles/([^/]*)/([^/]*)/([^/]*)\.png)",
+        [ctx](const httplib::Request& req, httplib::Response& res) { mapTile(*ctx, req, res); });
     server.Get(R"(/jogos/([^/]*))",
         [ctx](const httplib::Request& req, httplib::Response& res) { gameWebPage(*ctx, req, res); });
     server.Get(R"(/storage/(.*))",

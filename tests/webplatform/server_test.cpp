@@ -1,4 +1,5 @@
 #include "platform_server.h"
+#include "png_image.h"
 #include "publisher.h"
 #include "records.h"
 #include "temp_dir.h"
@@ -348,6 +349,33 @@ TEST_F(ServerTest, GamePageShowsItsResultsBesideItsSensorLogs)
         auto missing = get(path);
         ASSERT_TRUE(missing);
         EXPECT_EQ(missing->status, 404) << path;
+    }
+}
+
+TEST_F(ServerTest, TilesArePngsOfTheQuartersAndBadAddressesAreNotFound)
+{
+    // Zoom 16 over Porto's Ribeira: the Douro runs through this tile.
+    auto res = get("/tiles/16/31200/24537.png");
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200);
+    EXPECT_EQ(res->get_header_value("Content-Type"), "image/png");
+    EXPECT_TRUE(res->body.starts_with("\x89PNG\r\n\x1a\n"));
+    const auto tile = testing::decodeImage(res->body);
+    EXPECT_EQ(tile.width, 256);
+    EXPECT_EQ(tile.height, 256);
+    int water = 0;
+    for (int y = 0; y < tile.height; ++y)
+        for (int x = 0; x < tile.width; ++x)
+            water += tile.at(x, y) == std::array{160, 200, 228} ? 1 : 0;
+    EXPECT_GT(water, 256 * 256 / 10);
+    EXPECT_EQ(get("/tiles/16/31200/24537.png")->body, res->body);
+
+    for (const char* path : {"/tiles/20/0/0.png", "/tiles/16/65536/0.png", "/tiles/1/0/2.png", "/tiles/-1/0/0.png",
+             "/tiles/16/1.5/0.png", "/tiles/16/0/0.jpg", "/tiles/16/0/0", "/tiles/16/0/0.png.png", "/tiles/16/0.png",
+             "/tiles/16/0/0/0.png", "/tiles/a/b/c.png", "/tiles/16/%2e%2e/0.png"}) {
+        auto bad = get(path);
+        ASSERT_TRUE(bad) << path;
+        EXPECT_EQ(bad->status, 404) << path;
     }
 }
 
