@@ -89,7 +89,8 @@ bool VilmoraCertHandler::ValidateCertificate(std::span<const std::uint8_t> certi
         if (!lido)
             return erro(lido.message());
         const platform::Certificate leaf = std::move(lido).value();
-        const auto agoraUtc = m_clock.utcNow();
+        // The wall clock: frame time may run far ahead of it (a headless run steps its frames).
+        const auto agoraUtc = m_clock.realUtcNow();
 
         if (!DentroDaValidade(leaf, agoraUtc, "leaf") || !DentroDaValidade(*_intermediate, agoraUtc, "intermedio")
             || !DentroDaValidade(*_root, agoraUtc, "raiz"))

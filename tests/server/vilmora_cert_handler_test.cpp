@@ -125,6 +125,22 @@ TEST_F(PinningTest, LeafDecisions)
     }
 }
 
+TEST_F(PinningTest, ValidityIsJudgedOnTheRealTimeNotTheFrames)
+{
+    // A leaf with an hour left, in a run whose frames have been stepped a day ahead of the real time.
+    const auto leaf = leafWith([](CertOptions& s) { s.notAfter = kNow + 1h; });
+    clock.setUtc(kNow + 24h);
+    clock.setRealUtc(kNow);
+    EXPECT_TRUE(handler().ValidateCertificate(leaf, "localhost"));
+    EXPECT_THAT(log.lines, ElementsAre());
+
+    // And the other way round: frames that lag behind a real time past the end do not save it.
+    clock.setUtc(kNow);
+    clock.setRealUtc(kNow + 2h);
+    EXPECT_FALSE(handler().ValidateCertificate(leaf, "localhost"));
+    EXPECT_THAT(log.texts(), ElementsAre(testing::StartsWith("[VilmoraCertHandler] leaf fora da validade")));
+}
+
 TEST_F(PinningTest, LeafOfAnotherIntermediateIsRefusedBeforeAnySignatureWork)
 {
     auto otherOptions = testtls::intermediateOptions(kNow);
