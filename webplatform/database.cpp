@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace vilmora::webplatform {
 
 namespace {
@@ -137,6 +139,8 @@ platform::Result<std::unique_ptr<Database>> Database::open(const std::filesystem
     sqlite3_busy_timeout(handle, 5000);
     if (auto created = database->execute(kSchema); !created)
         return created.error();
+    if (auto moved = database->moveEarlierForms(); !moved)
+        return moved.error();
     return database;
 }
 
@@ -205,14 +209,24 @@ platform::Result<std::optional<int>> Database::privateGameId(std::string_view co
 
 platform::Result<void> Database::saveForm(const ReceivedForm& form)
 {
+    std::lock_guard lock(m_mutex);
+    if (auto begun = execute("BEGIN IMMEDIATE;"); !begun)
+        return begun;
+    auto saved = insertForm(form);
+    if (!saved) {
+        (void)execute("ROLLBACK;");
+        return saved;
+    }
+    return execute("COMMIT;");
+}
+
+platform::Result<void> Database::insertForm(const ReceivedForm& form)
+{
     std::optional<long long> jogoId;
     if (const auto id = form.value("jogo_id"); id && !id->empty()
         && id->find_first_not_of("0123456789") == std::string::npos && id->size() < 10)
         jogoId = std::stoll(*id);
 
-    std::lock_guard lock(m_mutex);
-    if (auto begun = execute("BEGIN IMMEDIATE;"); !begun)
-        return begun;
     Statement insertForm(m_handle, "INSERT INTO received_forms (path, received_at, jogo_id) VALUES (?, ?, ?)");
     insertForm.bind(form.path).bind(form.receivedAt);
     if (jogoId)
@@ -230,9 +244,68 @@ platform::Result<void> Database::saveForm(const ReceivedForm& form)
             .bind(form.fields[position].second);
         saved = insertField.finish();
     }
-    if (!saved) {
+    return saved;
+}
+
+// Earlier versions kept the two forms in tables of fixed columns, in the forms' own field order; their
+// rows move into the received forms, oldest first, and the old tables go, all in one transaction.
+platform::Result<void> Database::moveEarlierForms()
+{
+    const auto tableExists = [this](const char* name) {
+        Statement exists(m_handle, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
+        exists.bind(std::string_view(name));
+        return exists.step() && exists.integer(0) > 0;
+    };
+
+    struct OldTable {
+        const char* name;
+        const char* path;
+        const char* select;
+        std::vector<const char*> columns;
+    };
+    const OldTable tables[] = {
+        {"statistics", "saveEstatistica",
+            "SELECT received_at, jogo_id, pontos, pontos_ra, resp_corretas, resp_erradas, tempo, historico, labeljson "
+            "FROM statistics ORDER BY id",
+            {"jogo_id", "pontos", "pontos_ra", "resp_corretas", "resp_erradas", "tempo", "historico", "labeljson"}},
+        {"sensor_logs", "saveSensorValores",
+            "SELECT received_at, jogo_id, tipo, nome_sensor, textSensorData FROM sensor_logs ORDER BY id",
+            {"jogo_id", "tipo", "nome_sensor", "textSensorData"}},
+    };
+    std::vector<ReceivedForm> forms;
+    std::string drop;
+    for (const auto& table : tables) {
+        if (!tableExists(table.name))
+            continue;
+        drop += std::string("DROP TABLE ") + table.name + ";";
+        Statement query(m_handle, table.select);
+        while (query.step()) {
+            ReceivedForm form{table.path, query.text(0), {}};
+            for (std::size_t n = 0; n < table.columns.size(); ++n) {
+                if (auto value = query.optionalText(int(n) + 1))
+                    form.fields.emplace_back(table.columns[n], std::move(*value));
+            }
+            forms.push_back(std::move(form));
+        }
+        if (auto done = query.result(); !done)
+            return done;
+    }
+    std::stable_sort(forms.begin(), forms.end(),
+        [](const ReceivedForm& a, const ReceivedForm& b) { return a.receivedAt < b.receivedAt; });
+
+    if (drop.empty())
+        return platform::success();
+    if (auto begun = execute("BEGIN IMMEDIATE;"); !begun)
+        return begun;
+    for (const auto& form : forms) {
+        if (auto inserted = insertForm(form); !inserted) {
+            (void)execute("ROLLBACK;");
+            return inserted;
+        }
+    }
+    if (auto dropped = execute(drop.c_str()); !dropped) {
         (void)execute("ROLLBACK;");
-        return saved;
+        return dropped;
     }
     return execute("COMMIT;");
 }

@@ -40,6 +40,8 @@ public:
 private:
     explicit Database(sqlite3* handle);
     platform::Result<void> execute(const char* sql);
+    platform::Result<void> insertForm(const ReceivedForm& form);
+    platform::Result<void> moveEarlierForms();
 
     sqlite3* m_handle;
     std::mutex m_mutex;
