@@ -11,21 +11,21 @@ namespace {
 
 enum class Shape { Count, Signed, Text, ResultFileName, SensorSamples };
 
-struct FieldSpec {
+struct FieldRule {
     std::string_view name;
     Shape shape;
     bool required;
 };
 
-struct FormSpec {
+struct FormRules {
     std::string_view path;
-    std::vector<FieldSpec> fields;
+    std::vector<FieldRule> fields;
 };
 
 // "labeljson" is sent by the administration console only.
-const std::vector<FormSpec>& formSpecs()
+const std::vector<FormRules>& formRules()
 {
-    static const std::vector<FormSpec> specs = {
+    static const std::vector<FormRules> rules = {
         {kStatisticsForm,
             {{"jogo_id", Shape::Count, true}, {"pontos", Shape::Signed, true}, {"pontos_ra", Shape::Count, true},
                 {"resp_corretas", Shape::Count, true}, {"resp_erradas", Shape::Count, true},
@@ -35,7 +35,7 @@ const std::vector<FormSpec>& formSpecs()
             {{"jogo_id", Shape::Count, true}, {"tipo", Shape::Text, true}, {"nome_sensor", Shape::Text, true},
                 {"textSensorData", Shape::SensorSamples, true}}},
     };
-    return specs;
+    return rules;
 }
 
 bool isDigits(std::string_view text)
@@ -122,16 +122,16 @@ std::optional<std::vector<SensorSample>> parseSensorSamples(std::string_view tex
 
 platform::Result<ReceivedForm> acceptForm(std::string_view path, FormFields fields, std::string receivedAt)
 {
-    const auto& specs = formSpecs();
-    const auto spec = std::find_if(specs.begin(), specs.end(), [&](const FormSpec& s) { return s.path == path; });
-    if (spec == specs.end())
+    const auto& rules = formRules();
+    const auto form = std::find_if(rules.begin(), rules.end(), [&](const FormRules& r) { return r.path == path; });
+    if (form == rules.end())
         return platform::Error{"no form is received at " + std::string(path)};
 
     std::set<std::string_view> seen;
     for (const auto& [name, value] : fields) {
-        const auto field = std::find_if(spec->fields.begin(), spec->fields.end(),
-            [&](const FieldSpec& f) { return f.name == name; });
-        if (field == spec->fields.end())
+        const auto field = std::find_if(form->fields.begin(), form->fields.end(),
+            [&](const FieldRule& f) { return f.name == name; });
+        if (field == form->fields.end())
             return platform::Error{"unknown field: " + name};
         if (!seen.insert(field->name).second)
             return platform::Error{"field given twice: " + name};
@@ -139,7 +139,7 @@ platform::Result<ReceivedForm> acceptForm(std::string_view path, FormFields fiel
             return platform::Error{"bad value for field " + name};
     }
     std::string missing;
-    for (const auto& field : spec->fields) {
+    for (const auto& field : form->fields) {
         if (field.required && !seen.contains(field.name))
             missing += (missing.empty() ? "" : ", ") + std::string(field.name);
     }
