@@ -4,6 +4,7 @@
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/layout_group.h"
+#include "engine/node_path.h"
 
 #include <algorithm>
 
@@ -11,53 +12,14 @@ namespace engine {
 
 namespace {
 
-std::vector<std::string_view> splitPath(std::string_view path)
+// The first match in tree order whose names are consecutive, else the first that skips levels.
+Node* findIn(const Node& root, std::string_view nameOrPath, IncludeInactive include)
 {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string_view::npos)
-            end = path.size();
-        if (end > start)
-            parts.push_back(path.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts;
-}
-
-// Whether `node` ends the path: its name is the last part and its ancestors carry the parts before.
-bool matchesPath(const Node& node, const std::vector<std::string_view>& parts, bool anchored, const Node& root)
-{
-    const Node* n = &node;
-    for (std::size_t i = parts.size(); i-- > 0;) {
-        if (!n || n == &root || n->name() != parts[i])
-            return false;
-        n = n->parent();
-    }
-    return !anchored || n == &root;
-}
-
-Node* findIn(Node& root, std::string_view nameOrPath, IncludeInactive include)
-{
-    const bool anchored = !nameOrPath.empty() && nameOrPath.front() == '/';
-    const auto parts = splitPath(nameOrPath);
-    if (parts.empty())
-        return nullptr;
-    Node* found = nullptr;
-    std::function<void(Node&)> visit = [&](Node& n) {
-        for (std::size_t i = 0; i < n.childCount() && !found; ++i) {
-            Node* c = n.childAt(i);
-            if (include == IncludeInactive::No && !c->activeSelf())
-                continue;
-            if (c->name() == parts.back() && matchesPath(*c, parts, anchored, root))
-                found = c;
-            else
-                visit(*c);
-        }
-    };
-    visit(root);
-    return found;
+    const auto matches = findMatches(root, NodePath::parse(nameOrPath), include);
+    for (const NodeMatch& m : matches)
+        if (m.match.skipped == 0)
+            return m.node;
+    return matches.empty() ? nullptr : matches.front().node;
 }
 
 } // namespace

@@ -30,9 +30,9 @@ public:
     const Node& root() const { return *m_root; }
     Node* createNode(std::string name) { return m_root->createChild(std::move(name)); }
 
-    // The first node in tree order, active in the hierarchy, whose name is `nameOrPath`, or whose
-    // trailing names match the '/'-separated path ("Canvas/Manager"); a leading '/' anchors the path
-    // at the top level.
+    // The first node in tree order, active in the hierarchy, whose name is `nameOrPath`, or that
+    // ends the '/'-separated path (see node_path.h): one whose names are consecutive
+    // ("Canvas/Manager") before one reached by skipping levels ("creditos_panel/bt_voltar").
     Node* findActive(std::string_view nameOrPath) const;
     // The same match over all nodes, hidden ones included.
     Node* find(std::string_view nameOrPath) const;

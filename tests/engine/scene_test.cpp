@@ -47,6 +47,7 @@ TEST_F(SceneFixture, FindActiveMatchesNamesAndTrailingPathsOfShownNodesOnly)
         {"jogo_panel", nullptr},
         {"jogo_panel/aviso", nullptr},
         {"MapaOnline/aviso", "MapaOnline/aviso"},
+        {"/MapaOnline/aviso", "MapaOnline/aviso"},
         {"", nullptr},
     };
     for (const auto& c : cases) {
@@ -59,6 +60,22 @@ TEST_F(SceneFixture, FindActiveMatchesNamesAndTrailingPathsOfShownNodesOnly)
         }
     }
     EXPECT_EQ(f.scene().find("jogo_panel/aviso"), hiddenAviso);
+}
+
+TEST_F(SceneFixture, FindSkipsLevelsButPrefersConsecutiveNames)
+{
+    // Canvas/jogo_panel/aviso is hidden; Canvas/header/aviso shown, and a deeper one further on.
+    Node* header = canvas->createChild("header");
+    Node* headerAviso = header->createChild("aviso");
+    Node* deep = canvas->createChild("footer")->createChild("bar")->createChild("aviso");
+    EXPECT_EQ(f.scene().findActive("Canvas/aviso"), headerAviso);
+    EXPECT_EQ(f.scene().find("Canvas/aviso"), hiddenAviso); // first in tree order
+    EXPECT_EQ(f.scene().findActive("/Canvas/bar/aviso"), deep);
+    EXPECT_EQ(f.scene().findActive("footer/aviso"), deep);
+    EXPECT_EQ(f.scene().findActive("Canvas/aviso/footer"), nullptr);
+    // "bar/aviso" exists consecutively, so it wins over a skipping match found earlier.
+    header->createChild("bar")->createChild("x")->createChild("aviso");
+    EXPECT_EQ(f.scene().findActive("bar/aviso"), deep);
 }
 
 TEST_F(SceneFixture, TagsAndTheWalkOverEveryNode)
