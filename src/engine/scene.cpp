@@ -64,16 +64,39 @@ std::vector<Node*> Scene::findWithTag(std::string_view tag, IncludeInactive incl
 
 void Scene::forEachNode(const std::function<void(Node&)>& visit)
 {
-    ++m_walkDepth;
+    beginWalk();
     for (std::size_t i = 0; i < m_root->childCount(); ++i)
         m_root->childAt(i)->walk(visit);
-    --m_walkDepth;
-    if (m_walkDepth == 0 && !m_pendingReparent.empty()) {
-        auto pending = std::move(m_pendingReparent);
-        m_pendingReparent.clear();
-        for (auto& r : pending)
-            if (r.node && r.parent)
-                r.node->reparentNow(r.parent.get(), r.keep);
+    endWalk();
+}
+
+void Scene::endWalk()
+{
+    if (--m_walkDepth == 0)
+        applyTreeChanges();
+}
+
+void Scene::applyTreeChanges()
+{
+    // Each change runs outside any walk, so it happens at once; what it sets off (an awake that
+    // walks and asks for more) is queued anew and runs at the end of that walk.
+    auto pending = std::move(m_pendingChanges);
+    m_pendingChanges.clear();
+    for (TreeChange& change : pending) {
+        switch (change.kind) {
+        case TreeChange::Kind::Reparent:
+            if (change.node && change.parent)
+                change.node->reparentNow(change.parent.get(), change.keep);
+            break;
+        case TreeChange::Kind::Add:
+            if (change.parent && !change.tree->destroyRequested())
+                change.parent->addChild(std::move(change.tree));
+            break;
+        case TreeChange::Kind::Reorder:
+            if (change.node)
+                change.node->setSiblingIndex(change.index);
+            break;
+        }
     }
 }
 
@@ -206,16 +229,22 @@ void Scene::requestDestroy(Node& node)
 
 void Scene::requestReparent(Node& node, Node* newParent, KeepWorld keep)
 {
-    m_pendingReparent.push_back({Handle<Node>(&node), Handle<Node>(newParent), keep});
+    m_pendingChanges.push_back({TreeChange::Kind::Reparent, Handle<Node>(&node), Handle<Node>(newParent), nullptr, keep});
+}
+
+void Scene::requestAdd(std::unique_ptr<Node> tree, Node& parent)
+{
+    m_pendingChanges.push_back({TreeChange::Kind::Add, {}, Handle<Node>(&parent), std::move(tree)});
+}
+
+void Scene::requestReorder(Node& node, int index)
+{
+    m_pendingChanges.push_back({TreeChange::Kind::Reorder, Handle<Node>(&node), {}, nullptr, KeepWorld::No, index});
 }
 
 void Scene::endOfFrame()
 {
-    auto reparent = std::move(m_pendingReparent);
-    m_pendingReparent.clear();
-    for (auto& r : reparent)
-        if (r.node && r.parent)
-            r.node->reparentNow(r.parent.get(), r.keep);
+    applyTreeChanges();
 
     // onDestroy may ask for more destruction; keep going until nothing is left.
     while (!m_pendingDestroy.empty()) {

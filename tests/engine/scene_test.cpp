@@ -99,3 +99,42 @@ TEST_F(SceneFixture, ReparentingDuringAWalkWaitsForItsEnd)
     EXPECT_EQ(visited, 6); // the walk saw the tree as it was
     EXPECT_EQ(manager->parent(), mapAviso);
 }
+
+TEST_F(SceneFixture, AddingReorderingAndDetachingDuringAWalkWaitForItsEnd)
+{
+    std::string order;
+    Node* added = nullptr;
+    f.scene().forEachNode([&](Node& n) {
+        order += n.name() + " ";
+        if (&n == canvas) {
+            added = canvas->createChild("novo");
+            EXPECT_EQ(added->parent(), nullptr); // not in the tree before the walk ends
+        }
+        if (&n == manager)
+            manager->setAsLastSibling();
+        if (&n == mapAviso) {
+            EXPECT_EQ(mapAviso->detach(), nullptr); // refused: the walk is inside it
+        }
+    });
+    EXPECT_EQ(order, "Canvas Manager jogo_panel aviso MapaOnline aviso "); // the tree as it was
+
+    // Then in the order asked: "novo" joins last, and Manager moves behind it.
+    std::string children;
+    for (Node* c : canvas->children())
+        children += c->name() + " ";
+    EXPECT_EQ(children, "jogo_panel novo Manager ");
+    EXPECT_EQ(added->scene(), &f.scene());
+    EXPECT_EQ(mapAviso->parent()->name(), "MapaOnline");
+
+    // A node made and destroyed within one walk never joins.
+    Handle<Node> gone;
+    f.scene().forEachNode([&](Node& n) {
+        if (&n == manager) {
+            Node* brief = canvas->createChild("breve");
+            gone = Handle<Node>(brief);
+            brief->destroy();
+        }
+    });
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(canvas->child("breve"), nullptr);
+}
