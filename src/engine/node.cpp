@@ -2,6 +2,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/canvas.h"
+#include "engine/node_path.h"
 #include "engine/scene.h"
 
 #define GLM_ENABLE_EXPERIMENTAL
@@ -269,15 +270,12 @@ Node* Node::child(std::string_view name) const
 Node* Node::find(std::string_view path) const
 {
     const Node* current = this;
-    std::size_t start = 0;
-    while (current && start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string_view::npos)
-            end = path.size();
-        std::string_view segment = path.substr(start, end - start);
-        if (!segment.empty() && segment != ".")
-            current = current->child(segment);
-        start = end + 1;
+    for (const std::string& name : NodePath::parse(path).names) {
+        if (name == ".")
+            continue;
+        current = current->child(name);
+        if (!current)
+            return nullptr;
     }
     return const_cast<Node*>(current);
 }
