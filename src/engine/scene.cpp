@@ -4,6 +4,7 @@
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/layout_group.h"
+#include "engine/layout_revision.h"
 
 #include <algorithm>
 
@@ -157,6 +158,7 @@ std::vector<Canvas*> Scene::canvases() const
 std::vector<Node*> Scene::attach(std::vector<std::unique_ptr<Node>> trees, Node& parent)
 {
     std::vector<Node*> added;
+    markLayoutChanged();
     for (auto& tree : trees) {
         Node* raw = tree.get();
         raw->m_parent = &parent;
@@ -288,17 +290,21 @@ void Scene::destroyNow(Node& node)
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &node; });
     if (it != siblings.end())
         siblings.erase(it);
+    markLayoutChanged();
 }
 
 void Scene::applyLayout()
 {
+    // Nothing that places rects changed since the last pass: the layout stands as it is.
+    if (m_laidOutRevision == layoutRevision())
+        return;
     std::vector<LayoutGroup*> groups;
     std::function<void(Node&)> visit = [&](Node& n) {
-        for (Node* c : n.children())
-            if (c->activeSelf())
+        for (auto& c : n.m_children)
+            if (c->m_active)
                 visit(*c);
-        for (LayoutGroup* g : n.components<LayoutGroup>())
-            if (g->enabled())
+        for (auto& c : n.m_components)
+            if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->enabled())
                 groups.push_back(g);
     };
     visit(*m_root);
@@ -307,6 +313,7 @@ void Scene::applyLayout()
         g->apply();
     for (auto it = groups.rbegin(); it != groups.rend(); ++it)
         (*it)->apply();
+    m_laidOutRevision = layoutRevision();
 }
 
 } // namespace engine
