@@ -154,6 +154,14 @@ LaidText layoutText(std::string_view markup, const TextBoxStyle& style, glm::vec
             std::size_t end = cut;
             while (cut < gs.size() && end > start && gs[end - 1].space)
                 --end; // spaces where a line breaks take no room
+            if (wrap && cut == gs.size()) {
+                // Nor do spaces at the end of the text that would reach past the box.
+                float width = 0;
+                for (std::size_t i = start; i < end; ++i)
+                    width += gs[i].advance;
+                for (; end > start && gs[end - 1].space && width > room; --end)
+                    width -= gs[end - 1].advance;
+            }
             LaidLine line;
             line.width = placeRuns(gs, start, end, line.runs);
             laid.lines.push_back(std::move(line));

@@ -58,6 +58,12 @@ TEST(TextLayoutTest, SpacesWhereALineBreaksTakeNoRoom)
     EXPECT_FLOAT_EQ(laid.lines[0].width, 30);
     EXPECT_FLOAT_EQ(laid.lines[0].origin.x, 20); // right-aligned on "abc", not on its trailing spaces
     EXPECT_EQ(laid.lines[1].runs.at(0).text, "def");
+
+    // Spaces that end the text and would reach past the box are dropped too.
+    const auto end = engine::layoutText("abc  ", {20, TextAlignment::TopRight, true}, {30, 100}, kMetrics);
+    ASSERT_EQ(end.lines.size(), 1u);
+    EXPECT_FLOAT_EQ(end.lines[0].width, 30);
+    EXPECT_FLOAT_EQ(end.lines[0].origin.x, 0);
 }
 
 } // namespace
