@@ -139,7 +139,8 @@ std::vector<Canvas*> Scene::canvases() const
 {
     std::vector<Canvas*> found;
     std::function<void(Node&)> visit = [&](Node& n) {
-        for (Node* c : n.children()) {
+        for (auto& child : n.m_children) {
+            Node* c = child.get();
             if (!c->activeSelf())
                 continue;
             Canvas* canvas = c->component<Canvas>();
