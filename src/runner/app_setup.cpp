@@ -53,6 +53,16 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
         overrides[key] = value;
     app->screens.setOverrides(std::move(overrides));
 
+    // Texts are measured with the font the window draws with, in a headless run too.
+    if (const auto file = platform::stb::findDejaVuSans(); file.empty()) {
+        app->log.warning("[Text] no DejaVu Sans font (fonts-dejavu-core); texts are measured with fixed widths");
+    } else if (auto font = platform::stb::StbFontMetrics::load(file); !font) {
+        app->log.warning("[Text] " + font.message() + "; texts are measured with fixed widths");
+    } else {
+        app->fonts = std::move(font.value());
+        app->engine.setFontMetrics(app->fonts.get());
+    }
+
     platform::Http* http = app->platform.http;
     app->engine.onFrameStart([http] { http->pump(); });
 

@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "platform/result.h"
 #include "platform/spdlog/spdlog_log.h"
+#include "platform/stb/stb_font_metrics.h"
 #include "platform/stb/stb_image_decoder.h"
 #include "platform/stdlib/file_storage.h"
 #include "platform/stdlib/system_clock.h"
@@ -46,6 +47,7 @@ struct App {
     platform::libzip::LibzipZip zip;
     platform::openssl::OpenSslX509 x509;
     platform::Platform platform;
+    std::unique_ptr<platform::FontMetrics> fonts; // the window's typeface, for laying texts out
     engine::Engine engine;
     engine::Resources resources;
     engine::BehaviourRegistry registry;
