@@ -8,6 +8,7 @@
 #include "content/storage_paths.h"
 #include "engine/task.h"
 #include "game/historico.h"
+#include "server/certificados_tls.h"
 #include "game/pontuacao.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -42,7 +43,10 @@ engine::Task UploadEstatisticas(Jogo& jogo, Resultadodata data, std::vector<Hist
 {
     Manager& m = *jogo.manager;
     platform::Platform& p = m.context().platform;
-    auto pedido = p.http->postForm(m.url_api + "saveEstatistica", formularioEstatisticas(data, historicodatas));
+    const std::string url = m.url_api + "saveEstatistica";
+    auto campos = formularioEstatisticas(data, historicodatas);
+    CertificadosTLS* certificados = m.certificados();
+    auto pedido = certificados ? certificados->PostComPinning(url, std::move(campos)) : p.http->postForm(url, std::move(campos));
     pedido->send();
     co_await engine::operation(*pedido);
     data.historico = toTextHistorico(historicodatas);

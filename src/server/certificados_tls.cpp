@@ -43,7 +43,17 @@ engine::Task CertificadosTLS::LerStreamingAsset(std::string nome,
 
 std::shared_ptr<platform::HttpRequest> CertificadosTLS::GetComPinning(const std::string& url)
 {
-    auto pedido = m_http.get(url);
+    return comPinning(m_http.get(url));
+}
+
+std::shared_ptr<platform::HttpRequest> CertificadosTLS::PostComPinning(const std::string& url,
+                                                                       std::vector<platform::FormField> fields)
+{
+    return comPinning(m_http.postForm(url, std::move(fields)));
+}
+
+std::shared_ptr<platform::HttpRequest> CertificadosTLS::comPinning(std::shared_ptr<platform::HttpRequest> pedido)
+{
     if (_certsCarregados && presente(_rootDer) && presente(_intermediateDer)) {
         pedido->setCertificateHandler(
             std::make_unique<VilmoraCertHandler>(*_rootDer, *_intermediateDer, m_x509, m_clock, m_log));

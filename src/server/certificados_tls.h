@@ -34,12 +34,16 @@ public:
                                    std::function<void(std::optional<std::vector<std::uint8_t>>)> onDone);
     // An unsent GET for `url`, pinned when the certificates are loaded, else with default validation.
     std::shared_ptr<platform::HttpRequest> GetComPinning(const std::string& url);
+    // The same for an unsent form POST.
+    std::shared_ptr<platform::HttpRequest> PostComPinning(const std::string& url, std::vector<platform::FormField> fields);
 
     std::optional<std::vector<std::uint8_t>> _rootDer;
     std::optional<std::vector<std::uint8_t>> _intermediateDer;
     bool _certsCarregados = false;
 
 private:
+    std::shared_ptr<platform::HttpRequest> comPinning(std::shared_ptr<platform::HttpRequest> pedido);
+
     platform::Storage& m_storage;
     platform::Http& m_http;
     const platform::X509Service& m_x509;

@@ -79,9 +79,9 @@ def jogo_paginas():
         node("rectangle_direcoes", hbar(0, 12), [img(ACCENT, raycast=False)]),
         titulo("nome_pontointeresse", 64), texto("msg_direcoes_txt", 300),
         continuar("bt_continuar2", "label_bt_continuar2")])
-    pergunta = pagina("panel4", "myScrollRect4", [titulo("nome_pontointeresse2")]
-        + slots("mediaImage_perg", "vplayer1_perg", "audio_player1_perg", "mediaImage2_perg", "vplayer2_perg", "audio_player2_perg")
-        + [button("bt_ra_intro", box(0, 0, 220, 160), color=WHITE, picture="Images/logo_ar_pt", active=False),
+    # The answers come right after the question, so that they are in view without scrolling; the
+    # question's media and its AR button follow them.
+    pergunta = pagina("panel4", "myScrollRect4", [titulo("nome_pontointeresse2"),
            node("fundo_intro_questao", hbar(0, 160), [img("#E8F0EE", "Images/card_rounded", raycast=False)], [
                node("intro_questao", box(30, 20, CW - 60, 120), [txt("", 42, DARK, "topLeft")])]),
            retido("go_objvazio_perguntas", [
@@ -91,7 +91,9 @@ def jogo_paginas():
                node("grupo_perg_resp_multiplas", hbar(0, 200 + 4 * 130 + 130 + 5 * 24), [{"type": "LayoutGroup",
                    "direction": "vertical", "spacing": 24, "controlChildWidth": True, "fitContent": True}],
                    [texto("pergunta_multiplas", 200, 50, TEAL)] + [toggle(i) for i in range(1, 5)]
-                   + [button("bt_submeter", hbar(0, 130), "label_bt_submeter", "Submeter")], active=False)])])
+                   + [button("bt_submeter", hbar(0, 130), "label_bt_submeter", "Submeter")], active=False)]),
+           button("bt_ra_intro", box(0, 0, 220, 160), color=WHITE, picture="Images/logo_ar_pt", active=False)]
+        + slots("mediaImage_perg", "vplayer1_perg", "audio_player1_perg", "mediaImage2_perg", "vplayer2_perg", "audio_player2_perg"))
     certa = resposta("panel_resp_certa", "myScrollRect5", "respcerta", "label_feedback_certo", "nome_pontointeresse_certo",
         "feedback_certo", "bt_certo_continuar", "label_bt_certo_continuar", "go_objvazio_certo")
     errada = resposta("panel_resp_errada", "myScrollRect6", "resperrada", "label_feedback_errado", "nome_pontointeresse_errado",
