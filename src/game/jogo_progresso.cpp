@@ -64,7 +64,6 @@ void Jogo::comecarJogo()
     if (auto gravado = MaterialAGravar::saveit(p.storage, materialAGravar); !gravado)
         p.log.error("[Jogo] O progresso não foi gravado: " + gravado.message());
 
-    criarPasta(p, paths::historialFolder(p.storage));
     saveProgress(false);
 
     sensordataLista = SensorLista{};
@@ -82,6 +81,7 @@ void Jogo::saveProgress(bool enviado)
     platform::Platform& p = manager->context().platform;
     resultadodata.enviado = enviado;
     resultadodata.historico = toTextHistorico(lista_historicos);
+    criarPasta(p, paths::historialFolder(p.storage));
     if (auto gravado = p.storage.writeText(paths::historialFile(p.storage, nomeficheiro), toJson(resultadodata)); !gravado)
         p.log.error("[Jogo] O resultado não foi gravado: " + gravado.message());
 }

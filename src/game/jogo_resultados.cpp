@@ -32,6 +32,8 @@ std::vector<platform::FormField> formularioEstatisticas(const Resultadodata& r, 
 
 void gravarResultado(platform::Platform& p, const std::string& carimbo, const Resultadodata& r)
 {
+    if (auto pasta = p.storage.createDirectories(paths::historialFolder(p.storage)); !pasta)
+        p.log.error("[Jogo] A pasta historial não foi criada: " + pasta.message());
     if (auto gravado = p.storage.writeText(paths::historialFile(p.storage, carimbo), toJson(r)); !gravado)
         p.log.error("[Jogo] O resultado não foi gravado: " + gravado.message());
 }
