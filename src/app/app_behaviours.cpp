@@ -6,7 +6,6 @@
 #include "admin/admin.h"
 #include "app/app_context.h"
 #include "app/bt_download.h"
-#include "app/bt_jogo.h"
 #include "app/creditos.h"
 #include "app/duas_paginas.h"
 #include "app/linha_info_jogo.h"
@@ -21,6 +20,7 @@
 #include "engine/image.h"
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
+#include "game/game_behaviours.h"
 #include "game/jogo.h"
 #include "map/mapa_online.h"
 #include "platform/platform.h"
@@ -200,19 +200,6 @@ void bindPontoInteresse(Ponto_interesse& p, Binder& b)
     b.component("myScrollRect1", p.myScrollRect1);
 }
 
-void bindBtJogo(Bt_Jogo& r, Binder& b)
-{
-    b.component("label", r.label);
-    b.component("btplay", r.btplay);
-    b.component("btdelete", r.btdelete);
-    b.component("btdowload", r.btdowload);
-    b.component("btinfo", r.btinfo);
-    b.component("btatualizar", r.btatualizar);
-    b.node("go_simnao", r.go_simnao);
-    b.component("btapagar_sim", r.btapagar_sim);
-    b.component("btapagar_nao", r.btapagar_nao);
-}
-
 void bindLinhaInfo(linha_info_jogo& l, Binder& b)
 {
     b.component("textTitulo", l.textTitulo);
@@ -251,7 +238,6 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
     registry.add<Ponto_interesse>("Ponto_interesse",
                                   std::function<void(Ponto_interesse&, Binder&)>(bindPontoInteresse));
 
-    registry.add<Bt_Jogo>("Bt_Jogo", std::function<void(Bt_Jogo&, Binder&)>(bindBtJogo));
     registry.add<linha_info_jogo>("linha_info_jogo", std::function<void(linha_info_jogo&, Binder&)>(bindLinhaInfo));
     registry.add<Bt_Download>("Bt_Download", std::function<void(Bt_Download&, Binder&)>([](Bt_Download& r, Binder& b) {
                                   b.component("label", r.label);
@@ -263,8 +249,8 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
                                         b.component("btplay", r.btplay);
                                     }));
 
+    registerGameBehaviours(registry, context.platform, context.screens);
     // Subsystems whose controllers are entry points so far; their fields are bound as they grow.
-    registry.add<Jogo>("Jogo", std::function<void(Jogo&, Binder&)>(Jogo::bind));
     registry.add<MapaOnline>("MapaOnline");
     registry.add<Admin>("Admin");
     registry.add<ARBook>("ARBook");

@@ -39,6 +39,12 @@ void Manager::panelactive(engine::Node* panel)
     ui::hide(menugeral_panel);
 }
 
+void Manager::voltarMenuPrincipal()
+{
+    ui::show(menugeral_panel);
+    ui::hide(jogo_panel);
+}
+
 void Manager::changePanel(const std::string& arg)
 {
     if (arg == "novojg") {

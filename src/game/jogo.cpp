@@ -1,19 +1,21 @@
 #include "game/jogo.h"
 
-#include "app/bt_jogo.h"
-#include "app/manager.h"
-#include "app/ui.h"
 #include "engine/binder.h"
 #include "engine/engine.h"
 #include "engine/input_field.h"
 #include "engine/scene.h"
 #include "engine/screen_loader.h"
 #include "engine/tween.h"
+#include "engine/ui.h"
+#include "game/bt_jogo.h"
+#include "game/jogo_shell.h"
 #include "game/jogo_textos.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 
 namespace vilmora {
+
+namespace ui = engine::ui;
 
 namespace {
 
@@ -89,10 +91,10 @@ void Jogo::init()
         linha->destroy();
     lista_itemModelo.clear();
 
-    const int lg = manager ? static_cast<int>(manager->lg) : 0;
+    const int lg = manager ? static_cast<int>(manager->Lg()) : 0;
     const auto titulo = [lg](const Jogopronto& j) { return lg != 0 ? j.nome_en : j.nome_pt; };
 
-    const auto* privados = manager && manager->lista_jogosPrivados ? &manager->lista_jogosPrivados->data : nullptr;
+    const auto* privados = manager && manager->Lista_jogosPrivados() ? &manager->Lista_jogosPrivados()->data : nullptr;
     const bool comPrivados = privados && !privados->empty();
     ui::setShown(label_jogoprivado, comPrivados);
     ui::setShown(content_listaC, comPrivados);
@@ -100,7 +102,7 @@ void Jogo::init()
         for (const Jogopronto& j : *privados)
             criarLinha(itemModeloA, content_listaC, titulo(j), j.id, 2, 0);
 
-    const auto* prontos = manager && manager->lista_jogosprontos ? &manager->lista_jogosprontos->data : nullptr;
+    const auto* prontos = manager && manager->Lista_jogosprontos() ? &manager->Lista_jogosprontos()->data : nullptr;
     ui::setShown(label_pronto_jogar, prontos && !prontos->empty());
     if (prontos)
         for (const Jogopronto& j : *prontos)
@@ -108,7 +110,7 @@ void Jogo::init()
                 criarLinha(itemModeloA, content_listaA, titulo(j), j.id, 1, 0);
 
     const auto* descarregar =
-        manager && manager->lista_jogosParaDescarregar ? &manager->lista_jogosParaDescarregar->data : nullptr;
+        manager && manager->Lista_jogosParaDescarregar() ? &manager->Lista_jogosParaDescarregar()->data : nullptr;
     ui::setShown(label_descarregar, descarregar && !descarregar->empty());
     if (descarregar)
         for (const Jogopronto& j : *descarregar)
@@ -136,9 +138,9 @@ void Jogo::criarLinha(const std::string& modelo, engine::Node* lista, const std:
 {
     if (!manager || !lista)
         return;
-    auto feita = manager->context().screens.instantiate(modelo, lista);
+    auto feita = m_screens.instantiate(modelo, lista);
     if (!feita) {
-        manager->context().platform.log.error("[Jogo] Linha da lista não criada: " + feita.message());
+        m_platform.log.error("[Jogo] Linha da lista não criada: " + feita.message());
         return;
     }
     engine::Node* linha = *feita;
@@ -147,7 +149,7 @@ void Jogo::criarLinha(const std::string& modelo, engine::Node* lista, const std:
     lista_itemModelo.push_back(linha);
     Bt_Jogo* bt = linha->component<Bt_Jogo>();
     if (!bt) {
-        manager->context().platform.log.error("[Jogo] O modelo " + modelo + " não tem Bt_Jogo");
+        m_platform.log.error("[Jogo] O modelo " + modelo + " não tem Bt_Jogo");
         return;
     }
     if (tipo == Bt_Jogo::Descarregar)
@@ -194,7 +196,7 @@ void Jogo::clickVoltar()
         goPagAnterior();
     } else if (pagina == 1 && panel_info && panel_info->activeSelf()) {
         limparContentor();
-        ui::setText(header_txt, manager && manager->lg != PT ? "Game mode" : "Modo jogo");
+        ui::setText(header_txt, manager && manager->Lg() != PT ? "Game mode" : "Modo jogo");
         ui::hide(panel_info);
     } else if (pagina == 1) {
         goPagAnterior();
@@ -208,8 +210,8 @@ void Jogo::goPagAnterior()
     if (pagina != 1 && pagina != 2)
         return;
     if (pagina == 1) {
-        ui::show(manager ? manager->menugeral_panel : nullptr);
-        ui::hide(manager ? manager->jogo_panel : nullptr);
+        if (manager)
+            manager->voltarMenuPrincipal();
     } else {
         ui::show(footer);
         ui::hide(paginas[2]);
@@ -222,7 +224,7 @@ void Jogo::goPagAnterior()
     ui::hide(paginas[10]);
     if (inputField_codigo)
         inputField_codigo->setText("");
-    ui::setText(header_txt, manager && manager->lg != PT ? "Game mode" : "Modo jogo");
+    ui::setText(header_txt, manager && manager->Lg() != PT ? "Game mode" : "Modo jogo");
 }
 
 void Jogo::limparContentor()

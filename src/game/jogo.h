@@ -14,22 +14,30 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+struct Platform;
+} // namespace platform
+
 namespace engine {
 class Binder;
 class Button;
 class InputField;
 class Node;
+class ScreenLoader;
 class ScrollRect;
 class Text;
 } // namespace engine
 
 namespace vilmora {
 
-class Manager;
+class JogoShell;
 
 class Jogo : public engine::Behaviour, public JogoElementos {
 public:
     static constexpr int kPaginas = 11;
+
+    // `platform` and `screens` (which makes the list rows) must outlive the panel.
+    Jogo(platform::Platform& platform, engine::ScreenLoader& screens) : m_platform(platform), m_screens(screens) {}
 
     // The screen's bindings of the panel's elements; pages other than the list are optional.
     static void bind(Jogo& jogo, engine::Binder& binder);
@@ -38,13 +46,13 @@ public:
     // The clock: while a game is played, the elapsed time and its text.
     void update() override;
 
-    // Opens the game list (page 1) with fresh lists built from Manager's three lists.
+    // Opens the game list (page 1) with fresh lists built from the shell's three lists.
     void init();
     // Opens page `pag` (1 to 11); any other number is stored and opens nothing.
     void changePanel(int pag);
     // Opens page `pag`; `idDB` is not used.
     void changeJogoPanel(int pag, int idDB);
-    // Loads the game `idDB` (public or private) through Manager and opens its start page.
+    // Loads the game `idDB` (public or private) through the shell and opens its start page.
     void setJogoAtual_loadMarcadores(int idDB, bool privado, bool fromRecuperacao);
     void apagarJogo(int idDB);
     void apagarJogoPrivado(int idDB);
@@ -54,7 +62,7 @@ public:
     void btinfoClicked(int idDB, int tipo);
     // Resumes the unfinished game recorded in the progress file.
     void continuarRecoverGame();
-    // Goes on with the recovery once Manager has loaded the unfinished game.
+    // Goes on with the recovery once the shell has loaded the unfinished game.
     void continuarRecoverGame_Fase2();
     void changeLg(int novalg);
     // Back navigation of the panel's back button, by page.
@@ -118,7 +126,7 @@ public:
     std::string sensorTipo;
     bool IsGPSConnected = false;
 
-    Manager* manager = nullptr;
+    JogoShell* manager = nullptr; // the screen object "Manager"
     std::string itemModeloA; // template of installed-game rows
     std::string itemModeloB; // template of rows to download
 
@@ -153,6 +161,9 @@ public:
     std::vector<std::pair<engine::Text*, const struct RotuloJogo*>> rotulos;
 
 private:
+    platform::Platform& m_platform;
+    engine::ScreenLoader& m_screens;
+
     void abrirPagina(int pag);
     void paginaInicio();
     void paginaSensores();

@@ -3,8 +3,8 @@
 
 #include "game/jogo.h"
 
-#include "app/manager.h"
-#include "app/ui.h"
+#include "game/jogo_shell.h"
+#include "engine/ui.h"
 #include "content/storage_paths.h"
 #include "engine/engine.h"
 #include "engine/image.h"
@@ -17,6 +17,8 @@
 #include "platform/storage.h"
 
 namespace vilmora {
+
+namespace ui = engine::ui;
 
 namespace {
 
@@ -35,7 +37,7 @@ std::string Jogo::getPathOfJogo() const
 {
     if (!manager)
         return {};
-    auto& storage = manager->context().platform.storage;
+    auto& storage = m_platform.storage;
     const auto kind = isJogoPrivado ? paths::GameKind::Private : paths::GameKind::Public;
     return paths::gameFolder(storage, idDB, kind).string() + "/";
 }
@@ -62,7 +64,7 @@ void Jogo::loadImage(engine::Image* img, const std::string& file)
 {
     if (!img || !manager)
         return;
-    platform::Platform& p = manager->context().platform;
+    platform::Platform& p = m_platform;
     auto caminho = paths::contentFile(getPathOfJogo(), file);
     if (!caminho) {
         p.log.warning("[Jogo] Imagem recusada: " + caminho.message());
@@ -146,7 +148,7 @@ void Jogo::botoes_footer()
     if (auto* imagem = bt_ar_footer->node()->component<engine::Image>())
         imagem->setPicture(en ? rawimg_ar_en : rawimg_ar_pt);
     if (manager)
-        ui::setText(msg_introjogo_txt, en ? manager->jogoatual.msg_inicial_en : manager->jogoatual.msg_inicial_pt);
+        ui::setText(msg_introjogo_txt, en ? manager->Jogoatual().msg_inicial_en : manager->Jogoatual().msg_inicial_pt);
     ui::setAction(bt_mapa, [this] { goto_mapa(); });
     bt_sensores_footer->onClick.clear();
     bt_sensores_footer->interactable = IsJogoComSensores;

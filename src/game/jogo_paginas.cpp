@@ -2,8 +2,8 @@
 
 #include "game/jogo.h"
 
-#include "app/manager.h"
-#include "app/ui.h"
+#include "game/jogo_shell.h"
+#include "engine/ui.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/text.h"
@@ -15,6 +15,8 @@
 
 namespace vilmora {
 
+namespace ui = engine::ui;
+
 namespace {
 
 const char* lgTexto(int lg, const char* pt, const char* en) { return lg != 0 ? en : pt; }
@@ -22,7 +24,7 @@ const std::string& lgTexto(int lg, const std::string& pt, const std::string& en)
 
 } // namespace
 
-int Jogo::lg() const { return manager ? static_cast<int>(manager->lg) : 0; }
+int Jogo::lg() const { return manager ? static_cast<int>(manager->Lg()) : 0; }
 
 void Jogo::atualizarHeaderParaModojogo() { ui::setText(header_txt, lgTexto(lg(), "Modo jogo", "Game mode")); }
 
@@ -61,7 +63,7 @@ void Jogo::paginaInicio()
     for (engine::Node* n : {footer, paginas[2], footer_jogo})
         ui::hide(n);
     if (manager)
-        ui::setText(header_txt, lgTexto(lg(), manager->jogoatual.nome_pt, manager->jogoatual.nome_en));
+        ui::setText(header_txt, lgTexto(lg(), manager->Jogoatual().nome_pt, manager->Jogoatual().nome_en));
     ui::setAction(bt_sensorSim, [this] {
         IsJogoComSensores = true;
         changePanel(11);
@@ -95,14 +97,14 @@ void Jogo::paginaIntroducao()
     ui::show(paginas[2]);
     ui::show(footer_jogo);
     if (manager) {
-        ui::setText(num_marcadores_txt, std::to_string(manager->lista_marcadores.total));
-        ui::setText(num_perguntas_txt, std::to_string(manager->lista_marcadores.total_pergs));
+        ui::setText(num_marcadores_txt, std::to_string(manager->Lista_marcadores().total));
+        ui::setText(num_perguntas_txt, std::to_string(manager->Lista_marcadores().total_pergs));
     }
     ui::setText(tempo_txt, "0:00:00");
     botoes_footer();
     esconderMedia({&intro1, &intro2});
     if (manager) {
-        const Jogodata& j = manager->jogoatual;
+        const Jogodata& j = manager->Jogoatual();
         const bool en = lg() != 0;
         carregarSlot(intro1, en ? j.media_inicial_1_en : j.media_inicial_1, en ? j.media_inicial_1_en_tipo : j.media_inicial_1_tipo);
         carregarSlot(intro2, en ? j.media_inicial_2_en : j.media_inicial_2, en ? j.media_inicial_2_en_tipo : j.media_inicial_2_tipo);
@@ -127,7 +129,7 @@ void Jogo::paginaDirecoes()
     ui::show(footer_jogo);
     if (!manager)
         return;
-    const Marcadorlista& lista = manager->lista_marcadores;
+    const Marcadorlista& lista = manager->Lista_marcadores();
     ui::setText(num_marcadores_txt, std::to_string(index_marcador + 1) + "/" + std::to_string(lista.total));
     ui::setText(num_perguntas_txt, std::to_string(indexperg_acumulativa) + "/" + std::to_string(lista.total_pergs));
     if (index_marcador >= 0 && index_marcador < static_cast<int>(lista.data.size())) {
@@ -147,7 +149,7 @@ void Jogo::paginaPergunta()
     ui::hide(footer);
     ui::show(footer_jogo);
     if (manager) {
-        const Marcadorlista& lista = manager->lista_marcadores;
+        const Marcadorlista& lista = manager->Lista_marcadores();
         ui::setText(num_marcadores_txt, std::to_string(index_marcador + 1) + "/" + std::to_string(lista.total));
         ui::setText(num_perguntas_txt,
                     std::to_string(indexperg_acumulativa + 1) + "/" + std::to_string(lista.total_pergs));
@@ -167,7 +169,7 @@ void Jogo::paginaFinal()
     isPlaying = false;
     esconderMedia({&final1, &final2});
     if (manager) {
-        const Jogodata& j = manager->jogoatual;
+        const Jogodata& j = manager->Jogoatual();
         const bool en = lg() != 0;
         ui::setText(msg_finaljogo_txt, en ? j.msg_final_en : j.msg_final_pt);
         carregarSlot(final1, en ? j.media_final_1_en : j.media_final_1, en ? j.media_final_1_en_tipo : j.media_final_1_tipo);
@@ -182,7 +184,7 @@ void Jogo::paginaAutores()
 {
     slidepanel(paginas[8], paginas[7]);
     if (manager)
-        ui::setText(text_dos_autores, manager->jogoatual.name);
+        ui::setText(text_dos_autores, manager->Jogoatual().name);
     ui::setAction(bt_continuar4, [this] {
         if (manager)
             manager->changePanel("novojg");
@@ -194,7 +196,7 @@ void Jogo::update()
 {
     if (!isPlaying || !manager)
         return;
-    const auto agora = manager->context().platform.clock.utcNow();
+    const auto agora = m_platform.clock.utcNow();
     tempodecorrido = std::chrono::duration<double>(agora - startTime).count();
     ui::setText(tempo_txt, textoRelogio(tempodecorrido));
 }

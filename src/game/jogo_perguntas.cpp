@@ -3,8 +3,8 @@
 
 #include "game/jogo.h"
 
-#include "app/manager.h"
-#include "app/ui.h"
+#include "game/jogo_shell.h"
+#include "engine/ui.h"
 #include "engine/image.h"
 #include "engine/text.h"
 #include "engine/toggle.h"
@@ -16,13 +16,15 @@
 
 namespace vilmora {
 
+namespace ui = engine::ui;
+
 namespace {
 
-const Questaodata* questaoAtual(Manager* m, int marcador, int pergunta)
+const Questaodata* questaoAtual(JogoShell* m, int marcador, int pergunta)
 {
-    if (!m || marcador < 0 || marcador >= static_cast<int>(m->lista_marcadores.data.size()))
+    if (!m || marcador < 0 || marcador >= static_cast<int>(m->Lista_marcadores().data.size()))
         return nullptr;
-    const auto& questoes = m->lista_marcadores.data[marcador].questoes;
+    const auto& questoes = m->Lista_marcadores().data[marcador].questoes;
     if (pergunta < 0 || pergunta >= static_cast<int>(questoes.size()))
         return nullptr;
     return &questoes[pergunta];
@@ -47,7 +49,7 @@ void Jogo::jogo_gopergunta()
     if (!manager)
         return;
     const bool en = lg() != 0;
-    const Marcadorlista& lista = manager->lista_marcadores;
+    const Marcadorlista& lista = manager->Lista_marcadores();
     if (index_marcador < 0 || index_marcador >= static_cast<int>(lista.data.size()))
         return;
     const Marcadordata& marcador = lista.data[index_marcador];
@@ -161,7 +163,7 @@ void Jogo::paginaResposta(bool certa)
         carregarSlot(s1, en ? q->rec_errada_1_en : q->rec_errada_1, en ? q->rec_errada_1_en_tipo : q->rec_errada_1_tipo);
         carregarSlot(s2, en ? q->rec_errada_2_en : q->rec_errada_2, en ? q->rec_errada_2_en_tipo : q->rec_errada_2_tipo);
     }
-    const Marcadordata& marcador = manager->lista_marcadores.data[index_marcador];
+    const Marcadordata& marcador = manager->Lista_marcadores().data[index_marcador];
     ui::setText(certa ? nome_pontointeresse_certo : nome_pontointeresse_errado, en ? marcador.nome_en : marcador.nome_pt);
     if (certa)
         ui::setText(feedback_certo, en ? q->feedcorreta_en : q->feedcorreta_pt);
@@ -173,7 +175,7 @@ void Jogo::paginaResposta(bool certa)
 
     const Avanco a = avancar({index_marcador, index_pergunta, indexperg_acumulativa},
                              static_cast<int>(marcador.questoes.size()),
-                             static_cast<int>(manager->lista_marcadores.data.size()));
+                             static_cast<int>(manager->Lista_marcadores().data.size()));
     index_marcador = a.posicao.index_marcador;
     index_pergunta = a.posicao.index_pergunta;
     indexperg_acumulativa = a.posicao.indexperg_acumulativa;
@@ -194,8 +196,8 @@ void Jogo::contarResposta(bool certa)
     materialAGravar.tempo = tempodecorrido;
     ++(certa ? materialAGravar.resp_corretas : materialAGravar.resp_erradas);
     materialAGravar.historico = toTextHistorico(lista_historicos);
-    if (auto gravado = MaterialAGravar::saveit(manager->context().platform.storage, materialAGravar); !gravado)
-        manager->context().platform.log.error("[Jogo] O progresso não foi gravado: " + gravado.message());
+    if (auto gravado = MaterialAGravar::saveit(m_platform.storage, materialAGravar); !gravado)
+        m_platform.log.error("[Jogo] O progresso não foi gravado: " + gravado.message());
     recalcularResultado(resultadodata, materialAGravar, tempodecorrido);
     saveProgress(false);
 }

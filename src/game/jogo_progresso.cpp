@@ -3,8 +3,9 @@
 
 #include "game/jogo.h"
 
-#include "app/manager.h"
-#include "app/ui.h"
+#include "content/player.h"
+#include "game/jogo_shell.h"
+#include "engine/ui.h"
 #include "content/storage_paths.h"
 #include "game/carimbo.h"
 #include "game/historico.h"
@@ -16,16 +17,17 @@
 
 namespace vilmora {
 
+namespace ui = engine::ui;
+
 namespace {
 
-void guardarFlagIncompleto(Manager& m, bool incompleto)
+void guardarFlagIncompleto(JogoShell& m, platform::Log& log, bool incompleto)
 {
     Player fresco(m.saves());
     fresco.LoadPlayer();
     fresco.jogoincompleto = incompleto;
     if (auto gravado = fresco.SavePlayer(); !gravado)
-        m.context().platform.log.error("[Jogo] O registo do jogador não foi gravado: " + gravado.message());
-    m.player = fresco;
+        log.error("[Jogo] O registo do jogador não foi gravado: " + gravado.message());
 }
 
 void criarPasta(platform::Platform& p, const std::filesystem::path& pasta)
@@ -40,7 +42,7 @@ void Jogo::comecarJogo()
 {
     if (!manager)
         return;
-    platform::Platform& p = manager->context().platform;
+    platform::Platform& p = m_platform;
     index_marcador = 0;
     index_pergunta = 0;
     indexperg_acumulativa = 0;
@@ -50,7 +52,7 @@ void Jogo::comecarJogo()
     tempodecorrido = 0;
     lista_historicos.clear();
     isPlaying = true;
-    guardarFlagIncompleto(*manager, true);
+    guardarFlagIncompleto(*manager, m_platform.log, true);
 
     // A minute already used by an earlier game moves on to the next free one, so that no game's
     // files are overwritten.
@@ -78,7 +80,7 @@ void Jogo::saveProgress(bool enviado)
 {
     if (!manager)
         return;
-    platform::Platform& p = manager->context().platform;
+    platform::Platform& p = m_platform;
     resultadodata.enviado = enviado;
     resultadodata.historico = toTextHistorico(lista_historicos);
     criarPasta(p, paths::historialFolder(p.storage));
@@ -90,7 +92,7 @@ void Jogo::saveSensorData()
 {
     if (!manager)
         return;
-    platform::Platform& p = manager->context().platform;
+    platform::Platform& p = m_platform;
     if (auto gravado = p.storage.writeText(paths::sensordataFile(p.storage, nomeficheiro), toJson(sensordataLista));
         !gravado)
         p.log.error("[Jogo] O registo dos sensores não foi gravado: " + gravado.message());
@@ -118,7 +120,7 @@ void Jogo::continuarRecoverGame()
 {
     if (!manager)
         return;
-    platform::Platform& p = manager->context().platform;
+    platform::Platform& p = m_platform;
     auto progresso = lerProgresso(p);
     if (!progresso) {
         p.log.info("_recres.json não existe.");
@@ -138,10 +140,10 @@ void Jogo::continuarRecoverGame()
     m_aRecuperar = true;
     manager->setJogoAtual_loadMarcadores(idDB, false, true);
     if (m_aRecuperar) {
-        // The game is no longer installed (Manager shows its error window): forget the unfinished game.
+        // The game is no longer installed (the shell shows its error window): forget the unfinished game.
         m_aRecuperar = false;
         isPlaying = false;
-        guardarFlagIncompleto(*manager, false);
+        guardarFlagIncompleto(*manager, m_platform.log, false);
         return;
     }
     const double jaJogado = materialAGravar.tempo;
@@ -158,7 +160,7 @@ void Jogo::continuarRecoverGame_Fase2()
     m_aRecuperar = false;
     if (!manager)
         return;
-    if (auto progresso = lerProgresso(manager->context().platform))
+    if (auto progresso = lerProgresso(m_platform))
         materialAGravar = *progresso;
     else
         materialAGravar = MaterialAGravar{};
@@ -178,7 +180,7 @@ void Jogo::continuarRecoverGame_Fase3()
     tempodecorrido = materialAGravar.tempo;
     ui::setText(tempo_txt, textoRelogio(tempodecorrido));
     // A position saved after the last answer (the app stopped before the results) opens the closing page.
-    if (manager && index_marcador >= static_cast<int>(manager->lista_marcadores.data.size())) {
+    if (manager && index_marcador >= static_cast<int>(manager->Lista_marcadores().data.size())) {
         fromErrado = false;
         ui::show(paginas[5]);
         changePanel(10);

@@ -3,12 +3,12 @@
 
 #include "game/jogo.h"
 
-#include "app/manager.h"
-#include "app/ui.h"
+#include "game/jogo_shell.h"
+#include "engine/ui.h"
 #include "content/storage_paths.h"
 #include "engine/task.h"
 #include "game/historico.h"
-#include "server/certificados_tls.h"
+#include "content/player.h"
 #include "game/pontuacao.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -16,6 +16,8 @@
 #include "platform/storage.h"
 
 namespace vilmora {
+
+namespace ui = engine::ui;
 
 namespace {
 
@@ -40,15 +42,16 @@ void gravarResultado(platform::Platform& p, const std::string& carimbo, const Re
 
 // Sends one game's statistics and records the outcome in that game's result file, whatever game
 // is being played when the answer comes.
-engine::Task UploadEstatisticas(Jogo& jogo, Resultadodata data, std::vector<Historicodata> historicodatas,
-                                std::string carimbo)
+engine::Task UploadEstatisticas(Jogo& jogo, platform::Platform& p, Resultadodata data,
+                                std::vector<Historicodata> historicodatas, std::string carimbo)
 {
-    Manager& m = *jogo.manager;
-    platform::Platform& p = m.context().platform;
-    const std::string url = m.url_api + "saveEstatistica";
-    auto campos = formularioEstatisticas(data, historicodatas);
-    CertificadosTLS* certificados = m.certificados();
-    auto pedido = certificados ? certificados->PostComPinning(url, std::move(campos)) : p.http->postForm(url, std::move(campos));
+    JogoShell& m = *jogo.manager;
+    auto pedido = m.postApi("saveEstatistica", formularioEstatisticas(data, historicodatas));
+    if (!pedido) {
+        p.log.info("Erro UploadEstatisticas sem cliente HTTP");
+        m.fechaJanelaEspera();
+        co_return;
+    }
     pedido->send();
     co_await engine::operation(*pedido);
     data.historico = toTextHistorico(historicodatas);
@@ -62,7 +65,7 @@ engine::Task UploadEstatisticas(Jogo& jogo, Resultadodata data, std::vector<Hist
     gravarResultado(p, carimbo, data);
     if (jogo.nomeficheiro == carimbo)
         jogo.resultadodata.enviado = data.enviado;
-    ui::hide(m.window_panel);
+    m.fechaJanelaEspera();
 }
 
 } // namespace
@@ -93,8 +96,7 @@ void Jogo::paginaResultados()
     fresco.tempo_minutos += resultadodata.tempo_minutos;
     fresco.jogoincompleto = false;
     if (auto gravado = fresco.SavePlayer(); !gravado)
-        manager->context().platform.log.error("[Jogo] O registo do jogador não foi gravado: " + gravado.message());
-    manager->player = fresco;
+        m_platform.log.error("[Jogo] O registo do jogador não foi gravado: " + gravado.message());
 
     if (!isJogoPrivado)
         enviaEstatisticas();
@@ -104,17 +106,15 @@ void Jogo::enviaEstatisticas()
 {
     if (!manager)
         return;
-    platform::Platform& p = manager->context().platform;
+    platform::Platform& p = m_platform;
     bt_continuar4->interactable = false;
-    ui::show(manager->window_panel);
-    ui::hide(manager->bt_voltar);
-    ui::setText(manager->msn_text, lg() != 0 ? "Wait a moment, please." : "Um momento, por favor.");
+    manager->janelaEspera(lg() != 0 ? "Wait a moment, please." : "Um momento, por favor.");
     if (!p.http || !p.http->networkReachable()) {
         saveProgress(false);
-        ui::hide(manager->window_panel);
+        manager->fechaJanelaEspera();
         return;
     }
-    startTask(UploadEstatisticas(*this, resultadodata, lista_historicos, nomeficheiro));
+    startTask(UploadEstatisticas(*this, m_platform, resultadodata, lista_historicos, nomeficheiro));
 }
 
 } // namespace vilmora

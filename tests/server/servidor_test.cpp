@@ -3,7 +3,7 @@
 
 #include "servidor_harness.h"
 
-#include "app/bt_jogo.h"
+#include "game/bt_jogo.h"
 #include "engine/button.h"
 #include "engine/input_field.h"
 #include "game/jogo.h"

@@ -314,6 +314,15 @@ os.makedirs(ROOT + "/screens", exist_ok=True)
 with open(ROOT + "/screens/main.json", "w", encoding="utf-8") as f:
     json.dump(screen, f, ensure_ascii=False, indent=1); f.write("\n")
 
+# ---------------------------------------------------------------- the game panel alone, for its own tests
+# The same panel and controller as on the main screen; the shell's object carries the test's stand-in.
+game_screen = {"config": {k: screen["config"][k] for k in ["itemModeloA", "itemModeloB", "knob_on", "knob_off", "rawimg_ar_pt", "rawimg_ar_en"]},
+  "nodes": [node("Canvas", "stretch", canvas["components"], [jogo]),
+    node("Manager", None, [{"behaviour": "JogoShell"}]), jogo_controller]}
+os.makedirs(ROOT + "/../tests/fixtures/game/screens", exist_ok=True)
+with open(ROOT + "/../tests/fixtures/game/screens/jogo.json", "w", encoding="utf-8") as f:
+    json.dump(game_screen, f, ensure_ascii=False, indent=1); f.write("\n")
+
 # ---------------------------------------------------------------- row templates
 ROW_W, ROW_H, IB = 960, 200, 130
 def row(behaviour_kind):
@@ -344,7 +353,10 @@ info = node("linha_info_jogo", box(0, 0, ROW_W, 150), [img(CARD, "Images/card_ro
     node("textTitulo", box(150, 18, ROW_W - 180, 56), [txt("", 40, MUTED, "left", False)]),
     node("textTexto", box(150, 74, ROW_W - 180, 62), [txt("", 44, DARK, "left")])])
 os.makedirs(ROOT + "/templates/Prefabs", exist_ok=True)
+os.makedirs(ROOT + "/../tests/fixtures/game/templates/Prefabs", exist_ok=True)
 for name, tree in [("itemModeloA", row("A")), ("itemModeloB", row("B")), ("modeloAlineaInfo", info)]:
-    with open(ROOT + "/templates/Prefabs/" + name + ".json", "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1); f.write("\n")
+    # The game panel's tests load the game list's rows beside their screen.
+    for folder in [ROOT] + ([ROOT + "/../tests/fixtures/game"] if name.startswith("itemModelo") else []):
+        with open(folder + "/templates/Prefabs/" + name + ".json", "w", encoding="utf-8") as f:
+            json.dump(tree, f, ensure_ascii=False, indent=1); f.write("\n")
 print("ok")

@@ -1,11 +1,27 @@
-#include "app/bt_jogo.h"
+#include "game/bt_jogo.h"
 
-#include "app/manager.h"
-#include "app/ui.h"
+#include "engine/binder.h"
 #include "engine/scene.h"
+#include "engine/ui.h"
 #include "game/jogo.h"
+#include "game/jogo_shell.h"
 
 namespace vilmora {
+
+namespace ui = engine::ui;
+
+void Bt_Jogo::bind(Bt_Jogo& r, engine::Binder& b)
+{
+    b.component("label", r.label);
+    b.component("btplay", r.btplay);
+    b.component("btdelete", r.btdelete);
+    b.component("btdowload", r.btdowload);
+    b.component("btinfo", r.btinfo);
+    b.component("btatualizar", r.btatualizar);
+    b.node("go_simnao", r.go_simnao);
+    b.component("btapagar_sim", r.btapagar_sim);
+    b.component("btapagar_nao", r.btapagar_nao);
+}
 
 void Bt_Jogo::awake()
 {
@@ -13,7 +29,7 @@ void Bt_Jogo::awake()
         if (engine::Node* j = s->find("Jogo"))
             jogo = j->component<Jogo>();
         if (engine::Node* m = s->find("Manager"))
-            manager = m->component<Manager>();
+            manager = m->component<JogoShell>();
     }
     ui::hide(go_simnao);
 }
