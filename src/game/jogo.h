@@ -96,6 +96,8 @@ public:
     void btRAFooterClicked();
     void goto_mapa();
     void close_mapa();
+    // Sets a page text from the game and sizes its node to hold all its lines.
+    void setTextoAjustado(engine::Text* texto, std::string valor);
 
     static constexpr const char* FICHEIRO_RECOVERRESULTADO = "_recres.json";
     static constexpr const char* FICHEIRO_RECOVERHISTORIAL = "_rechis.json";

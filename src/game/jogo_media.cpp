@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/scene.h"
+#include "engine/text.h"
 #include "engine/task.h"
 #include "engine/tween.h"
 #include "platform/image.h"
@@ -31,7 +32,21 @@ engine::Task mostrarDepois(engine::Handle<engine::Node> no, double segundos)
         no->setActive(true);
 }
 
+constexpr float kLarguraConteudo = 960.0f; // a page's content column
+
 } // namespace
+
+void Jogo::setTextoAjustado(engine::Text* texto, std::string valor)
+{
+    if (!texto)
+        return;
+    texto->setText(std::move(valor));
+    // Page texts come from the game: the node grows to hold every line, so the page scrolls to them.
+    if (texto->node()->hasRect()) {
+        const auto linhas = texto->layoutLines(kLarguraConteudo);
+        texto->node()->rect().sizeDelta.y = (static_cast<float>(linhas.size()) + 1.0f) * texto->lineHeight();
+    }
+}
 
 std::string Jogo::getPathOfJogo() const
 {
@@ -148,7 +163,7 @@ void Jogo::botoes_footer()
     if (auto* imagem = bt_ar_footer->node()->component<engine::Image>())
         imagem->setPicture(en ? rawimg_ar_en : rawimg_ar_pt);
     if (manager)
-        ui::setText(msg_introjogo_txt, en ? manager->Jogoatual().msg_inicial_en : manager->Jogoatual().msg_inicial_pt);
+        setTextoAjustado(msg_introjogo_txt, en ? manager->Jogoatual().msg_inicial_en : manager->Jogoatual().msg_inicial_pt);
     ui::setAction(bt_mapa, [this] { goto_mapa(); });
     bt_sensores_footer->onClick.clear();
     bt_sensores_footer->interactable = IsJogoComSensores;

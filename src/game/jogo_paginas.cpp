@@ -135,7 +135,7 @@ void Jogo::paginaDirecoes()
     if (index_marcador >= 0 && index_marcador < static_cast<int>(lista.data.size())) {
         const Marcadordata& m = lista.data[index_marcador];
         ui::setText(nome_pontointeresse, lgTexto(lg(), m.nome_pt, m.nome_en));
-        ui::setText(msg_direcoes_txt, lgTexto(lg(), m.direcoes_pt, m.direcoes_en));
+        setTextoAjustado(msg_direcoes_txt, lgTexto(lg(), m.direcoes_pt, m.direcoes_en));
     }
     slidepanel(paginas[3], paginas[2]);
     ui::setAction(bt_continuar2, [this] { changePanel(5); });
@@ -171,7 +171,7 @@ void Jogo::paginaFinal()
     if (manager) {
         const Jogodata& j = manager->Jogoatual();
         const bool en = lg() != 0;
-        ui::setText(msg_finaljogo_txt, en ? j.msg_final_en : j.msg_final_pt);
+        setTextoAjustado(msg_finaljogo_txt, en ? j.msg_final_en : j.msg_final_pt);
         carregarSlot(final1, en ? j.media_final_1_en : j.media_final_1, en ? j.media_final_1_en_tipo : j.media_final_1_tipo);
         carregarSlot(final2, en ? j.media_final_2_en : j.media_final_2, en ? j.media_final_2_en_tipo : j.media_final_2_tipo);
     }
@@ -184,7 +184,7 @@ void Jogo::paginaAutores()
 {
     slidepanel(paginas[8], paginas[7]);
     if (manager)
-        ui::setText(text_dos_autores, manager->Jogoatual().name);
+        setTextoAjustado(text_dos_autores, manager->Jogoatual().name);
     ui::setAction(bt_continuar4, [this] {
         if (manager)
             manager->changePanel("novojg");

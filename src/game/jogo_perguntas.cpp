@@ -83,7 +83,7 @@ void Jogo::jogo_gopergunta()
     ui::setText(intro_questao, en ? q->intro_en : q->intro_pt);
     if (nCertas < 2) {
         ui::show(grupo_perg_resp);
-        ui::setText(pergunta, en ? q->questao_en : q->questao_pt);
+        setTextoAjustado(pergunta, en ? q->questao_en : q->questao_pt);
         for (int i = 0; i < 4; ++i) {
             ui::setText(opcao[i], *textos[i]);
             ui::show(bt_opcao[i]);
@@ -96,7 +96,7 @@ void Jogo::jogo_gopergunta()
         }
     } else {
         ui::show(grupo_perg_resp_multiplas);
-        ui::setText(pergunta_multiplas, en ? q->questao_en : q->questao_pt);
+        setTextoAjustado(pergunta_multiplas, en ? q->questao_en : q->questao_pt);
         for (int i = 0; i < 4; ++i) {
             toggle_bt[i]->setIsOn(false);
             ui::setText(togglebt_text[i], *textos[i]);
@@ -166,9 +166,9 @@ void Jogo::paginaResposta(bool certa)
     const Marcadordata& marcador = manager->Lista_marcadores().data[index_marcador];
     ui::setText(certa ? nome_pontointeresse_certo : nome_pontointeresse_errado, en ? marcador.nome_en : marcador.nome_pt);
     if (certa)
-        ui::setText(feedback_certo, en ? q->feedcorreta_en : q->feedcorreta_pt);
+        setTextoAjustado(feedback_certo, en ? q->feedcorreta_en : q->feedcorreta_pt);
     else
-        ui::setText(feedback_errado, en ? q->feederrada_en : q->feederrada_pt);
+        setTextoAjustado(feedback_errado, en ? q->feederrada_en : q->feederrada_pt);
     slidepanel(pagina_, paginas[4]);
     if (certa && !q->ra_intro.empty())
         ++materialAGravar.perg_com_ra;

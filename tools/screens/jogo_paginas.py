@@ -92,7 +92,7 @@ def jogo_paginas():
                    "direction": "vertical", "spacing": 24, "controlChildWidth": True, "fitContent": True}],
                    [texto("pergunta_multiplas", 200, 50, TEAL)] + [toggle(i) for i in range(1, 5)]
                    + [button("bt_submeter", hbar(0, 130), "label_bt_submeter", "Submeter")], active=False)]),
-           button("bt_ra_intro", box(0, 0, 220, 160), color=WHITE, picture="Images/logo_ar_pt", active=False)]
+           node("bt_ra_intro", hbar(0, 160), [img(BG, "Images/logo_ar_pt", aspect=True), {"type": "Button"}], active=False)]
         + slots("mediaImage_perg", "vplayer1_perg", "audio_player1_perg", "mediaImage2_perg", "vplayer2_perg", "audio_player2_perg"))
     certa = resposta("panel_resp_certa", "myScrollRect5", "respcerta", "label_feedback_certo", "nome_pontointeresse_certo",
         "feedback_certo", "bt_certo_continuar", "label_bt_certo_continuar", "go_objvazio_certo")
@@ -126,7 +126,7 @@ def jogo_paginas():
         button("bt_ar_footer", box(40, 90, third, 140), color=WHITE, picture="Images/logo_ar_pt"),
         button("bt_mapa", box(60 + third, 90, third, 140), color=TEAL, icon="Images/icon_pontointeresse"),
         button("bt_sensores_footer", box(80 + 2 * third, 90, third, 140), color=TEAL, icon="Images/icon_info")], active=False)
-    decoracoes = [node("rectangle_%d" % n, box(40 + i * 260, HEADER, 220, 8), [img(ACCENT if i % 2 == 0 else TEAL, raycast=False)])
+    decoracoes = [node("rectangle_%d" % n, box(40 + i * 260, HEADER, 220, 8), [img(ACCENT if i % 2 == 0 else "#F2B48C", raycast=False)])
         for i, n in enumerate([70, 71, 72, 73])]
     return [slide2, intro, direcoes, pergunta, certa, errada, final, resultados, autores, sensores, rodape] + decoracoes
 

@@ -212,7 +212,8 @@ FOOT = 260
 jogo = node("jogo_panel", "stretch", [img(BG)], [
     node("header", hbar(0, HEADER), [img(TEAL)], [
         button("bt_voltar", box(30, 40, 120, 120), color=TEAL, picture=None, icon="Images/icon_back"),
-        node("header_txt", box(170, 40, W - 340, 120), [txt("Jogos", 64, WHITE, "centre", False)])]),
+        # Game titles can be long: two lines fit.
+        node("header_txt", box(170, 40, W - 340, 120), [txt("Jogos", 48, WHITE, "centre", True)])]),
     scroll_page("panel_slide1", "myScrollRect1", [
         heading("label_pronto_jogar", "Prontos a jogar", 56), list_block("content_listaA"),
         heading("label_jogoprivado", "Jogos privados", 56), list_block("content_listaC"),
