@@ -463,3 +463,42 @@ TEST_F(JogoContinuar, AGameNoLongerInstalledShowsTheErrorAndForgetsTheUnfinished
 }
 
 } // namespace
+
+namespace {
+
+// A private game and a public one with the same id: the private row's own buttons play and delete
+// the private game only.
+TEST_F(JogoJogar, APrivateRowPlaysAndDeletesThePrivateGame)
+{
+    vilmora::Marcadorlista privado;
+    privado.data = {marcador(9, {questao(91, {true, false, false, false})})};
+    privado.total = privado.total_pergs = 1;
+    instalar(7, privado, vilmora::paths::GameKind::Private);
+    vilmora::JogoprontoLista lista;
+    vilmora::Jogopronto entrada;
+    entrada.id = 7;
+    entrada.nome_pt = "Privado";
+    entrada.lgs = {0};
+    lista.data = {entrada};
+    ASSERT_TRUE(app.storage.writeText(vilmora::paths::listaJogosPrivadosFile(app.storage), vilmora::toJson(lista)));
+    app.manager->lista_jogosPrivados = lista;
+    app.manager->panelactive(app.manager->jogo_panel);
+    jogo->init();
+    settle();
+
+    const std::string linha = J + "panel_slide1/myScrollRect1/content/content_listaC/jogo_7/";
+    tapSettled(linha + "btplay");
+    EXPECT_EQ(jogo->pagina, 2);
+    EXPECT_TRUE(jogo->isJogoPrivado);
+    EXPECT_EQ(app.manager->lista_marcadores, privado);
+    EXPECT_EQ(jogo->getPathOfJogo(), vilmora::paths::gameFolder(app.storage, 7, vilmora::paths::GameKind::Private).string() + "/");
+
+    tapSettled(J + "header/bt_voltar");
+    ASSERT_EQ(jogo->pagina, 1);
+    tapSettled(linha + "btdelete");
+    tapSettled(linha + "go_simnao/btapagar_sim");
+    EXPECT_FALSE(app.storage.exists(vilmora::paths::gameFolder(app.storage, 7, vilmora::paths::GameKind::Private)));
+    EXPECT_TRUE(app.storage.exists(vilmora::paths::gameFolder(app.storage, 7, vilmora::paths::GameKind::Public)));
+}
+
+} // namespace
