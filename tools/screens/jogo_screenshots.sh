@@ -83,6 +83,16 @@ wait 1.2
 tap bt_opcao3
 wait 1.2
 tap bt_errado_continuar
+wait 0.4
+tap bt_continuar2
+wait 1.2
+tap bt_opcao1
+wait 1.2
+tap bt_certo_continuar
+wait 1.2
+tap bt_opcao1
+wait 1.2
+tap bt_certo_continuar
 wait 1.2
 tap bt_continuar_final
 wait 0.4

@@ -23,8 +23,8 @@ cat "$work/output2.txt"
 
 set -- "$work"/data/historial/*.json
 [ $# -eq 1 ] && [ "$1" = "$file" ] || fail "the continued game wrote another result file: $*"
-for field in '"pontos":19' '"resp_corretas":4' '"resp_erradas":1' '"completo":true' '"enviado":true' \
-    '"historico":"1001:1:|1002:1:|1003:1:|1004:1:|1005:1:"'; do
+for field in '"pontos":29' '"resp_corretas":6' '"resp_erradas":1' '"completo":true' '"enviado":true' \
+    '"historico":"1001:1:|1002:1:|1003:1:|1004:1:|1005:1:|1006:1:|1007:1:"'; do
     grep -qF "$field" "$file" || fail "continued result lacks $field: $(cat "$file")"
 done
 echo "continue_game: $(basename "$file") completed after the continue"

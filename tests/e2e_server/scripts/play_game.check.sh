@@ -10,15 +10,15 @@ set -- "$work"/data/historial/*.json
 name=$(basename "$1" .json)
 printf '%s\n' "$name" | grep -Eq '^[0-9]{12}$' || fail "result file name $name is not a twelve-digit start stamp"
 result=$(cat "$1")
-for field in '"jogo_id":1' '"pontos":13' '"pontos_ra":0' '"resp_corretas":3' '"resp_erradas":2' \
-    '"historico":"1001:1:|1002:1,2:|1003:2:|1004:1:|1005:3:"' '"enviado":true' '"completo":true'; do
+for field in '"jogo_id":1' '"pontos":17' '"pontos_ra":0' '"resp_corretas":4' '"resp_erradas":3' \
+    '"historico":"1001:1:|1002:1,2:|1003:2:|1004:1:|1005:3:|1006:1:|1007:2:"' '"enviado":true' '"completo":true'; do
     printf '%s' "$result" | grep -qF "$field" || fail "result file lacks $field: $result"
 done
 
 if "$platform" --help 2>&1 | grep -q -- --list-received; then
     received=$("$platform" --data-dir "$work/platform" --list-received) || fail "--list-received failed"
     line=$(printf '%s\n' "$received" | grep '"path": *"saveEstatistica"') || fail "no statistics received: $received"
-    printf '%s' "$line" | grep -qF '"fields": [["jogo_id", "1"], ["pontos", "13"], ["pontos_ra", "0"], ["resp_corretas", "3"], ["resp_erradas", "2"], ["tempo", "0"], ["historico", "1001:1:|1002:1,2:|1003:2:|1004:1:|1005:3:"]]' \
+    printf '%s' "$line" | grep -qF '"fields": [["jogo_id", "1"], ["pontos", "17"], ["pontos_ra", "0"], ["resp_corretas", "4"], ["resp_erradas", "3"], ["tempo", "0"], ["historico", "1001:1:|1002:1,2:|1003:2:|1004:1:|1005:3:|1006:1:|1007:2:"]]' \
         || fail "statistics fields differ: $line"
 else
     echo "note: vilmora-platform has no --list-received; the received form was not checked"

@@ -15,7 +15,7 @@ cat "$work/output2.txt"
 grep -q "Erro UploadEstatisticas" "$work/output2.txt" || fail "no upload failure was logged"
 set -- "$work"/data/historial/*.json
 [ $# -eq 1 ] || fail "expected one result file, found: $*"
-for field in '"pontos":19' '"completo":true' '"enviado":false'; do
+for field in '"pontos":29' '"completo":true' '"enviado":false'; do
     grep -qF "$field" "$1" || fail "offline result lacks $field: $(cat "$1")"
 done
 echo "stopped_play: $(basename "$1") complete and unsent"
