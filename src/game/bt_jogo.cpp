@@ -1,5 +1,6 @@
 #include "game/bt_jogo.h"
 
+#include "content/text_cut.h"
 #include "engine/binder.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
@@ -88,7 +89,7 @@ void Bt_Jogo::SetData(const std::string& _label, int id, int tipo)
     ui::setAction(btatualizar, [this] { btatualizarClicked(); });
     ui::setAction(btinfo, [this, tipo] { btinfoClicked(tipo); });
     ui::setAction(btapagar_nao, [this] { btnaoClicked(); });
-    ui::setText(label, _label);
+    ui::setText(label, cutText(_label, kRowTitleMaxCodePoints));
     idDB = id;
 }
 
