@@ -42,8 +42,7 @@ void Creditos::clickadminbt()
     if (btclicks != unlockCount)
         return;
     m_device.vibrate();
-    if (menu_Principal)
-        ui::show(menu_Principal->bt_admin);
+    ui::show(menu_Principal->bt_admin);
 }
 
 void Creditos::continuarClicked()

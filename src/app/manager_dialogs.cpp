@@ -123,8 +123,7 @@ void Manager::confirmaContinuarJogo(bool sim)
 {
     if (sim) {
         panelactive(jogo_panel);
-        if (jogo)
-            jogo->continuarRecoverGame();
+        jogo->continuarRecoverGame();
     } else {
         clearJogoIncompleto();
     }
@@ -162,9 +161,7 @@ void Manager::antesDeARoAviso(const std::string& vemdeonde)
 
 void Manager::destroyArbooksMarkerContentContainer()
 {
-    engine::Scene* s = scene();
-    if (engine::Node* container = s ? s->find("MarkerContentContainer") : nullptr)
-        container->destroyChildren();
+    markerContentContainer->destroyChildren();
 }
 
 } // namespace vilmora

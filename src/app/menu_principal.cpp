@@ -24,14 +24,11 @@ void Menu_principal::awake()
         std::string key = chave;
         ui::setAction(botao, [this, key] { ButtonClicked(key); });
     }
-    if (bt_admin && bt_admin->node())
-        bt_admin->node()->setActive(manager && manager->adminmode);
+    bt_admin->node()->setActive(manager->adminmode);
 }
 
 void Menu_principal::ButtonClicked(const std::string& arg)
 {
-    if (!manager)
-        return;
     if (arg == "pt") {
         manager->changeLg(PT);
         return;

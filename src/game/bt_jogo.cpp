@@ -2,7 +2,6 @@
 
 #include "content/text_cut.h"
 #include "engine/binder.h"
-#include "engine/scene.h"
 #include "engine/ui.h"
 #include "game/jogo.h"
 #include "game/jogo_shell.h"
@@ -22,16 +21,12 @@ void Bt_Jogo::bind(Bt_Jogo& r, engine::Binder& b)
     b.node("go_simnao", r.go_simnao);
     b.component("btapagar_sim", r.btapagar_sim);
     b.component("btapagar_nao", r.btapagar_nao);
+    b.component("jogo", r.jogo);
+    b.component("manager", r.manager);
 }
 
 void Bt_Jogo::awake()
 {
-    if (engine::Scene* s = scene()) {
-        if (engine::Node* j = s->find("Jogo"))
-            jogo = j->component<Jogo>();
-        if (engine::Node* m = s->find("Manager"))
-            manager = m->component<JogoShell>();
-    }
     ui::hide(go_simnao);
 }
 
@@ -95,16 +90,13 @@ void Bt_Jogo::SetData(const std::string& _label, int id, int tipo)
 
 void Bt_Jogo::btplayClicked()
 {
-    if (!jogo)
-        return;
     jogo->isJogoPrivado = false;
     jogo->setJogoAtual_loadMarcadores(idDB, false, false);
 }
 
 void Bt_Jogo::btplayPrivadoClicked()
 {
-    if (jogo)
-        jogo->setJogoAtual_loadMarcadores(idDB, true, false);
+    jogo->setJogoAtual_loadMarcadores(idDB, true, false);
 }
 
 void Bt_Jogo::btdeleteClicked()
@@ -119,14 +111,12 @@ void Bt_Jogo::btdeletePrivadoClicked()
 
 void Bt_Jogo::btsimClicked()
 {
-    if (jogo)
-        jogo->apagarJogo(idDB);
+    jogo->apagarJogo(idDB);
 }
 
 void Bt_Jogo::btsimPrivadoClicked()
 {
-    if (jogo)
-        jogo->apagarJogoPrivado(idDB);
+    jogo->apagarJogoPrivado(idDB);
 }
 
 void Bt_Jogo::btnaoClicked()
@@ -136,14 +126,12 @@ void Bt_Jogo::btnaoClicked()
 
 void Bt_Jogo::btinfoClicked(int tipo)
 {
-    if (jogo)
-        jogo->btinfoClicked(idDB, tipo);
+    jogo->btinfoClicked(idDB, tipo);
 }
 
 void Bt_Jogo::btdownloadClicked()
 {
-    if (manager)
-        manager->clickFromBtDownload(idDB, tamanhoMB);
+    manager->clickFromBtDownload(idDB, tamanhoMB);
 }
 
 } // namespace vilmora

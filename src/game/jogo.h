@@ -103,7 +103,7 @@ public:
     engine::Node* panel_mapa = nullptr;
     engine::Node* panel_valoressensor = nullptr;
     engine::Node* panel_informacao = nullptr;
-    engine::Node* mapaOnline = nullptr; // found by name
+    engine::Node* mapaOnline = nullptr; // the screen object "MapaOnline"
 
     // The rows made by the last init().
     std::vector<engine::Node*> lista_itemModelo;
