@@ -1,20 +1,15 @@
 #pragma once
-// ScreenHarness: the real main screen loaded into an engine with a hand-moved clock, a capturing log,
-// a fake device, a scripted HTTP client, the real zip extractor and file storage on a fresh temp
-// folder (assets from the source tree), with helpers to tick frames, tap nodes at their centres,
-// read texts and reach the stored player record.
+// ScreenHarness: the app core over a hand-moved clock, a capturing log, a fake device, a scripted HTTP
+// client, the real zip extractor and file storage on a fresh temp folder (assets from the source
+// tree), with helpers to tick frames, tap nodes at their centres, read texts and reach the stored
+// player record.
 
-#include "app/app_behaviours.h"
-#include "app/app_context.h"
+#include "app/app_core.h"
 #include "app/manager.h"
 #include "content/player.h"
 #include "content/save_system.h"
-#include "engine/behaviour_registry.h"
-#include "engine/engine.h"
-#include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/scene_dump.h"
-#include "engine/screen_loader.h"
 #include "engine/text.h"
 #include "fakes/capturing_log.h"
 #include "fakes/fake_clock.h"
@@ -39,28 +34,20 @@ class ScreenHarness {
 public:
     ScreenHarness()
         : storage(folder / "data", folder / "cache", VILMORA_SOURCE_ASSETS),
-          platform{log, clock, storage, images, device},
-          engine(clock, log),
-          resources(storage, images),
-          screens(engine, resources, registry),
-          context{platform, engine, screens}
+          platform{log, clock, storage, images, device, &http, &zip},
+          core(platform)
     {
-        platform.http = &http;
-        platform.zip = &zip;
-        engine.onFrameStart([this] { http.pump(); });
         std::filesystem::create_directories(folder / "data");
         std::filesystem::create_directories(folder / "cache");
-        vilmora::registerAppBehaviours(registry, context);
     }
 
     // Loads the screen and runs the first frame, in which the launch sequence runs.
     void launch(std::map<std::string, std::string> overrides = {})
     {
-        screens.setOverrides(std::move(overrides));
-        auto loaded = screens.loadScreen("screens/main.json");
+        auto loaded = core.loadMainScreen(std::move(overrides));
         ASSERT_TRUE(loaded) << loaded.message();
         tick();
-        manager = node("Manager")->component<vilmora::Manager>();
+        manager = core.manager();
         ASSERT_NE(manager, nullptr);
     }
 
@@ -128,11 +115,10 @@ public:
     platform::stdlib::FileStorage storage;
     platform::stb::StbImageDecoder images;
     platform::Platform platform;
-    engine::Engine engine;
-    engine::Resources resources;
-    engine::BehaviourRegistry registry;
-    engine::ScreenLoader screens;
-    vilmora::AppContext context;
+    vilmora::AppCore core;
+    engine::Engine& engine = core.engine;
+    engine::ScreenLoader& screens = core.screens;
+    vilmora::AppContext& context = core.context;
     vilmora::Manager* manager = nullptr;
 };
 
