@@ -21,6 +21,7 @@
 #include "platform/stb/stb_image_decoder.h"
 #include "platform/stdlib/file_storage.h"
 #include "server/certificados_tls.h"
+#include "support/screen_driver.h"
 #include "support/tls/tls_server.h"
 
 #include "servidor_harness.h"
@@ -50,7 +51,7 @@ fs::path assetsWith(const fakes::TempFolder& folder, const testtls::TestCert& ro
     return assets;
 }
 
-struct HttpsApp {
+struct HttpsApp : screentest::ScreenDriver<HttpsApp> {
     HttpsApp(const testtls::TestCert& pinnedRoot, const testtls::TestCert& intermediate)
         : storage(folder / "data", folder / "cache", assetsWith(folder, pinnedRoot, intermediate)),
           http({.reachability = platform::curl::Reachability::Always}),
@@ -82,16 +83,6 @@ struct HttpsApp {
             http.waitForActivity(10);
         }
         return done();
-    }
-    bool shown(const std::string& path)
-    {
-        engine::Node* n = engine.scene().find(path);
-        return n && n->activeInHierarchy();
-    }
-    std::string text(const std::string& path)
-    {
-        engine::Node* n = engine.scene().find(path);
-        return n ? n->component<engine::Text>()->text : "";
     }
 
     fakes::TempFolder folder;

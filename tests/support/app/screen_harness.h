@@ -9,9 +9,9 @@
 #include "content/player.h"
 #include "content/save_system.h"
 #include "engine/scene.h"
-#include "engine/scene_dump.h"
 #include "engine/text.h"
 #include "fakes/capturing_log.h"
+#include "support/screen_driver.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_device.h"
 #include "fakes/fake_http.h"
@@ -30,7 +30,7 @@
 
 namespace screentest {
 
-class ScreenHarness {
+class ScreenHarness : public ScreenDriver<ScreenHarness> {
 public:
     ScreenHarness()
         : storage(folder / "data", folder / "cache", VILMORA_SOURCE_ASSETS),
@@ -51,41 +51,6 @@ public:
         ASSERT_NE(manager, nullptr);
     }
 
-    void tick(int frames = 1, double secondsPerFrame = 1.0 / 60)
-    {
-        for (int i = 0; i < frames; ++i) {
-            clock.advance(secondsPerFrame);
-            engine.tick();
-        }
-    }
-
-    engine::Node* node(const std::string& path) { return engine.scene().find(path); }
-    bool shown(const std::string& path)
-    {
-        engine::Node* n = node(path);
-        return n && n->activeInHierarchy();
-    }
-    std::string text(const std::string& path)
-    {
-        engine::Node* n = node(path);
-        engine::Text* t = n ? n->component<engine::Text>() : nullptr;
-        return t ? t->text : "<no text at " + path + ">";
-    }
-
-    // A tap at the node's centre through the engine's input, then one frame.
-    void tap(const std::string& path)
-    {
-        engine.scene().applyLayout();
-        engine::Node* n = node(path);
-        ASSERT_NE(n, nullptr) << path;
-        ASSERT_TRUE(n->activeInHierarchy()) << path << " is hidden";
-        const glm::vec2 c = n->centre();
-        engine.input().pointerDown(1, c.x, c.y);
-        engine.input().pointerUp(1, c.x, c.y);
-        tick();
-    }
-
-    std::string dump() { return engine::dumpScene(engine.scene()).dump(); }
 
     vilmora::PlayerData storedPlayer()
     {
