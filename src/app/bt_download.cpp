@@ -8,7 +8,7 @@ namespace vilmora {
 
 void Bt_Download::awake()
 {
-    ui::setAction(btdownload, [this] { btdownloadClicked(); });
+    ui::setAction(btdownload, this, [this] { btdownloadClicked(); });
 }
 
 void Bt_Download::SetData(const std::string& _label, int _id, int _idDB)
@@ -26,7 +26,7 @@ void Bt_Download::btdownloadClicked()
 void Bt_PontoInteresse::awake()
 {
     // Straight to the AR panel of free exploration, without the safety warning.
-    ui::setAction(btplay, [this] {
+    ui::setAction(btplay, this, [this] {
         manager->changePanel("arbookfrommodolivre");
     });
 }

@@ -32,7 +32,7 @@ void Creditos::awake()
 {
     DuasPaginas::awake();
     ui::setText(versao, m_device.versionText());
-    ui::setAction(adminbt, [this] { clickadminbt(); });
+    ui::setAction(adminbt, this, [this] { clickadminbt(); });
     btclicks = 0;
 }
 

@@ -43,7 +43,7 @@ void Manager::start()
 
     hideAllPanel();
     ui::show(aviso_panel);
-    ui::setAction(bt_avisovoltar, [this] {
+    ui::setAction(bt_avisovoltar, this, [this] {
         iniPanel();
         afterWarning();
     });

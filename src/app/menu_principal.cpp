@@ -22,7 +22,7 @@ void Menu_principal::awake()
         {bt_politicaprivacidade, "ppriv"}, {bt_admin, "admin"}, {bt_pt, "pt"}, {bt_en, "en"}};
     for (const auto& [botao, chave] : botoes) {
         std::string key = chave;
-        ui::setAction(botao, [this, key] { ButtonClicked(key); });
+        ui::setAction(botao, this, [this, key] { ButtonClicked(key); });
     }
     bt_admin->node()->setActive(manager->adminmode);
 }

@@ -8,8 +8,8 @@ namespace vilmora {
 
 void Modo_livre::awake()
 {
-    ui::setAction(bt_voltar, [this] { voltarClicked(); });
-    ui::setAction(bt_ar, [this] { clickAR(); });
+    ui::setAction(bt_voltar, this, [this] { voltarClicked(); });
+    ui::setAction(bt_ar, this, [this] { clickAR(); });
     ui::setText(aviso, "");
 }
 

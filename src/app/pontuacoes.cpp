@@ -21,7 +21,7 @@ std::string formatTempoJogo(int minutos)
 
 void Pontuacoes::awake()
 {
-    ui::setAction(bt_voltar, [this] { voltarClicked(); });
+    ui::setAction(bt_voltar, this, [this] { voltarClicked(); });
 }
 
 void Pontuacoes::init()

@@ -58,32 +58,32 @@ void Bt_Jogo::SetData(const std::string& _label, int id, int tipo)
                 ri.anchoredPosition = r->anchoredPosition;
             }
         }
-        ui::setAction(btdowload, [this] { btdownloadClicked(); });
-        ui::setAction(btapagar_sim, [this] { btsimClicked(); });
+        ui::setAction(btdowload, this, [this] { btdownloadClicked(); });
+        ui::setAction(btapagar_sim, this, [this] { btsimClicked(); });
         break;
     case Publico:
         ui::show(btplay);
         ui::show(btdelete);
         ui::show(btinfo);
-        ui::setAction(btplay, [this] { btplayClicked(); });
-        ui::setAction(btdelete, [this] { btdeleteClicked(); });
-        ui::setAction(btapagar_sim, [this] { btsimClicked(); });
+        ui::setAction(btplay, this, [this] { btplayClicked(); });
+        ui::setAction(btdelete, this, [this] { btdeleteClicked(); });
+        ui::setAction(btapagar_sim, this, [this] { btsimClicked(); });
         break;
     case Privado:
         ui::show(btplay);
         ui::show(btdelete);
         ui::show(btinfo);
-        ui::setAction(btplay, [this] { btplayPrivadoClicked(); });
-        ui::setAction(btdelete, [this] { btdeletePrivadoClicked(); });
-        ui::setAction(btapagar_sim, [this] { btsimPrivadoClicked(); });
+        ui::setAction(btplay, this, [this] { btplayPrivadoClicked(); });
+        ui::setAction(btdelete, this, [this] { btdeletePrivadoClicked(); });
+        ui::setAction(btapagar_sim, this, [this] { btsimPrivadoClicked(); });
         break;
     default:
         break;
     }
 
-    ui::setAction(btatualizar, [this] { btatualizarClicked(); });
-    ui::setAction(btinfo, [this, tipo] { btinfoClicked(tipo); });
-    ui::setAction(btapagar_nao, [this] { btnaoClicked(); });
+    ui::setAction(btatualizar, this, [this] { btatualizarClicked(); });
+    ui::setAction(btinfo, this, [this, tipo] { btinfoClicked(tipo); });
+    ui::setAction(btapagar_nao, this, [this] { btnaoClicked(); });
     ui::setText(label, cutText(_label, kRowTitleMaxCodePoints));
     idDB = id;
 }

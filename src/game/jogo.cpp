@@ -60,7 +60,7 @@ void Jogo::awake()
 
 void Jogo::init()
 {
-    ui::setAction(bt_voltar, [this] { clickVoltar(); });
+    ui::setAction(bt_voltar, this, [this] { clickVoltar(); });
 
     ui::show(paginas[0]);
     ui::show(footer);
@@ -76,8 +76,9 @@ void Jogo::init()
     index_pergunta = 0;
     indexperg_acumulativa = 0;
 
-    for (engine::Node* linha : lista_itemModelo)
-        linha->destroy();
+    for (const engine::Handle<engine::Node>& linha : lista_itemModelo)
+        if (linha)
+            linha->destroy();
     lista_itemModelo.clear();
 
     const int lg = static_cast<int>(manager->Lg());
@@ -107,7 +108,7 @@ void Jogo::init()
                 criarLinha(itemModeloB, content_listaB, titulo(j), j.id, 0, j.tamanhoMB);
 
     ui::setText(header_txt, lg != 0 ? "Game mode" : "Modo jogo");
-    ui::setAction(bt_codigo, [this] { clickCodigo(); });
+    ui::setAction(bt_codigo, this, [this] { clickCodigo(); });
 
     engine::Engine* e = engine();
     engine::Node* slide = paginas[0];

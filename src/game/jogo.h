@@ -105,8 +105,8 @@ public:
     engine::Node* panel_informacao = nullptr;
     engine::Node* mapaOnline = nullptr; // the screen object "MapaOnline"
 
-    // The rows made by the last init().
-    std::vector<engine::Node*> lista_itemModelo;
+    // The rows made by the last init(); a row destroyed by someone else reads as empty.
+    std::vector<engine::Handle<engine::Node>> lista_itemModelo;
 
 private:
     platform::Platform& m_platform;
