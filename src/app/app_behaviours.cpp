@@ -90,6 +90,10 @@ void bindManager(Manager& m, Binder& b)
     b.component("arMA", m.arMA);
     b.component("arOBJ3D", m.arOBJ3D);
     b.component("arVilmora", m.arVilmora);
+    b.node("mapaOnline", m.mapaOnline);
+    b.component("mapaOnlinescript", m.mapaOnlinescript);
+    b.component("mapaOnline_aviso", m.mapaOnline_aviso);
+    b.node("markerContentContainer", m.markerContentContainer);
 }
 
 void bindMenu(Menu_principal& m, Binder& b)
@@ -170,6 +174,8 @@ void bindModoLivre(Modo_livre& m, Binder& b)
     b.component("subtitulo", m.subtitulo);
     b.component("aviso", m.aviso);
     b.component("info_ar", m.info_ar);
+    b.component("manager", m.manager);
+    b.node("mapaOnline", m.mapaOnline);
 }
 
 void bindPontuacoes(Pontuacoes& p, Binder& b)
@@ -242,11 +248,13 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
     registry.add<Bt_Download>("Bt_Download", std::function<void(Bt_Download&, Binder&)>([](Bt_Download& r, Binder& b) {
                                   b.component("label", r.label);
                                   b.component("btdownload", r.btdownload);
+                                  b.component("manager", r.manager);
                               }));
     registry.add<Bt_PontoInteresse>("Bt_PontoInteresse",
                                     std::function<void(Bt_PontoInteresse&, Binder&)>([](Bt_PontoInteresse& r, Binder& b) {
                                         b.component("label", r.label);
                                         b.component("btplay", r.btplay);
+                                        b.component("manager", r.manager);
                                     }));
 
     registerGameBehaviours(registry, context.platform, context.screens);

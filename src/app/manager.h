@@ -165,7 +165,8 @@ public:
     engine::Node* admin_panel = nullptr;
     engine::Node* imageFullScreen_panel = nullptr;
     engine::Node* window_videobackground = nullptr;
-    engine::Node* mapaOnline = nullptr; // found by name at launch
+    engine::Node* mapaOnline = nullptr;             // the screen object "MapaOnline"
+    engine::Node* markerContentContainer = nullptr; // the AR book pack's content root
     engine::Node* aviso_panel = nullptr;
     engine::Node* avisoARcena = nullptr;
     engine::Node* window_panel = nullptr;
@@ -175,7 +176,7 @@ public:
     engine::Text* aviso_text = nullptr;
     engine::Button* bt_avisovoltar = nullptr;
     engine::Text* goARCenaText = nullptr;
-    engine::Text* mapaOnline_aviso = nullptr; // found at launch
+    engine::Text* mapaOnline_aviso = nullptr;
     engine::Text* msn_text = nullptr;
     engine::Button* bt_voltar = nullptr;
     engine::Text* label_bt_voltar = nullptr;
@@ -198,7 +199,7 @@ public:
     Menu_principal* menugeral = nullptr;
     Pontuacoes* pontuacoes = nullptr;
     Admin* admin = nullptr;
-    MapaOnline* mapaOnlinescript = nullptr; // found at launch
+    MapaOnline* mapaOnlinescript = nullptr;
     ARBook* arARB = nullptr;
     ARBook33* arOs33ARBs = nullptr;
     ARMarcadorAumentado* arMA = nullptr;

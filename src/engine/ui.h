@@ -53,6 +53,17 @@ inline void setAction(Button* button, std::function<void()> action)
         button->onClick.replace(std::move(action));
 }
 
+// The same, for an action that calls back into `owner` (the controller that sets it): once the owner
+// is destroyed, a tap does nothing.
+inline void setAction(Button* button, const Object* owner, std::function<void()> action)
+{
+    if (button)
+        button->onClick.replace([life = owner->lifeToken(), action = std::move(action)] {
+            if (!life.expired())
+                action();
+        });
+}
+
 inline void scrollToTop(ScrollRect* view)
 {
     if (view)

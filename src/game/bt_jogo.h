@@ -55,8 +55,8 @@ public:
     engine::Button* btapagar_nao = nullptr;
     int idDB = 0;
     float tamanhoMB = 0;
-    Jogo* jogo = nullptr;       // found through "Jogo"
-    JogoShell* manager = nullptr; // found through "Manager"
+    Jogo* jogo = nullptr;         // the screen object "Jogo"
+    JogoShell* manager = nullptr; // the screen object "Manager"
 };
 
 } // namespace vilmora

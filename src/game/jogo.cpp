@@ -51,6 +51,7 @@ void Jogo::bind(Jogo& j, engine::Binder& b)
     b.node("panel_mapa", j.panel_mapa, engine::Binding::Optional);
     b.node("panel_valoressensor", j.panel_valoressensor, engine::Binding::Optional);
     b.node("panel_informacao", j.panel_informacao, engine::Binding::Optional);
+    b.node("mapaOnline", j.mapaOnline);
     JogoElementos::bind(j, b);
     for (const RotuloJogo& r : rotulosJogo()) {
         engine::Text* texto = nullptr;
@@ -63,15 +64,13 @@ void Jogo::bind(Jogo& j, engine::Binder& b)
 void Jogo::awake()
 {
     lista_itemModelo.clear();
-    if (engine::Scene* s = scene())
-        mapaOnline = s->find("MapaOnline");
     IsGPSConnected = false;
     ui::hide(bt_fazdecontaqtemsensor);
 }
 
 void Jogo::init()
 {
-    ui::setAction(bt_voltar, [this] { clickVoltar(); });
+    ui::setAction(bt_voltar, this, [this] { clickVoltar(); });
 
     ui::show(paginas[0]);
     ui::show(footer);
@@ -87,14 +86,15 @@ void Jogo::init()
     index_pergunta = 0;
     indexperg_acumulativa = 0;
 
-    for (engine::Node* linha : lista_itemModelo)
-        linha->destroy();
+    for (const engine::Handle<engine::Node>& linha : lista_itemModelo)
+        if (linha)
+            linha->destroy();
     lista_itemModelo.clear();
 
-    const int lg = manager ? static_cast<int>(manager->Lg()) : 0;
+    const int lg = static_cast<int>(manager->Lg());
     const auto titulo = [lg](const Jogopronto& j) { return lg != 0 ? j.nome_en : j.nome_pt; };
 
-    const auto* privados = manager && manager->Lista_jogosPrivados() ? &manager->Lista_jogosPrivados()->data : nullptr;
+    const auto* privados = manager->Lista_jogosPrivados() ? &manager->Lista_jogosPrivados()->data : nullptr;
     const bool comPrivados = privados && !privados->empty();
     ui::setShown(label_jogoprivado, comPrivados);
     ui::setShown(content_listaC, comPrivados);
@@ -102,7 +102,7 @@ void Jogo::init()
         for (const Jogopronto& j : *privados)
             criarLinha(itemModeloA, content_listaC, titulo(j), j.id, 2, 0);
 
-    const auto* prontos = manager && manager->Lista_jogosprontos() ? &manager->Lista_jogosprontos()->data : nullptr;
+    const auto* prontos = manager->Lista_jogosprontos() ? &manager->Lista_jogosprontos()->data : nullptr;
     ui::setShown(label_pronto_jogar, prontos && !prontos->empty());
     if (prontos)
         for (const Jogopronto& j : *prontos)
@@ -110,7 +110,7 @@ void Jogo::init()
                 criarLinha(itemModeloA, content_listaA, titulo(j), j.id, 1, 0);
 
     const auto* descarregar =
-        manager && manager->Lista_jogosParaDescarregar() ? &manager->Lista_jogosParaDescarregar()->data : nullptr;
+        manager->Lista_jogosParaDescarregar() ? &manager->Lista_jogosParaDescarregar()->data : nullptr;
     ui::setShown(label_descarregar, descarregar && !descarregar->empty());
     if (descarregar)
         for (const Jogopronto& j : *descarregar)
@@ -118,7 +118,7 @@ void Jogo::init()
                 criarLinha(itemModeloB, content_listaB, titulo(j), j.id, 0, j.tamanhoMB);
 
     ui::setText(header_txt, lg != 0 ? "Game mode" : "Modo jogo");
-    ui::setAction(bt_codigo, [this] { clickCodigo(); });
+    ui::setAction(bt_codigo, this, [this] { clickCodigo(); });
 
     engine::Engine* e = engine();
     engine::Node* slide = paginas[0];
@@ -136,8 +136,6 @@ void Jogo::init()
 void Jogo::criarLinha(const std::string& modelo, engine::Node* lista, const std::string& titulo, int id, int tipo,
                       float tamanhoMB)
 {
-    if (!manager || !lista)
-        return;
     auto feita = m_screens.instantiate(modelo, lista);
     if (!feita) {
         m_platform.log.error("[Jogo] Linha da lista não criada: " + feita.message());
@@ -164,26 +162,22 @@ void Jogo::setJogoAtual_loadMarcadores(int id, bool privado, bool fromRecuperaca
 {
     idDB = id;
     isJogoPrivado = privado;
-    if (manager)
-        manager->setJogoAtual_loadMarcadores(id, privado, fromRecuperacao);
+    manager->setJogoAtual_loadMarcadores(id, privado, fromRecuperacao);
 }
 
 void Jogo::apagarJogo(int id)
 {
-    if (manager)
-        manager->apagarJogo(id);
+    manager->apagarJogo(id);
 }
 
 void Jogo::apagarJogoPrivado(int id)
 {
-    if (manager)
-        manager->apagarJogoPrivado(id);
+    manager->apagarJogoPrivado(id);
 }
 
 void Jogo::clickCodigo()
 {
-    if (manager)
-        manager->codigoprivado(inputField_codigo ? inputField_codigo->text() : std::string());
+    manager->codigoprivado(inputField_codigo->text());
 }
 
 void Jogo::clickVoltar()
@@ -196,11 +190,11 @@ void Jogo::clickVoltar()
         goPagAnterior();
     } else if (pagina == 1 && panel_info && panel_info->activeSelf()) {
         limparContentor();
-        ui::setText(header_txt, manager && manager->Lg() != PT ? "Game mode" : "Modo jogo");
+        ui::setText(header_txt, manager->Lg() != PT ? "Game mode" : "Modo jogo");
         ui::hide(panel_info);
     } else if (pagina == 1) {
         goPagAnterior();
-    } else if (manager) {
+    } else {
         manager->confirmaSairJogo();
     }
 }
@@ -210,8 +204,7 @@ void Jogo::goPagAnterior()
     if (pagina != 1 && pagina != 2)
         return;
     if (pagina == 1) {
-        if (manager)
-            manager->voltarMenuPrincipal();
+        manager->voltarMenuPrincipal();
     } else {
         ui::show(footer);
         ui::hide(paginas[2]);
@@ -222,9 +215,8 @@ void Jogo::goPagAnterior()
     ui::show(paginas[0]);
     ui::hide(paginas[1]);
     ui::hide(paginas[10]);
-    if (inputField_codigo)
-        inputField_codigo->setText("");
-    ui::setText(header_txt, manager && manager->Lg() != PT ? "Game mode" : "Modo jogo");
+    inputField_codigo->setText("");
+    ui::setText(header_txt, manager->Lg() != PT ? "Game mode" : "Modo jogo");
 }
 
 void Jogo::limparContentor()

@@ -154,10 +154,10 @@ public:
     engine::Node* panel_mapa = nullptr;
     engine::Node* panel_valoressensor = nullptr;
     engine::Node* panel_informacao = nullptr;
-    engine::Node* mapaOnline = nullptr; // found by name
+    engine::Node* mapaOnline = nullptr; // the screen object "MapaOnline"
 
-    // The rows made by the last init().
-    std::vector<engine::Node*> lista_itemModelo;
+    // The rows made by the last init(); a row destroyed by someone else reads as empty.
+    std::vector<engine::Handle<engine::Node>> lista_itemModelo;
 
     // The fixed labels found on the screen, with their row of the texts table.
     std::vector<std::pair<engine::Text*, const struct RotuloJogo*>> rotulos;

@@ -36,8 +36,6 @@ TEST_F(Rows, KindsShowTheirButtons)
     for (const auto& c : cases) {
         vilmora::Bt_Jogo* r = row(c.templ, "content_listaA");
         ASSERT_NE(r, nullptr);
-        EXPECT_NE(r->jogo, nullptr);
-        EXPECT_NE(r->manager, nullptr);
         r->SetData("Jogo " + std::to_string(c.tipo), 40 + c.tipo, c.tipo, 12.5f);
         EXPECT_EQ(r->btplay->node()->activeSelf(), c.play) << c.tipo;
         EXPECT_EQ(r->btdelete->node()->activeSelf(), c.del) << c.tipo;
@@ -75,6 +73,21 @@ TEST_F(Rows, DeleteAsksInTheRowAndNoClosesIt)
     app.tap(path + "/go_simnao/btapagar_nao");
     EXPECT_FALSE(app.shown(path + "/go_simnao"));
     EXPECT_EQ(r->btapagar_sim->onClick.size(), 1u);
+}
+
+// A row reaches the panel and the shell by their names; without them it does not load.
+TEST_F(Rows, ARowWithoutThePanelFailsToLoadNamingIt)
+{
+    vilmora::Bt_Jogo* r = row("Prefabs/itemModeloA", "content_listaA");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->jogo, app.jogo);
+    EXPECT_EQ(r->manager, app.shell);
+
+    app.node("Jogo")->destroy();
+    app.tick();
+    auto made = app.screens.instantiate("Prefabs/itemModeloA", app.node("Canvas/jogo_panel"));
+    ASSERT_FALSE(made);
+    EXPECT_EQ(made.message(), "templates/Prefabs/itemModeloA.json: Bt_Jogo: field 'jogo': no screen object named 'Jogo'");
 }
 
 } // namespace

@@ -156,4 +156,23 @@ TEST_F(JogoLista, PagesOutsideTheRangeOpenNothing)
     EXPECT_TRUE(app.shown("Canvas/jogo_panel/footer"));
 }
 
+// Rows destroyed by someone else and a panel controller that is gone leave nothing dangling.
+TEST_F(JogoLista, NothingOutlivesItsOwner)
+{
+    app.shell->lista_jogosprontos = vilmora::JogoprontoLista{{jogo(1, {0}), jogo(2, {0})}};
+    jogoCtl->init();
+    app.tick();
+    app.node(kLista + "content_listaA")->destroyChildren();
+    app.tick();
+    jogoCtl->init(); // its list of rows only holds handles
+    app.tick();
+    EXPECT_EQ(app.node(kLista + "content_listaA")->children().size(), 2u);
+
+    app.node("Jogo")->destroy();
+    app.tick();
+    app.tap("Canvas/jogo_panel/header/bt_voltar"); // its action called back into the panel
+    app.tap("Canvas/jogo_panel/footer/bt_codigo");
+    EXPECT_TRUE(app.shell->calls.empty());
+}
+
 } // namespace

@@ -183,6 +183,7 @@ M = "Canvas/modolivre_panel/"
 modolivre = node("modolivre_panel", "stretch", [img(BG), {"behaviour": "Modo_livre", "fields": {
     "bt_voltar": M + "header/bt_voltar", "bt_ar": M + "bt_ar", "menugeral_panel": "Canvas/menugeral_panel",
     "modolivre_panel": "Canvas/modolivre_panel", "titulo": M + "header/titulo", "subtitulo": M + "subtitulo",
+    "manager": {"object": "Manager"}, "mapaOnline": {"object": "MapaOnline"},
     "aviso": M + "aviso", "info_ar": M + "card_info/info_ar"}}], [
     header("titulo", "Modo livre"),
     node("subtitulo", box(60, 230, W - 120, 70), [txt("Pontos de interesse nas proximidades", 48, TEAL, "left")]),
@@ -281,14 +282,16 @@ manager = node("Manager", None, [{"behaviour": "Manager", "fields": {
     "comojogar": X + "comojogar_panel", "creditos": X + "creditos_panel", "modolivre": X + "modolivre_panel", "jogo": "Jogo",
     "menugeral": X + "menugeral_panel", "pontuacoes": X + "pontuacoes_panel", "admin": "Admin",
     "arARB": "ARControllers/ARBook", "arOs33ARBs": "ARControllers/ARBook33", "arMA": "ARControllers/ARMarcadorAumentado",
-    "arOBJ3D": "ARControllers/ARObject3D", "arVilmora": "ARControllers/ARVilmora"}}])
+    "arOBJ3D": "ARControllers/ARObject3D", "arVilmora": "ARControllers/ARVilmora",
+    "mapaOnline": {"object": "MapaOnline"}, "mapaOnlinescript": {"object": "MapaOnline"}, "mapaOnline_aviso": X + "MapaOnline/aviso",
+    "markerContentContainer": {"object": "MarkerContentContainer"}}}])
 JL = J + "panel_slide1/myScrollRect1/content/"
 jogo_controller = node("Jogo", None, [{"behaviour": "Jogo", "fields": {
     "manager": "Manager", "itemModeloA": {"config": "itemModeloA"}, "itemModeloB": {"config": "itemModeloB"},
     "header_txt": J + "header/header_txt", "bt_voltar": J + "header/bt_voltar", "footer": J + "footer",
     "panel_slide1": J + "panel_slide1", "myScrollRect1": J + "panel_slide1/myScrollRect1",
     **{n: JL + n for n in ["label_pronto_jogar", "label_jogoprivado", "label_descarregar", "content_listaA", "content_listaB", "content_listaC"]},
-    "inputField_codigo": J + "footer/inputField_codigo", "bt_codigo": J + "footer/bt_codigo",
+    "inputField_codigo": J + "footer/inputField_codigo", "bt_codigo": J + "footer/bt_codigo", "mapaOnline": {"object": "MapaOnline"},
     **jogo_campos(jogo, "Canvas/")}}])
 screen = {"config": {
     "url_api_producao": "https://vilmora.example/api/", "url_api_dev": "https://localhost:8443/api/",
@@ -318,7 +321,7 @@ with open(ROOT + "/screens/main.json", "w", encoding="utf-8") as f:
 # ---------------------------------------------------------------- the game panel alone, for its own tests
 # The same panel and controller as on the main screen; the shell's object carries the test's stand-in.
 game_screen = {"config": {k: screen["config"][k] for k in ["itemModeloA", "itemModeloB", "knob_on", "knob_off", "rawimg_ar_pt", "rawimg_ar_en"]},
-  "nodes": [node("Canvas", "stretch", canvas["components"], [jogo]),
+  "nodes": [node("Canvas", "stretch", canvas["components"], [jogo, node("MapaOnline", mapa["rect"])]),
     node("Manager", None, [{"behaviour": "JogoShell"}]), jogo_controller]}
 os.makedirs(ROOT + "/../tests/fixtures/game/screens", exist_ok=True)
 with open(ROOT + "/../tests/fixtures/game/screens/jogo.json", "w", encoding="utf-8") as f:
@@ -345,6 +348,8 @@ def row(behaviour_kind):
     fields = {k: k for k in ["label", "btplay", "btdelete", "btdowload", "btinfo", "btatualizar", "go_simnao"]}
     fields["btapagar_sim"] = "go_simnao/btapagar_sim"
     fields["btapagar_nao"] = "go_simnao/btapagar_nao"
+    fields["jogo"] = {"object": "Jogo"}
+    fields["manager"] = {"object": "Manager"}
     return node("Bt_Jogo", box(0, 0, ROW_W, ROW_H), [img(CARD, "Images/card_rounded"), {"behaviour": "Bt_Jogo", "fields": fields}], kids)
 info = node("linha_info_jogo", box(0, 0, ROW_W, 150), [img(CARD, "Images/card_rounded", raycast=False), {"behaviour": "linha_info_jogo", "fields": {
     "textTitulo": "textTitulo", "textTexto": "textTexto", "imagem": "imagem",

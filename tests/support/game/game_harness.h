@@ -7,10 +7,10 @@
 #include "engine/engine.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
-#include "engine/scene_dump.h"
 #include "engine/screen_loader.h"
 #include "engine/text.h"
 #include "fakes/capturing_log.h"
+#include "support/screen_driver.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_device.h"
 #include "fakes/fake_jogo_shell.h"
@@ -29,7 +29,7 @@
 
 namespace gametest {
 
-class GameHarness {
+class GameHarness : public screentest::ScreenDriver<GameHarness> {
 public:
     GameHarness()
         : storage(folder / "data", folder / "cache", VILMORA_TEST_FIXTURES "/game"),
@@ -58,39 +58,6 @@ public:
         ASSERT_NE(jogo, nullptr);
     }
 
-    void tick(int frames = 1, double secondsPerFrame = 1.0 / 60)
-    {
-        for (int i = 0; i < frames; ++i) {
-            clock.advance(secondsPerFrame);
-            engine.tick();
-        }
-    }
-
-    engine::Node* node(const std::string& path) { return engine.scene().find(path); }
-    bool shown(const std::string& path)
-    {
-        engine::Node* n = node(path);
-        return n && n->activeInHierarchy();
-    }
-    std::string text(const std::string& path)
-    {
-        engine::Node* n = node(path);
-        engine::Text* t = n ? n->component<engine::Text>() : nullptr;
-        return t ? t->text : "<no text at " + path + ">";
-    }
-    // A tap at the node's centre through the engine's input, then one frame.
-    void tap(const std::string& path)
-    {
-        engine.scene().applyLayout();
-        engine::Node* n = node(path);
-        ASSERT_NE(n, nullptr) << path;
-        ASSERT_TRUE(n->activeInHierarchy()) << path << " is hidden";
-        const glm::vec2 c = n->centre();
-        engine.input().pointerDown(1, c.x, c.y);
-        engine.input().pointerUp(1, c.x, c.y);
-        tick();
-    }
-    std::string dump() { return engine::dumpScene(engine.scene()).dump(); }
 
     fakes::TempFolder folder;
     fakes::FakeClock clock;
