@@ -1,7 +1,5 @@
 #include "runner/app_setup.h"
 
-#include "app/app_behaviours.h"
-
 #include <map>
 #include <string>
 
@@ -27,15 +25,9 @@ App::App(const Options& givenOptions, ClockKind clockKind)
       device(log, options.display == DisplayMode::Headless ? platform::desktop::DesktopDevice::Mode::Headless
                                                            : platform::desktop::DesktopDevice::Mode::Window),
       http(curlOptions()),
-      platform{log, clock, storage, images, device},
-      engine(clock, log),
-      resources(storage, images),
-      screens(engine, resources, registry),
-      context{platform, engine, screens}
+      platform{log, clock, storage, images, device, &http, &zip, &x509},
+      core(platform)
 {
-    platform.http = &http;
-    platform.zip = &zip;
-    platform.x509 = &x509;
 }
 
 platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind clockKind)
@@ -47,11 +39,9 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
     if (!app->storage.exists(options.assetsDir / "screens" / "main.json"))
         return platform::Error{"no screens/main.json in the asset folder " + options.assetsDir.string()};
 
-    registerAppBehaviours(app->registry, app->context);
     std::map<std::string, std::string> overrides;
     for (auto& [key, value] : configOverrides(options))
         overrides[key] = value;
-    app->screens.setOverrides(std::move(overrides));
 
     // Texts are measured with the font the window draws with, in a headless run too.
     if (const auto file = platform::stb::findDejaVuSans(); file.empty()) {
@@ -63,10 +53,7 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
         app->engine.setFontMetrics(app->fonts.get());
     }
 
-    platform::Http* http = app->platform.http;
-    app->engine.onFrameStart([http] { http->pump(); });
-
-    if (auto loaded = app->screens.loadScreen("screens/main.json"); !loaded)
+    if (auto loaded = app->core.loadMainScreen(std::move(overrides)); !loaded)
         return platform::Error{"cannot load the main screen: " + loaded.message()};
     return app;
 }

@@ -1,16 +1,12 @@
 #pragma once
-// App: the whole running program without its window — the adapters, the platform bundle, the
-// engine, resources, screen loader and the app's behaviours, with the main screen loaded. The
-// headless runner and the window both start from makeApp.
+// App: the whole running program without its window — the real adapters and the platform bundle
+// under the app core, with the main screen loaded. The headless runner and the window both start
+// from makeApp.
 
 #include "runner/options.h"
 #include "runner/stepped_clock.h"
 
-#include "app/app_context.h"
-#include "engine/behaviour_registry.h"
-#include "engine/engine.h"
-#include "engine/resources.h"
-#include "engine/screen_loader.h"
+#include "app/app_core.h"
 #include "platform/curl/curl_http.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/libzip/libzip_zip.h"
@@ -47,12 +43,10 @@ struct App {
     platform::libzip::LibzipZip zip;
     platform::openssl::OpenSslX509 x509;
     platform::Platform platform;
-    std::unique_ptr<platform::FontMetrics> fonts; // the window's typeface, for laying texts out
-    engine::Engine engine;
-    engine::Resources resources;
-    engine::BehaviourRegistry registry;
-    engine::ScreenLoader screens;
-    AppContext context;
+    std::unique_ptr<platform::FontMetrics> fonts; // the window's typeface, for laying texts out; outlives core
+    AppCore core;
+    engine::Engine& engine = core.engine;
+    engine::Resources& resources = core.resources;
 };
 
 // Builds the app and loads screens/main.json; an error says which folder or which screen failed.
