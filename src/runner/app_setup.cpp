@@ -36,6 +36,8 @@ App::App(const Options& givenOptions, ClockKind clockKind)
     platform.http = &http;
     platform.zip = &zip;
     platform.x509 = &x509;
+    platform.audio = &media;
+    platform.movies = &media;
 }
 
 platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind clockKind)
@@ -55,6 +57,7 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
 
     platform::Http* http = app->platform.http;
     app->engine.onFrameStart([http] { http->pump(); });
+    app->engine.onFrameStart([media = &app->media] { media->pump(); });
 
     if (auto loaded = app->screens.loadScreen("screens/main.json"); !loaded)
         return platform::Error{"cannot load the main screen: " + loaded.message()};

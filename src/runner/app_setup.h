@@ -16,6 +16,7 @@
 #include "platform/libzip/libzip_zip.h"
 #include "platform/openssl/openssl_x509.h"
 #include "platform/platform.h"
+#include "platform/qtmultimedia/qt_media.h"
 #include "platform/result.h"
 #include "platform/spdlog/spdlog_log.h"
 #include "platform/stb/stb_image_decoder.h"
@@ -45,6 +46,7 @@ struct App {
     platform::curl::CurlHttp http;
     platform::libzip::LibzipZip zip;
     platform::openssl::OpenSslX509 x509;
+    platform::qtmultimedia::QtMedia media{log};
     platform::Platform platform;
     engine::Engine engine;
     engine::Resources resources;
