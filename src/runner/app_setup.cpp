@@ -27,6 +27,8 @@ App::App(const Options& givenOptions, ClockKind clockKind)
       device(log, options.display == DisplayMode::Headless ? platform::desktop::DesktopDevice::Mode::Headless
                                                            : platform::desktop::DesktopDevice::Mode::Window),
       http(curlOptions()),
+      // A headless run moves only where its script says; a window may use the system's source.
+      location(log, {options.nmea, options.display == DisplayMode::Window}),
       platform{log, clock, storage, images, device},
       engine(clock, log),
       resources(storage, images),
@@ -38,6 +40,7 @@ App::App(const Options& givenOptions, ClockKind clockKind)
     platform.x509 = &x509;
     platform.audio = &media;
     platform.movies = &media;
+    platform.location = &location;
 }
 
 platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind clockKind)
@@ -57,7 +60,10 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
 
     platform::Http* http = app->platform.http;
     app->engine.onFrameStart([http] { http->pump(); });
-    app->engine.onFrameStart([media = &app->media] { media->pump(); });
+    app->engine.onFrameStart([media = &app->media, location = &app->location] {
+        media->pump();
+        location->pump();
+    });
 
     if (auto loaded = app->screens.loadScreen("screens/main.json"); !loaded)
         return platform::Error{"cannot load the main screen: " + loaded.message()};

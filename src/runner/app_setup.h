@@ -17,6 +17,7 @@
 #include "platform/openssl/openssl_x509.h"
 #include "platform/platform.h"
 #include "platform/qtmultimedia/qt_media.h"
+#include "platform/qtpositioning/qt_location.h"
 #include "platform/result.h"
 #include "platform/spdlog/spdlog_log.h"
 #include "platform/stb/stb_image_decoder.h"
@@ -47,6 +48,7 @@ struct App {
     platform::libzip::LibzipZip zip;
     platform::openssl::OpenSslX509 x509;
     platform::qtmultimedia::QtMedia media{log};
+    platform::qtpositioning::QtLocation location;
     platform::Platform platform;
     engine::Engine engine;
     engine::Resources resources;
