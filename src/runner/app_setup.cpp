@@ -1,6 +1,7 @@
 #include "runner/app_setup.h"
 
 #include "app/app_behaviours.h"
+#include "platform/tilemap/tile_map_setup.h"
 
 #include <map>
 #include <string>
@@ -15,6 +16,22 @@ platform::curl::CurlOptions curlOptions()
     // On a desktop a missing network shows up as request errors; loopback servers must stay usable.
     options.reachability = platform::curl::Reachability::Always;
     return options;
+}
+
+// The tile map goes on the screen's map panel; its tiles come from --tiles-file, else --tiles or the
+// screen's "tiles_url", else nowhere.
+void attachMap(App& app)
+{
+    engine::Node* panel = app.engine.scene().find("MapaOnline");
+    if (!panel)
+        return;
+    platform::tilemap::TileSettings settings;
+    settings.mbtilesFile = app.options.tilesFile;
+    if (auto address = app.screens.config().string("tiles_url"); address)
+        settings.address = *address;
+    settings.userAgent = std::string("Vilmora/") + VILMORA_VERSION + " (outdoor learning games)";
+    app.map = &platform::tilemap::attachTileMap(*panel, settings, {&app.http, app.storage, app.images, app.log});
+    app.platform.map = app.map;
 }
 
 } // namespace
@@ -67,6 +84,7 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
 
     if (auto loaded = app->screens.loadScreen("screens/main.json"); !loaded)
         return platform::Error{"cannot load the main screen: " + loaded.message()};
+    attachMap(*app);
     return app;
 }
 

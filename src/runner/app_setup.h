@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "platform/qtmultimedia/qt_media.h"
 #include "platform/qtpositioning/qt_location.h"
+#include "platform/tilemap/tile_map.h"
 #include "platform/result.h"
 #include "platform/spdlog/spdlog_log.h"
 #include "platform/stb/stb_image_decoder.h"
@@ -55,6 +56,7 @@ struct App {
     engine::BehaviourRegistry registry;
     engine::ScreenLoader screens;
     AppContext context;
+    platform::tilemap::TileMap* map = nullptr; // on the screen's "MapaOnline", when it has one
 };
 
 // Builds the app and loads screens/main.json; an error says which folder or which screen failed.
