@@ -4,6 +4,7 @@
 #include "servidor_harness.h"
 
 #include "app/bt_jogo.h"
+#include "content/text_cut.h"
 #include "engine/button.h"
 #include "engine/input_field.h"
 #include "game/jogo.h"
@@ -84,6 +85,8 @@ TEST_F(Servidor, FailuresShowTheErrorWindowAndNoGamePanel)
          "[Manager] Erro em GetJogos: Could not connect"},
         {"server error", Reply::text("", 503), nullptr, "Erro a obter jogos: HTTP 503", "[Manager] Erro em GetJogos: HTTP 503"},
         {"not a list", Reply::text("<html>oops</html>"), nullptr, "Erro a ler a lista de jogos: ", nullptr},
+        {"catalogue past its size limit", Reply::text(std::string(3 * 1024 * 1024, ' ')), nullptr,
+         "Erro a ler a lista de jogos: JogoprontoLista: documento demasiado grande: catálogo com 3145728 bytes", nullptr},
         {"broken local list", Reply::text(lista({jogo(1)})), "{\"data\":", "Erro a ler a lista de jogos: listajogosprontos.json",
          nullptr},
     };
@@ -333,6 +336,18 @@ TEST_F(Servidor, ArPackInstallsOverTheOldOneAndReportsFailures)
         EXPECT_TRUE(app.shown(kBtVoltar));
         EXPECT_TRUE(app.log.contains(platform::LogLevel::Info, c.log)) << c.log;
     }
+}
+
+TEST_F(Servidor, LongTitlesAreCutToWhatARowShows)
+{
+    auto longo = jogo(1);
+    longo.nome_pt = "Clérigos " + std::string(1024 * 1024, 'a');
+    catalogo({longo, jogo(2)});
+    novoJogo();
+    const auto titulos = app.rows("content_listaB");
+    ASSERT_EQ(titulos.size(), 2u);
+    EXPECT_EQ(titulos[0], "Clérigos " + std::string(vilmora::kRowTitleMaxCodePoints - 10, 'a') + "\u2026");
+    EXPECT_EQ(titulos[1], "Jogo 2");
 }
 
 } // namespace
