@@ -1,6 +1,7 @@
 #include "widgets/video_player.h"
 
 #include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/image.h"
 #include "engine/node.h"
 #include "engine/scene.h"
@@ -38,11 +39,20 @@ engine::Image& Video_player::frameImage()
     engine::Node* frame = window_videobackground->child(kFrameNode);
     if (!frame) {
         frame = window_videobackground->createChild(kFrameNode);
-        frame->rect().stretchToParent();
         auto& image = frame->addComponent<engine::Image>();
         image.preserveAspect = true;
         image.raycastTarget = false;
     }
+    // The screen shows the portrait canvas turned for landscape; the movie turns back the other way
+    // across the backdrop's long side, so it stands upright and fills the turned screen.
+    engine::Rect area = window_videobackground->canvasRect();
+    if (area.width <= 0 || area.height <= 0)
+        area = {0, 0, engine::Canvas::kReferenceSize.x, engine::Canvas::kReferenceSize.y};
+    auto& rect = frame->rect();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
+    rect.anchoredPosition = {0.0f, 0.0f};
+    rect.sizeDelta = {area.height, area.width};
+    frame->setLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
     return *frame->component<engine::Image>();
 }
 

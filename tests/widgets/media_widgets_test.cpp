@@ -85,8 +85,12 @@ TEST_F(MediaWidgets, VideoPlaysInLandscapeOnTheBackdropAndTurnsBackOneSecondAfte
     auto picture = std::make_shared<platform::DecodedImage>(platform::DecodedImage{2, 1, std::vector<std::uint8_t>(8, 9)});
     movies.movies[0]->currentFrame = picture;
     frame();
-    const auto* frameImage = backdrop->find("video_frame")->component<engine::Image>();
+    const engine::Node* frameNode = backdrop->find("video_frame");
+    const auto* frameImage = frameNode->component<engine::Image>();
     EXPECT_EQ(frameImage->texture, picture);
+    // Laid across the portrait canvas and turned against the screen's turn, so it stands upright.
+    EXPECT_EQ(frameNode->rectPart()->sizeDelta, glm::vec2(1920.0f, 1080.0f));
+    EXPECT_NEAR(glm::degrees(glm::eulerAngles(frameNode->localRotation()).z), -90.0f, 1e-3f);
 
     player.btplay->click(); // a second tap while it plays starts nothing
     movies.movies[0]->finish();
