@@ -4,6 +4,7 @@
 #include "platform/tilemap/tile_map.h"
 
 #include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/scene_dump.h"
@@ -46,12 +47,15 @@ struct TileMapTest : ::testing::Test {
 
     void make(std::unique_ptr<TileSource> source)
     {
-        auto panel = std::make_unique<engine::Node>("MapaOnline");
+        auto canvas = std::make_unique<engine::Node>("Canvas");
+        canvas->addComponent<engine::Canvas>();
+        canvas->rect().stretchToParent();
+        engine::Node* panel = canvas->createChild("MapaOnline");
         panel->rect().stretchToParent();
         mapNode = panel->createChild("onlinemapa");
         mapNode->rect().stretchToParent();
         map = &mapNode->addComponent<TileMap>(log, std::move(source));
-        engine.scene().root().addChild(std::move(panel));
+        engine.scene().root().addChild(std::move(canvas));
         frame();
         frame();
     }
@@ -128,6 +132,28 @@ TEST_F(TileMapTest, FollowsTheDeviceUntilPannedAndTheButtonCentresItAgain)
     EXPECT_DOUBLE_EQ(map->centre().lng, moved.lng);
     frame();
     EXPECT_FALSE(centreButton->activeSelf());
+}
+
+TEST_F(TileMapTest, TheWindowsDragAndWheelReachTheMap)
+{
+    make(nullptr);
+    map->follow(kCanals);
+    frame();
+    engine.input().pointerDown(1, 500, 900);
+    frame();
+    engine.input().pointerMove(1, 560, 900);
+    frame();
+    engine.input().pointerMove(1, 700, 900);
+    frame();
+    engine.input().pointerUp(1, 700, 900);
+    frame();
+    EXPECT_FALSE(map->following());
+    EXPECT_LT(map->centre().lng, kCanals.lng);
+
+    const double zoom = map->zoom();
+    engine.input().scroll(540, 960, 1);
+    frame();
+    EXPECT_DOUBLE_EQ(map->zoom(), zoom + 0.5);
 }
 
 TEST_F(TileMapTest, WheelPinchAndDoubleTapZoom)
