@@ -1,6 +1,8 @@
 #include "runner/app_setup.h"
 
 #include "app/app_behaviours.h"
+#include "app/manager.h"
+#include "server/certificados_tls.h"
 #include "platform/tilemap/tile_map_setup.h"
 
 #include <map>
@@ -18,6 +20,15 @@ platform::curl::CurlOptions curlOptions()
     return options;
 }
 
+// "https://host:port" of an address: what decides whether two addresses reach the same server.
+std::string serverOf(const std::string& url)
+{
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos)
+        return {};
+    return url.substr(0, url.find('/', scheme + 3));
+}
+
 // The tile map goes on the screen's map panel; its tiles come from --tiles-file, else --tiles or the
 // screen's "tiles_url", else nowhere.
 void attachMap(App& app)
@@ -30,6 +41,15 @@ void attachMap(App& app)
     if (auto address = app.screens.config().string("tiles_url"); address)
         settings.address = *address;
     settings.userAgent = std::string("Vilmora/") + VILMORA_VERSION + " (outdoor learning games)";
+    // Tiles from the platform's own server go over its pinned chain, like every other request to it.
+    engine::Node* managerNode = app.engine.scene().find("Manager");
+    Manager* manager = managerNode ? managerNode->component<Manager>() : nullptr;
+    platform::Http* http = &app.http;
+    settings.makeRequest = [manager, http](const std::string& url) -> std::shared_ptr<platform::HttpRequest> {
+        if (manager && manager->certificados() && serverOf(url) == serverOf(manager->Url_api()))
+            return manager->certificados()->GetComPinning(url);
+        return http->get(url);
+    };
     app.map = &platform::tilemap::attachTileMap(*panel, settings, {&app.http, app.storage, app.images, app.log});
     app.platform.map = app.map;
 }

@@ -24,9 +24,9 @@ std::string folderFor(const std::string& address)
 } // namespace
 
 HttpTileSource::HttpTileSource(Http& http, Storage& storage, const ImageDecoder& decoder, Log& log,
-                               TileAddress address, std::string userAgent)
+                               TileAddress address, std::string userAgent, RequestMaker makeRequest)
     : m_http(http), m_storage(storage), m_decoder(decoder), m_log(log), m_address(std::move(address)),
-      m_userAgent(std::move(userAgent)),
+      m_userAgent(std::move(userAgent)), m_makeRequest(std::move(makeRequest)),
       m_cacheFolder(storage.cacheDir() / "tiles" / folderFor(m_address.text()))
 {
 }
@@ -95,7 +95,8 @@ void HttpTileSource::startFetches()
             return;
         if (!validTile(key) || m_memory.contains(key) || m_failed.contains(key) || m_inFlight.contains(key))
             continue;
-        auto request = m_http.get(m_address.expand(key));
+        const std::string url = m_address.expand(key);
+        auto request = m_makeRequest ? m_makeRequest(url) : m_http.get(url);
         request->setUserAgent(m_userAgent);
         request->send();
         m_inFlight.emplace(key, std::move(request));

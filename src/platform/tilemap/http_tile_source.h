@@ -11,6 +11,7 @@
 #include "platform/tilemap/tile_source.h"
 
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -19,11 +20,15 @@ namespace platform::tilemap {
 
 class HttpTileSource : public TileSource {
 public:
+    // Makes the unsent GET for a tile address; by default the HTTP client's own, and the program may
+    // hand in one that pins certificates for its own server.
+    using RequestMaker = std::function<std::shared_ptr<HttpRequest>(const std::string& url)>;
+
     static constexpr std::size_t kMaxInFlight = 2;
     static constexpr std::size_t kMemoryTiles = 192;
 
     HttpTileSource(Http& http, Storage& storage, const ImageDecoder& decoder, Log& log, TileAddress address,
-                   std::string userAgent);
+                   std::string userAgent, RequestMaker makeRequest = {});
 
     TilePicture tile(TileKey key) override;
     void want(const std::vector<TileKey>& keys) override;
@@ -43,6 +48,7 @@ private:
     Log& m_log;
     TileAddress m_address;
     std::string m_userAgent;
+    RequestMaker m_makeRequest;
     std::filesystem::path m_cacheFolder;
     std::map<TileKey, TilePicture> m_memory;
     std::deque<TileKey> m_memoryOrder; // oldest first

@@ -22,7 +22,7 @@ std::unique_ptr<TileSource> makeTileSource(const TileSettings& settings, TileMap
         return nullptr;
     }
     return std::make_unique<HttpTileSource>(*services.http, services.storage, services.decoder, services.log,
-                                            std::move(*address), settings.userAgent);
+                                            std::move(*address), settings.userAgent, settings.makeRequest);
 }
 
 TileMap& attachTileMap(engine::Node& parent, const TileSettings& settings, TileMapServices services)

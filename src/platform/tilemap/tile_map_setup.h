@@ -10,6 +10,8 @@
 #include "platform/tilemap/tile_map.h"
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +21,8 @@ struct TileSettings {
     std::optional<std::filesystem::path> mbtilesFile;
     std::string address;   // empty: no tile server
     std::string userAgent; // e.g. "Vilmora/0.1.0"
+    // How a tile request is made (e.g. pinned for the app's own server); empty: the client's own.
+    std::function<std::shared_ptr<HttpRequest>(const std::string& url)> makeRequest;
 };
 
 struct TileMapServices {

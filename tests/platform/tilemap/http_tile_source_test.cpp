@@ -80,6 +80,18 @@ TEST_F(HttpTiles, AFailedTileIsLoggedOnceAndNotAskedForAgain)
     EXPECT_TRUE(tiles->problem().empty()) << "a missing tile is not a broken source";
 }
 
+TEST_F(HttpTiles, TheProgramsRequestMakerIsUsedForEveryTile)
+{
+    std::vector<std::string> made;
+    HttpTileSource tiles(http, storage, decoder, log, address, kAgent, [&](const std::string& u) {
+        made.push_back(u);
+        return http.get(u);
+    });
+    tiles.want({{1, 0, 1}});
+    ASSERT_EQ(made, std::vector<std::string>{url({1, 0, 1})});
+    EXPECT_EQ(http.requests[0].userAgent, kAgent);
+}
+
 TEST_F(HttpTiles, TilesOutsideTheWorldAreNeverRequested)
 {
     auto tiles = source();
