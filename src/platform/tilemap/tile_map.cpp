@@ -326,6 +326,7 @@ void TileMap::layoutTiles()
                 m_tilePool.push_back(tile);
             }
             engine::Node* tile = m_tilePool[used++];
+            tile->setName("tile_" + std::to_string(key.z) + "_" + std::to_string(key.x) + "_" + std::to_string(key.y));
             tile->component<engine::Image>()->texture = picture;
             place(*tile, topLeftOfTile, {static_cast<float>(tileSize), static_cast<float>(tileSize)}, {0.0f, 0.0f});
             tile->setActive(true);

@@ -1,6 +1,6 @@
 #pragma once
 // TileMap: the slippy map drawn by the engine. It lives on a node with a rect and builds its layers
-// as child nodes: the tiles ("tiles/tile"), the markers ("pins/pin_<id>", each with its label as its
+// as child nodes: the tiles ("tiles/tile_<z>_<x>_<y>"), the markers ("pins/pin_<id>", each with its label as its
 // text and its picture in "icon"), the scale bar ("scale_bar") and the button that centres the view
 // on the device again ("bt_centrar"). Without a tile source it shows a plain background; a source
 // with a problem (an unreadable MBTiles file) shows the problem over the plain background.
