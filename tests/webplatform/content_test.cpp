@@ -304,8 +304,9 @@ TEST(SampleContent, NmeaRouteWalksPastEveryMarkerOfGameOneAtOneFixASecond)
             ASSERT_EQ(fields[2], "A");
             const int now = std::stoi(fields[1].substr(0, 2)) * 3600 + std::stoi(fields[1].substr(2, 2)) * 60
                 + std::stoi(fields[1].substr(4, 2));
-            if (seconds >= 0)
+            if (seconds >= 0) {
                 EXPECT_EQ(now, seconds + 1) << sentence;
+            }
             seconds = now;
             lastTime = fields[1];
             fixes.emplace_back(nmeaDegrees(fields[3], fields[4]), nmeaDegrees(fields[5], fields[6]));
