@@ -7,6 +7,7 @@
 #include "engine/screen_loader.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
+#include "sensors/sensores.h"
 #include "game/bt_jogo.h"
 #include "game/jogo_shell.h"
 #include "game/jogo_textos.h"
@@ -52,6 +53,7 @@ void Jogo::bind(Jogo& j, engine::Binder& b)
     b.node("panel_valoressensor", j.panel_valoressensor, engine::Binding::Optional);
     b.node("panel_informacao", j.panel_informacao, engine::Binding::Optional);
     b.node("mapaOnline", j.mapaOnline);
+    b.component("sensores", j.sensores, engine::Binding::Optional);
     JogoElementos::bind(j, b);
     for (const RotuloJogo& r : rotulosJogo()) {
         engine::Text* texto = nullptr;
@@ -64,8 +66,9 @@ void Jogo::bind(Jogo& j, engine::Binder& b)
 void Jogo::awake()
 {
     lista_itemModelo.clear();
-    IsGPSConnected = false;
     ui::hide(bt_fazdecontaqtemsensor);
+    if (sensores)
+        sensores->ligar(*this);
 }
 
 void Jogo::init()
@@ -230,6 +233,8 @@ void Jogo::changeLg(int novalg)
 {
     for (const auto& [texto, r] : rotulos)
         texto->setText(novalg != 0 ? r->en : r->pt);
+    if (sensores)
+        sensores->changeLg(novalg);
 }
 
 } // namespace vilmora

@@ -5,6 +5,7 @@
 
 #include "game/jogo_shell.h"
 #include "engine/ui.h"
+#include "sensors/sensores.h"
 #include "content/storage_paths.h"
 #include "engine/engine.h"
 #include "engine/image.h"
@@ -165,7 +166,10 @@ void Jogo::botoes_footer()
     if (manager)
         setTextoAjustado(msg_introjogo_txt, en ? manager->Jogoatual().msg_inicial_en : manager->Jogoatual().msg_inicial_pt);
     ui::setAction(bt_mapa, [this] { goto_mapa(); });
-    bt_sensores_footer->onClick.clear();
+    ui::setAction(bt_sensores_footer, this, [this] {
+        if (sensores)
+            sensores->displaySensor();
+    });
     bt_sensores_footer->interactable = IsJogoComSensores;
 }
 
@@ -185,6 +189,11 @@ void Jogo::goto_mapa()
         close_mapa();
         return;
     }
+}
+
+bool Jogo::mapaAberto() const
+{
+    return panel_mapa && panel_mapa->activeSelf();
 }
 
 void Jogo::close_mapa()

@@ -64,12 +64,23 @@ App::App(const Options& givenOptions, ClockKind clockKind)
       http(curlOptions()),
       // A headless run moves only where its script says; a window may use the system's source.
       location(log, {options.nmea, options.display == DisplayMode::Window}),
+      permissions(options.denyPermissions ? platform::desktop::DesktopPermissions::Answer::Deny
+                                          : platform::desktop::DesktopPermissions::Answer::Grant),
       platform{log, clock, storage, images, device, &http, &zip, &x509},
       core(platform)
 {
     platform.audio = &media;
     platform.movies = &media;
     platform.location = &location;
+    platform.permissions = &permissions;
+    if (options.sensorDevice) {
+        serialSensor = std::make_unique<platform::serial::SerialBluetooth>(log, *options.sensorDevice,
+                                                                            options.sensorName.value_or(""));
+        platform.bluetooth = serialSensor.get();
+    } else if (options.display == DisplayMode::Window) {
+        qtBluetooth = std::make_unique<platform::qtbluetooth::QtBluetooth>(log);
+        platform.bluetooth = qtBluetooth.get();
+    }
 }
 
 platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind clockKind)
@@ -97,6 +108,12 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
     app->engine.onFrameStart([media = &app->media, location = &app->location] {
         media->pump();
         location->pump();
+    });
+    app->engine.onFrameStart([serial = app->serialSensor.get(), qt = app->qtBluetooth.get()] {
+        if (serial)
+            serial->pump();
+        if (qt)
+            qt->pump();
     });
 
     if (auto loaded = app->core.loadMainScreen(std::move(overrides)); !loaded)

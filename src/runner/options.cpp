@@ -70,6 +70,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const D
             o.display = DisplayMode::Headless;
             continue;
         }
+        if (arg == "--deny-permissions") {
+            o.denyPermissions = true;
+            continue;
+        }
         // Every other option takes one value, as "--name VALUE" or "--name=VALUE".
         std::string name = arg;
         std::optional<std::string> value;
@@ -78,7 +82,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const D
             value = arg.substr(eq + 1);
         }
         static const char* const withValue[] = {"--script", "--data-dir", "--cache-dir", "--assets-dir",
-                                                "--api", "--storage", "--web", "--tiles", "--tiles-file", "--nmea"};
+                                                "--api", "--storage", "--web", "--tiles", "--tiles-file", "--nmea",
+                                                "--sensor-device", "--sensor-name"};
         bool known = false;
         for (const char* option : withValue)
             known = known || name == option;
@@ -110,6 +115,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const D
             o.tilesFile = *value;
         else if (name == "--nmea")
             o.nmea = *value;
+        else if (name == "--sensor-device")
+            o.sensorDevice = *value;
+        else if (name == "--sensor-name")
+            o.sensorName = *value;
         else
             o.web = *value;
     }
@@ -136,6 +145,12 @@ std::string usageText(std::string_view program)
             "                      https://host/tiles/{z}/{x}/{y}.png (default: none, a plain map)\n"
             "  --tiles-file FILE   map tiles from an MBTiles file, without network\n"
             "  --nmea FILE         replay the NMEA route FILE as the device's location\n"
+            "  --sensor-device PATH  read the environmental sensor from this serial device (e.g.\n"
+            "                      /dev/rfcomm0, or the terminal that vilmora-sensor-sim prints)\n"
+            "                      instead of Bluetooth\n"
+            "  --sensor-name NAME  the name the sensor device is listed under (default: its path);\n"
+            "                      \"Vilmora PM ...\" is a particle sensor, \"Vilmora SOM ...\" a noise one\n"
+            "  --deny-permissions  refuse the location and Bluetooth permissions when asked\n"
             "  --help              show this text\n"
             "\n"
             "Script commands, one a line ('#' starts a comment):\n";

@@ -75,6 +75,23 @@ double arredondarMeioParaPar(double valor)
     return std::fmod(abaixo, 2.0) == 0.0 ? abaixo : abaixo + 1.0;
 }
 
+std::optional<std::int32_t> lerInteiro(std::string_view campo)
+{
+    while (!campo.empty() && espaco(campo.front()))
+        campo.remove_prefix(1);
+    while (!campo.empty() && espaco(campo.back()))
+        campo.remove_suffix(1);
+    if (!campo.empty() && campo.front() == '+')
+        campo.remove_prefix(1);
+    if (campo.empty() || campo.front() == '+')
+        return std::nullopt;
+    std::int32_t valor = 0;
+    const auto [ptr, ec] = std::from_chars(campo.data(), campo.data() + campo.size(), valor);
+    if (ec != std::errc() || ptr != campo.data() + campo.size())
+        return std::nullopt;
+    return valor;
+}
+
 std::optional<std::int32_t> lerNumeroSensor(std::string_view campo)
 {
     while (!campo.empty() && espaco(campo.front()))

@@ -15,6 +15,10 @@ namespace vilmora {
 // Nothing when the text is not such a number or the rounded value leaves the 32-bit range.
 std::optional<std::int32_t> lerNumeroSensor(std::string_view campo);
 
+// Reads `campo` as an integer typed by a tester: surrounding white space, an optional sign, decimal
+// digits and nothing else. Nothing otherwise, or beyond the 32-bit range.
+std::optional<std::int32_t> lerInteiro(std::string_view campo);
+
 // Rounds to the nearest integer, halves to the even neighbour (12.5 -> 12, 13.5 -> 14, -2.5 -> -2).
 double arredondarMeioParaPar(double valor);
 

@@ -206,6 +206,7 @@ pontointeresse = node("pontointeresse_panel", "stretch", [img(BG), {"behaviour":
 
 # ---------------------------------------------------------------- game panel (page 1: the game list)
 from jogo_paginas import jogo_paginas, jogo_campos
+from sensores_paineis import paineis_sensores, janela_dispositivos, linha_dispositivo, rotulos_sensores, sensores_behaviour
 J = "Canvas/jogo_panel/"
 def list_block(name):
     return node(name, hbar(0, 0), [{"type": "LayoutGroup", "direction": "vertical", "spacing": 24, "controlChildWidth": True, "fitContent": True}])
@@ -224,7 +225,7 @@ jogo = node("jogo_panel", "stretch", [img(BG)], [
             {"type": "InputField", "text": "", "placeholder": "Código", "characterLimit": 32}], [
             node("Text", box(30, 0, W - 80 - 360, 140), [txt("", 48, DARK, "left", False)])]),
         button("bt_codigo", box(W - 320, 60, 280, 140), "label_bt_codigo", "OK", ACCENT, WHITE, 48, icon=None)])]
-    + jogo_paginas(), active=False, tag="Panel")
+    + jogo_paginas() + paineis_sensores(), active=False, tag="Panel")
 
 # ---------------------------------------------------------------- AR camera view, admin, full-screen image, video backdrop
 ar_cena = node("ar_cena_panel", "stretch", [img("#000000", raycast=False)], [
@@ -259,9 +260,10 @@ window = node("window_panel", "stretch", [], [backdrop(),
         node("msn_text", box(60, 220, W - 240, 280), [txt("", 48, DARK, "centre")]),
         button("bt_voltar", box(60, 530, W - 240, 130), "label_bt_voltar", "Voltar")])], active=False)
 
+janela = janela_dispositivos()
 canvas = node("Canvas", "stretch", [{"type": "Canvas", "renderMode": "screen", "referenceSize": [W, H]}], [
     menu, jogo, creditos, comojogar, pontuacoes, modolivre, mapa, pontointeresse, admin, imagefull, video, ar_cena,
-    aviso, aviso_ar, confirm, window])
+    aviso, aviso_ar, confirm, window, janela])
 
 X = "Canvas/"
 manager = node("Manager", None, [{"behaviour": "Manager", "fields": {
@@ -292,7 +294,8 @@ jogo_controller = node("Jogo", None, [{"behaviour": "Jogo", "fields": {
     "panel_slide1": J + "panel_slide1", "myScrollRect1": J + "panel_slide1/myScrollRect1",
     **{n: JL + n for n in ["label_pronto_jogar", "label_jogoprivado", "label_descarregar", "content_listaA", "content_listaB", "content_listaC"]},
     "inputField_codigo": J + "footer/inputField_codigo", "bt_codigo": J + "footer/bt_codigo", "mapaOnline": {"object": "MapaOnline"},
-    **jogo_campos(jogo, "Canvas/")}}])
+    **jogo_campos(jogo, "Canvas/"), **rotulos_sensores(jogo, "Canvas/"), "sensores": "Jogo"}},
+    sensores_behaviour(jogo, janela, "Canvas/")])
 screen = {"config": {
     "url_api_producao": "https://vilmora.example/api/", "url_api_dev": "https://localhost:8443/api/",
     "url_storage_producao": "https://vilmora.example/storage/", "url_storage_dev": "https://localhost:8443/storage/",
@@ -300,7 +303,8 @@ screen = {"config": {
     "titulo_pt_comojogar": "Como jogar", "titulo_en_comojogar": "How to play",
     "titulo_pt_creditos": "Créditos", "titulo_en_creditos": "Credits",
     "rawimg_ar_pt": "Images/logo_ar_pt", "rawimg_ar_en": "Images/logo_ar_en", "knob_on": "Images/knob_on", "knob_off": "Images/knob_off",
-    "itemModeloA": "Prefabs/itemModeloA", "itemModeloB": "Prefabs/itemModeloB"},
+    "itemModeloA": "Prefabs/itemModeloA", "itemModeloB": "Prefabs/itemModeloB",
+    "linhaDispositivo": "Prefabs/linha_dispositivo"},
   "nodes": [canvas, manager, jogo_controller, node("Admin", None, [{"behaviour": "Admin"}]),
     node("ARControllers", None, None, [node(n, None, [{"behaviour": n}]) for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D", "ARVilmora"]]),
     node("MarkerContentContainer")]}
@@ -320,8 +324,8 @@ with open(ROOT + "/screens/main.json", "w", encoding="utf-8") as f:
 
 # ---------------------------------------------------------------- the game panel alone, for its own tests
 # The same panel and controller as on the main screen; the shell's object carries the test's stand-in.
-game_screen = {"config": {k: screen["config"][k] for k in ["itemModeloA", "itemModeloB", "knob_on", "knob_off", "rawimg_ar_pt", "rawimg_ar_en"]},
-  "nodes": [node("Canvas", "stretch", canvas["components"], [jogo, node("MapaOnline", mapa["rect"])]),
+game_screen = {"config": {k: screen["config"][k] for k in ["itemModeloA", "itemModeloB", "knob_on", "knob_off", "rawimg_ar_pt", "rawimg_ar_en", "linhaDispositivo"]},
+  "nodes": [node("Canvas", "stretch", canvas["components"], [jogo, node("MapaOnline", mapa["rect"]), janela]),
     node("Manager", None, [{"behaviour": "JogoShell"}]), jogo_controller]}
 os.makedirs(ROOT + "/../tests/fixtures/game/screens", exist_ok=True)
 with open(ROOT + "/../tests/fixtures/game/screens/jogo.json", "w", encoding="utf-8") as f:
@@ -360,9 +364,9 @@ info = node("linha_info_jogo", box(0, 0, ROW_W, 150), [img(CARD, "Images/card_ro
     node("textTexto", box(150, 74, ROW_W - 180, 62), [txt("", 44, DARK, "left")])])
 os.makedirs(ROOT + "/templates/Prefabs", exist_ok=True)
 os.makedirs(ROOT + "/../tests/fixtures/game/templates/Prefabs", exist_ok=True)
-for name, tree in [("itemModeloA", row("A")), ("itemModeloB", row("B")), ("modeloAlineaInfo", info)]:
+for name, tree in [("itemModeloA", row("A")), ("itemModeloB", row("B")), ("modeloAlineaInfo", info), ("linha_dispositivo", linha_dispositivo())]:
     # The game panel's tests load the game list's rows beside their screen.
-    for folder in [ROOT] + ([ROOT + "/../tests/fixtures/game"] if name.startswith("itemModelo") else []):
+    for folder in [ROOT] + ([ROOT + "/../tests/fixtures/game"] if name.startswith("itemModelo") or name == "linha_dispositivo" else []):
         with open(folder + "/templates/Prefabs/" + name + ".json", "w", encoding="utf-8") as f:
             json.dump(tree, f, ensure_ascii=False, indent=1); f.write("\n")
 print("ok")
