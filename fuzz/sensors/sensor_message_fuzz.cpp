@@ -1,5 +1,7 @@
-// Bytes from a sensor through every reader of a message: any input gives a reading or none, the
-// texts that reach the screen are valid UTF-8, and a reading always classifies.
+// Bytes from a sensor through the serial link's line framing and every reader of a message: any
+// input gives readings or none, no line passes the length limit, the texts that reach the screen
+// are valid UTF-8, and a reading always classifies.
+#include "platform/serial/line_framer.h"
 #include "sensors/classificacao.h"
 #include "sensors/mensagem_sensor.h"
 #include "sensors/tipo_sensor.h"
@@ -18,11 +20,8 @@ void checkUtf8(const std::string& s)
         std::abort();
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void readMessage(std::string_view bytes)
 {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string texto = vilmora::textoUtf8(bytes);
     checkUtf8(texto);
 
@@ -36,5 +35,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto som = vilmora::lerMensagemRuido(texto); som && *som >= 0 && vilmora::categoriaRuido(*som) == nullptr)
         std::abort();
     (void)vilmora::escolherTipoSensor(vilmora::nomeDoDispositivo(texto), "");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    readMessage(bytes);
+    // The same bytes as a stream from the link, cut in two reads at a point the input chooses.
+    platform::serial::LineFramer framer;
+    const std::size_t cut = size == 0 ? 0 : data[0] % (size + 1);
+    const auto line = [](const std::string& l) {
+        if (l.size() > platform::serial::LineFramer::kLimiteLinha)
+            std::abort();
+        readMessage(l);
+    };
+    framer.feed(bytes.substr(0, cut), line);
+    framer.feed(bytes.substr(cut), line);
     return 0;
 }

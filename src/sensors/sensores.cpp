@@ -66,6 +66,8 @@ void Sensores::bind(Sensores& s, engine::Binder& b)
     b.component("bt_ver_informacao", s.bt_ver_informacao);
     b.component("bt_ver_informacao2", s.bt_ver_informacao2);
     b.component("bt_fechar_informacao", s.bt_fechar_informacao);
+    b.component("label_bt_ver_informacao", s.label_bt_ver_informacao, Binding::Optional);
+    b.component("label_bt_ver_informacao2", s.label_bt_ver_informacao2, Binding::Optional);
     b.component("bt_paneldebug", s.bt_paneldebug, Binding::Optional);
     b.component("seletor", s.seletor, Binding::Optional);
 }

@@ -108,6 +108,8 @@ public:
     engine::Button* bt_ver_informacao = nullptr;
     engine::Button* bt_ver_informacao2 = nullptr;
     engine::Button* bt_fechar_informacao = nullptr;
+    engine::Text* label_bt_ver_informacao = nullptr;
+    engine::Text* label_bt_ver_informacao2 = nullptr;
     engine::Button* bt_paneldebug = nullptr;
     Seletor_dispositivos* seletor = nullptr;
 

@@ -90,7 +90,10 @@ void Sensores::testUnit_sensorPM()
 
 void Sensores::changeLg(int novalg)
 {
-    ui::setText(texto_informacao, textoInformacaoSensor(sensorTipo, toLinguas(novalg)));
+    const Linguas lg = toLinguas(novalg);
+    ui::setText(texto_informacao, textoInformacaoSensor(sensorTipo, lg));
+    for (engine::Text* rotulo : {label_bt_ver_informacao, label_bt_ver_informacao2})
+        ui::setText(rotulo, std::string(kBotaoInformacao.em(lg)));
 }
 
 } // namespace vilmora

@@ -12,6 +12,7 @@ namespace vilmora {
 // The sensor information text (two paragraphs joined by "<br>") for the sensor kind and language.
 std::string textoInformacaoSensor(std::string_view sensorTipo, Linguas lg);
 
+inline constexpr TextoPtEn kBotaoInformacao{"Informação", "Information"};
 inline constexpr TextoPtEn kTituloSeletor{"Escolham o sensor", "Choose the sensor"};
 inline constexpr TextoPtEn kProcurarSeletor{"À procura de sensores…", "Looking for sensors…"};
 inline constexpr TextoPtEn kCancelarSeletor{"Cancelar", "Cancel"};

@@ -100,7 +100,8 @@ def sensores_behaviour(jogo, janela, prefix):
         "bt_fazdecontaqtemsensor", "panel_valoressensor", "rect_sensor_particulas", "rect_sensor_ruido", "valor_pm25",
         "valor_pm10", "sensor_cor_pm_image", "indice_qa_particulas", "valor_ruido", "sensor_cor_ruido_image", "indice_ruido",
         "explicacao_indice_ruido", "panel_informacao", "texto_informacao", "paneldebug", "paneldebug_pm25", "paneldebug_pm10",
-        "bt_fechar_valoressensor", "bt_ver_informacao", "bt_ver_informacao2", "bt_fechar_informacao", "bt_paneldebug"]
+        "bt_fechar_valoressensor", "bt_ver_informacao", "bt_ver_informacao2", "bt_fechar_informacao", "bt_paneldebug",
+        "label_bt_ver_informacao", "label_bt_ver_informacao2"]
     fields = _por_nome(jogo, prefix, names)
     fields["knob_on"] = {"config": "knob_on"}
     fields["knob_off"] = {"config": "knob_off"}
