@@ -4,6 +4,7 @@
 #include "app/app_behaviours.h"
 
 #include "admin/admin.h"
+#include "admin/admin_behaviours.h"
 #include "app/app_context.h"
 #include "app/bt_download.h"
 #include "app/creditos.h"
@@ -260,9 +261,9 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
                                     }));
 
     registerGameBehaviours(registry, context.platform, context.screens);
+    registerAdminBehaviours(registry, context.platform, context.screens);
     // Subsystems whose controllers are entry points so far; their fields are bound as they grow.
     registry.add<MapaOnline>("MapaOnline");
-    registry.add<Admin>("Admin");
     registry.add<ARBook>("ARBook");
     registry.add<ARBook33>("ARBook33");
     registry.add<ARMarcadorAumentado>("ARMarcadorAumentado");

@@ -230,8 +230,8 @@ jogo = node("jogo_panel", "stretch", [img(BG)], [
 ar_cena = node("ar_cena_panel", "stretch", [img("#000000", raycast=False)], [
     button("bt_voltar", box(30, 40, 120, 120), color="#00000080", picture=None, icon="Images/icon_back"),
     node("goARCenaText", box(60, 1700, W - 120, 120), [txt("Aponte para o marcador", 48, WHITE, "centre")])], active=False, tag="Panel")
-admin = node("admin_panel", "stretch", [img(BG)], [header("titulo", "Administração"),
-    scroll_page("panel_lista", "myScrollRect1", [])], active=False, tag="Panel")
+from admin_paineis import admin_painel, admin_campos, admin_linha
+admin = admin_painel()
 imagefull = node("imageFullScreen_panel", "stretch", [img("#000000")], [
     node("rawimg_fullscrn", "stretch", [img(WHITE, raycast=False, aspect=True)]),
     button("bt_fechar", box(W - 150, 40, 120, 120), color="#00000080", picture=None, icon="Images/icon_back")], active=False, tag="Panel")
@@ -300,8 +300,9 @@ screen = {"config": {
     "titulo_pt_comojogar": "Como jogar", "titulo_en_comojogar": "How to play",
     "titulo_pt_creditos": "Créditos", "titulo_en_creditos": "Credits",
     "rawimg_ar_pt": "Images/logo_ar_pt", "rawimg_ar_en": "Images/logo_ar_en", "knob_on": "Images/knob_on", "knob_off": "Images/knob_off",
-    "itemModeloA": "Prefabs/itemModeloA", "itemModeloB": "Prefabs/itemModeloB"},
-  "nodes": [canvas, manager, jogo_controller, node("Admin", None, [{"behaviour": "Admin"}]),
+    "itemModeloA": "Prefabs/itemModeloA", "itemModeloB": "Prefabs/itemModeloB",
+    "itemModeloHistorial": "Prefabs/itemModeloHistorial", "itemModeloSensores": "Prefabs/itemModeloSensores"},
+  "nodes": [canvas, manager, jogo_controller, node("Admin", None, [{"behaviour": "Admin", "fields": admin_campos("Canvas/")}]),
     node("ARControllers", None, None, [node(n, None, [{"behaviour": n}]) for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D", "ARVilmora"]]),
     node("MarkerContentContainer")]}
 
@@ -360,9 +361,11 @@ info = node("linha_info_jogo", box(0, 0, ROW_W, 150), [img(CARD, "Images/card_ro
     node("textTexto", box(150, 74, ROW_W - 180, 62), [txt("", 44, DARK, "left")])])
 os.makedirs(ROOT + "/templates/Prefabs", exist_ok=True)
 os.makedirs(ROOT + "/../tests/fixtures/game/templates/Prefabs", exist_ok=True)
-for name, tree in [("itemModeloA", row("A")), ("itemModeloB", row("B")), ("modeloAlineaInfo", info)]:
+for name, tree in [("itemModeloA", row("A")), ("itemModeloB", row("B")), ("modeloAlineaInfo", info),
+                   ("itemModeloHistorial", admin_linha(ROW_W)),
+                   ("itemModeloSensores", admin_linha(ROW_W))]:
     # The game panel's tests load the game list's rows beside their screen.
-    for folder in [ROOT] + ([ROOT + "/../tests/fixtures/game"] if name.startswith("itemModelo") else []):
+    for folder in [ROOT] + ([ROOT + "/../tests/fixtures/game"] if name in ("itemModeloA", "itemModeloB") else []):
         with open(folder + "/templates/Prefabs/" + name + ".json", "w", encoding="utf-8") as f:
             json.dump(tree, f, ensure_ascii=False, indent=1); f.write("\n")
 print("ok")
