@@ -65,7 +65,7 @@ def admin_campos(prefix):
     return campos
 
 def admin_linha(largura):
-    bw, bh, h = 200, 110, 190
+    bw, bh, h = 200, 110, 230
     xs = [largura - 30 - bw * (i + 1) - 16 * i for i in range(3)]  # right-most first
     kids = [node("label", box(40, 20, largura - 80, 70), [txt("", 46, DARK, "left", False)])]
     for (nome, texto, cor), x in zip([("bt_apagar", "Apagar", DARK), ("bt_enviar", "Enviar", ACCENT), ("bt_ver", "Ver", TEAL)], xs):
