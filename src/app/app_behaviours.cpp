@@ -69,6 +69,7 @@ void bindManager(Manager& m, Binder& b)
     b.component("bt_voltar", m.bt_voltar);
     b.component("label_bt_voltar", m.label_bt_voltar);
     b.node("spinnerWindowInfo", m.spinnerWindowInfo);
+    b.component("aviso_catalogo", m.aviso_catalogo, Binding::Optional);
     b.component("msn_confirm_text", m.msn_confirm_text);
     b.component("bt_v", m.bt_v);
     b.component("label_bt_v", m.label_bt_v);

@@ -26,6 +26,7 @@ void Manager::loadingPanel(bool onoff)
         ui::setText(msn_text, LgText{"A carregar...", "Loading..."}.pick(lg));
         ui::setText(label_bt_voltar, LgText{"Voltar", "Back"}.pick(lg));
         ui::hide(bt_voltar);
+        ui::show(spinnerWindowInfo);
     } else {
         ui::hide(window_panel);
         ui::show(bt_voltar);
@@ -36,6 +37,8 @@ void Manager::mostraErro(const std::string& erro)
 {
     ui::show(window_panel);
     ui::setText(msn_text, erro);
+    // An error is an answer, not a wait: the loading spinner goes.
+    ui::hide(spinnerWindowInfo);
     ui::show(bt_voltar);
     ui::setAction(bt_voltar, [this] { iniPanel(); });
 }

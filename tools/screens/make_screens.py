@@ -213,6 +213,7 @@ jogo = node("jogo_panel", "stretch", [img(BG)], [
         button("bt_voltar", box(30, 40, 120, 120), color=TEAL, picture=None, icon="Images/icon_back"),
         node("header_txt", box(170, 40, W - 340, 120), [txt("Jogos", 64, WHITE, "centre", False)])]),
     scroll_page("panel_slide1", "myScrollRect1", [
+        node("aviso_catalogo", hbar(0, 130), [txt("", 40, ACCENT, "left")], active=False),
         heading("label_pronto_jogar", "Prontos a jogar", 56), list_block("content_listaA"),
         heading("label_jogoprivado", "Jogos privados", 56), list_block("content_listaC"),
         heading("label_descarregar", "Jogos para descarregar", 56), list_block("content_listaB")], bottom=FOOT, spacing=24),
@@ -272,6 +273,7 @@ manager = node("Manager", None, [{"behaviour": "Manager", "fields": {
     "goARCenaText": X + "ar_cena_panel/goARCenaText",
     "msn_text": X + "window_panel/card/msn_text", "bt_voltar": X + "window_panel/card/bt_voltar",
     "label_bt_voltar": X + "window_panel/card/bt_voltar/label_bt_voltar", "spinnerWindowInfo": X + "window_panel/card/spinnerWindowInfo",
+    "aviso_catalogo": X + "jogo_panel/panel_slide1/myScrollRect1/content/aviso_catalogo",
     "msn_confirm_text": X + "window_confirm/card/msn_confirm_text", "bt_v": X + "window_confirm/card/bt_v",
     "label_bt_v": X + "window_confirm/card/bt_v/label_bt_v", "bt_f": X + "window_confirm/card/bt_f",
     "label_bt_f": X + "window_confirm/card/bt_f/label_bt_f", "bt_ok": X + "window_confirm/card/bt_ok",

@@ -27,11 +27,13 @@ public:
     const std::string& url() const override { return m_url; }
     void setCertificateHandler(std::unique_ptr<CertificateHandler> handler) override;
     void setDownloadFile(std::filesystem::path path) override;
+    void setLimits(const TransferLimits& limits) override;
     void send() override;
     bool done() const override { return m_state == State::Done; }
     bool succeeded() const override { return done() && m_errorText.empty(); }
     int status() const override { return m_status; }
     const std::string& errorText() const override { return m_errorText; }
+    Failure failure() const override { return done() ? m_failure : Failure::None; }
     double downloadProgress() const override { return m_progress; }
     std::string text() const override { return {m_body.begin(), m_body.end()}; }
     std::span<const std::uint8_t> bytes() const override { return m_body; }
@@ -51,7 +53,9 @@ private:
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
     static int onProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t);
     bool mayReceive() const;
-    void fail(std::string text);
+    // Whether `length` more body bytes stay within the bounds; otherwise records why not.
+    bool withinBounds(std::size_t length);
+    void fail(std::string text, Failure failure);
     void closeDownloadFile(bool keep);
 
     std::shared_ptr<Multi> m_multi;
@@ -63,6 +67,11 @@ private:
     std::filesystem::path m_extraCaFile;
     long m_connectTimeout;
     long m_transferTimeout;
+    TransferLimits m_limits;
+    std::optional<std::uint64_t> m_bound; // the body's bound, fixed when the first bytes arrive
+    std::uint64_t m_received = 0;
+    Failure m_refused = Failure::None;    // set when the body broke a bound
+    std::string m_refusedText;
     std::unique_ptr<CertificateHandler> m_handler;
     std::optional<bool> m_verdict;
     std::filesystem::path m_downloadPath;
@@ -71,6 +80,7 @@ private:
     State m_state = State::Unsent;
     int m_status = 0;
     std::string m_errorText;
+    Failure m_failure = Failure::None;
     double m_progress = 0.0;
     std::vector<std::uint8_t> m_body;
     char m_errorBuffer[CURL_ERROR_SIZE] = {};
