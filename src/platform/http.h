@@ -1,7 +1,9 @@
 #pragma once
-// The HTTP client: GET and URL-encoded form POST requests, made unsent by `Http`, sent, then driven by
-// `Http::pump()` once per frame on the main thread. A request is done when it completed or failed; an
-// engine task waits for it with `co_await engine::operation(*request)`.
+// The HTTP client: GET and URL-encoded form POST requests, made unsent by `Http` and sent. A client may
+// move transfers on by itself (the real one does, on a worker thread); what the app sees — done, the
+// outcome, certificate checks — changes only in `Http::pump()`, once per frame on the main thread,
+// progress excepted. A request is done when it completed or failed; an engine task waits for it with
+// `co_await engine::operation(*request)`.
 
 #include <cstdint>
 #include <filesystem>
@@ -98,7 +100,8 @@ public:
     // POST of an application/x-www-form-urlencoded body with the fields in the given order.
     virtual std::shared_ptr<HttpRequest> postForm(std::string url, std::vector<FormField> fields) = 0;
 
-    // Advances every sent request without blocking; called once per frame from the frame-start hook.
+    // Hands over what the sent requests did since the last call, without blocking; called once per
+    // frame from the frame-start hook.
     virtual void pump() = 0;
 
     // Whether the device has a network to reach servers with (see the adapter for what it tests).

@@ -163,8 +163,14 @@ void CurlRequest::send()
         if (m_file == nullptr)
             return fail("cannot write " + m_tempPath.string(), Failure::Other);
     }
-    if (!m_multi->add(m_easy, this))
-        fail("cannot start the transfer", Failure::Other);
+    m_multi->add(m_easy, this);
+}
+
+bool CurlRequest::verdictFromWorker(std::span<const std::uint8_t> leafDer)
+{
+    if (m_verdict)
+        return *m_verdict;
+    return m_multi->judgeOnMainThread(this, leafDer);
 }
 
 bool CurlRequest::judgeLeaf(std::span<const std::uint8_t> leafDer)
@@ -229,8 +235,8 @@ bool CurlRequest::withinBounds(std::size_t length)
 int CurlRequest::onProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t)
 {
     if (total > 0)
-        static_cast<CurlRequest*>(self)->m_progress =
-            std::clamp(static_cast<double>(now) / static_cast<double>(total), 0.0, 1.0);
+        static_cast<CurlRequest*>(self)->m_progress.store(
+            std::clamp(static_cast<double>(now) / static_cast<double>(total), 0.0, 1.0), std::memory_order_relaxed);
     return 0;
 }
 
@@ -261,7 +267,7 @@ void CurlRequest::finish(CURLcode result)
             return fail("cannot write " + m_downloadPath.string(), Failure::Other);
         }
     }
-    m_progress = 1.0;
+    m_progress.store(1.0, std::memory_order_relaxed);
     m_state = State::Done;
 }
 

@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -34,15 +35,19 @@ public:
     int status() const override { return m_status; }
     const std::string& errorText() const override { return m_errorText; }
     Failure failure() const override { return done() ? m_failure : Failure::None; }
-    double downloadProgress() const override { return m_progress; }
+    double downloadProgress() const override { return m_progress.load(std::memory_order_relaxed); }
     std::string text() const override { return {m_body.begin(), m_body.end()}; }
     std::span<const std::uint8_t> bytes() const override { return m_body; }
 
-    // Called by Multi when the transfer has ended with `result`.
+    // Main thread, from Multi::deliver(): the transfer has ended with `result`.
     void finish(CURLcode result);
+    CURL* easyHandle() const { return m_easy; }
 
-    // For the TLS hook: the handler's verdict on the server leaf, asked once per request.
+    // For the TLS hook on the worker thread: the handler's verdict on the server leaf, asked once per
+    // request on the main thread.
     bool hasCertificateHandler() const { return m_handler != nullptr; }
+    bool verdictFromWorker(std::span<const std::uint8_t> leafDer);
+    // Main thread: asks the handler (once; later calls repeat its answer).
     bool judgeLeaf(std::span<const std::uint8_t> leafDer);
     const std::filesystem::path& extraCaFile() const { return m_extraCaFile; }
 
@@ -81,7 +86,7 @@ private:
     int m_status = 0;
     std::string m_errorText;
     Failure m_failure = Failure::None;
-    double m_progress = 0.0;
+    std::atomic<double> m_progress{0.0}; // written by the worker, read by the app
     std::vector<std::uint8_t> m_body;
     char m_errorBuffer[CURL_ERROR_SIZE] = {};
 };
