@@ -46,7 +46,7 @@ void BM_SaveAndLoadPlayer(benchmark::State& state)
     vilmora::Player player(saves);
     for (auto _ : state) {
         ++player.pontos_total;
-        if (!player.SavePlayer() || !player.LoadPlayer())
+        if (!player.SavePlayer() || player.LoadPlayer() != vilmora::PlayerFileState::Loaded)
             state.SkipWithError("player round trip failed");
     }
 }

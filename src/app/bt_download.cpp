@@ -2,6 +2,7 @@
 
 #include "app/manager.h"
 #include "app/ui.h"
+#include "content/text_cut.h"
 #include "engine/scene.h"
 
 namespace vilmora {
@@ -22,7 +23,7 @@ void Bt_Download::awake()
 
 void Bt_Download::SetData(const std::string& _label, int _id, int _idDB)
 {
-    ui::setText(label, _label);
+    ui::setText(label, cutText(_label, kRowTitleMaxCodePoints));
     idDB = _idDB;
     id = _id;
 }
@@ -45,7 +46,7 @@ void Bt_PontoInteresse::awake()
 
 void Bt_PontoInteresse::SetData(const std::string& _label, int _idDB)
 {
-    ui::setText(label, _label);
+    ui::setText(label, cutText(_label, kRowTitleMaxCodePoints));
     idDB = _idDB;
 }
 

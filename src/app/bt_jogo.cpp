@@ -2,6 +2,7 @@
 
 #include "app/manager.h"
 #include "app/ui.h"
+#include "content/text_cut.h"
 #include "engine/scene.h"
 #include "game/jogo.h"
 
@@ -72,7 +73,7 @@ void Bt_Jogo::SetData(const std::string& _label, int id, int tipo)
     ui::setAction(btatualizar, [this] { btatualizarClicked(); });
     ui::setAction(btinfo, [this, tipo] { btinfoClicked(tipo); });
     ui::setAction(btapagar_nao, [this] { btnaoClicked(); });
-    ui::setText(label, _label);
+    ui::setText(label, cutText(_label, kRowTitleMaxCodePoints));
     idDB = id;
 }
 

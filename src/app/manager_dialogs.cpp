@@ -67,12 +67,11 @@ void Manager::closeConfirm()
 
 void Manager::clearJogoIncompleto()
 {
-    Player fresh(m_saves);
-    fresh.LoadPlayer();
-    fresh.jogoincompleto = false;
-    if (auto saved = fresh.SavePlayer(); !saved)
-        m_context.platform.log.error("[Manager] Could not save the player record: " + saved.message());
-    player = fresh;
+    // A failure is logged by the save system; the working copy follows the change either way.
+    const auto stored = m_saves.UpdatePlayer([](Player& fresh) { fresh.jogoincompleto = false; });
+    if (stored)
+        player.assign(*stored);
+    player.jogoincompleto = false;
 }
 
 void Manager::confirmaSairJogo()

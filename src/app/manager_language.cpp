@@ -45,12 +45,11 @@ void Manager::changeLg(Linguas novalg)
     ui::setText(aviso_text, kAviso.pick(lg));
     ui::setText(avisoARcena_text, kAvisoARcena.pick(lg));
 
-    Player fresh(m_saves);
-    fresh.LoadPlayer();
-    fresh.lg = lg;
-    if (auto saved = fresh.SavePlayer(); !saved)
-        m_context.platform.log.error("[Manager] Could not save the player record: " + saved.message());
-    player = fresh;
+    // A failure is logged by the save system; the working copy follows the change either way.
+    const auto stored = m_saves.UpdatePlayer([this](Player& fresh) { fresh.lg = lg; });
+    if (stored)
+        player.assign(*stored);
+    player.lg = lg;
 }
 
 } // namespace vilmora

@@ -61,13 +61,11 @@ void Manager::launchAddresses()
 
 void Manager::launchPlayer()
 {
-    Player fresh(m_saves);
-    if (m_saves.hasFilePlayer() && fresh.LoadPlayer()) {
-        lg = toLinguas(fresh.lg);
-    } else if (auto saved = fresh.SavePlayer(); !saved) {
-        m_context.platform.log.error("[Manager] Could not save the player record: " + saved.message());
-    }
-    player = fresh;
+    // Without a readable record the run starts from the defaults (saved unless the file is unreadable).
+    const PlayerLoad stored = m_saves.LoadOrCreatePlayer();
+    player.assign(stored.data);
+    if (stored)
+        lg = toLinguas(stored->lg);
 }
 
 void Manager::launchMap()

@@ -2,6 +2,7 @@
 // Jogodata: the description of one game, as in a package's "infojogo.json" and the game information
 // answer. Read with fromJson<Jogodata>, written with toJson.
 
+#include "content/document_limits.h"
 #include "content/json_mapping.h"
 
 #include <string>
@@ -12,6 +13,7 @@ namespace vilmora {
 
 struct Jogodata {
     static constexpr std::string_view recordName = "Jogodata";
+    static constexpr DocumentKind documentKind = DocumentKind::InfoJogo; // its size limit
 
     int id = 0;
     int lg = 0;

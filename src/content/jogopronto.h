@@ -2,6 +2,7 @@
 // Jogopronto: one entry of a game catalogue or of a local game list; JogoprontoLista: such a list
 // ("listajogosprontos.json", "listajogosprivados.json" and the catalogue answer).
 
+#include "content/document_limits.h"
 #include "content/jogodata.h"
 #include "content/json_mapping.h"
 #include "content/linguas.h"
@@ -16,6 +17,7 @@ namespace vilmora {
 
 struct Jogopronto {
     static constexpr std::string_view recordName = "Jogopronto";
+    static constexpr DocumentKind documentKind = DocumentKind::PrivateGame; // its size limit
 
     int id = 0;
     std::string nome_pt;
@@ -42,6 +44,7 @@ struct Jogopronto {
 
 struct JogoprontoLista {
     static constexpr std::string_view recordName = "JogoprontoLista";
+    static constexpr DocumentKind documentKind = DocumentKind::Catalogue; // its size limit
 
     std::vector<Jogopronto> data;
 

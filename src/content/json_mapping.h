@@ -5,6 +5,7 @@
 // the empty value, a number of another kind accepted when it converts exactly, any other type
 // mismatch an error naming the key).
 
+#include "content/document_limits.h"
 #include "platform/result.h"
 
 #include <nlohmann/json.hpp>
@@ -144,22 +145,61 @@ std::string toJson(const T& record, JsonStyle style = JsonStyle::Compact)
     return json_mapping::dump(json, style);
 }
 
-// The record read from a JSON document whose root is an object. Any other document (not JSON, an
-// array, the bare `null`, a field of a wholly wrong type) is an error value saying why.
+// Whether `text` is within the size limit of `kind` (checked before any parsing), as a record error.
 template <json_mapping::Record T>
-platform::Result<T> fromJson(std::string_view text)
+platform::Result<void> checkSizeOf(std::string_view text, DocumentKind kind)
 {
-    auto document = json_mapping::parseDocument(text);
+    if (auto size = checkDocumentSize(kind, text); !size)
+        return platform::Error{std::string(T::recordName) + ": " + size.message()};
+    return platform::success();
+}
+
+// A record that comes whole from the server or a package names its DocumentKind, whose size limit
+// every read of it applies.
+template <typename T>
+concept LimitedRecord = json_mapping::Record<T> && requires {
+    { T::documentKind } -> std::convertible_to<DocumentKind>;
+};
+
+namespace json_mapping {
+
+// The record in a JSON document whose root is an object, without any size check.
+template <Record T>
+platform::Result<T> parseRecord(std::string_view text)
+{
+    auto document = parseDocument(text);
     if (!document)
         return platform::Error{std::string(T::recordName) + ": " + document.message()};
     T record{};
     std::string error;
     if (!document->is_object()) {
-        error = json_mapping::typeMismatch("", "an object", *document);
-    } else if (json_mapping::read(*document, record, "", error)) {
+        error = typeMismatch("", "an object", *document);
+    } else if (read(*document, record, "", error)) {
         return record;
     }
     return platform::Error{std::string(T::recordName) + ": " + error};
+}
+
+} // namespace json_mapping
+
+// The record read from a JSON document whose root is an object. Any other document (not JSON, an
+// array, the bare `null`, a field of a wholly wrong type, more bytes than the record's document kind
+// allows) is an error value saying why.
+template <json_mapping::Record T>
+platform::Result<T> fromJson(std::string_view text)
+{
+    if constexpr (LimitedRecord<T>)
+        VILMORA_TRY(checkSizeOf<T>(text, T::documentKind));
+    return json_mapping::parseRecord<T>(text);
+}
+
+// The same for a document of another kind than the record's own (the game information is a
+// Jogodata, for one), with that kind's limit instead.
+template <json_mapping::Record T>
+platform::Result<T> fromJson(std::string_view text, DocumentKind kind)
+{
+    VILMORA_TRY(checkSizeOf<T>(text, kind));
+    return json_mapping::parseRecord<T>(text);
 }
 
 } // namespace vilmora
@@ -171,6 +211,8 @@ namespace vilmora {
 template <json_mapping::Record T>
 platform::Result<std::optional<T>> fromJsonOrNull(std::string_view text)
 {
+    if constexpr (LimitedRecord<T>)
+        VILMORA_TRY(checkSizeOf<T>(text, T::documentKind));
     auto document = json_mapping::parseDocument(text);
     if (document && document->is_null())
         return std::optional<T>{};

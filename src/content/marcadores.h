@@ -2,6 +2,7 @@
 // The points of interest of a game ("marcadoresfromjogo.json"): Marcadorlista holds Marcadordata,
 // each with its Questaodata.
 
+#include "content/document_limits.h"
 #include "content/json_mapping.h"
 #include "platform/result.h"
 
@@ -149,6 +150,7 @@ struct Marcadordata {
 
 struct Marcadorlista {
     static constexpr std::string_view recordName = "Marcadorlista";
+    static constexpr DocumentKind documentKind = DocumentKind::Marcadores; // its size limit
 
     int total = 0;       // walks over all markers use this count, not data.size()
     int total_pergs = 0; // questions of the whole game

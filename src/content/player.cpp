@@ -22,13 +22,12 @@ void Player::assign(const PlayerData& data)
     jogoincompleto = data.jogoincompleto;
 }
 
-bool Player::LoadPlayer()
+PlayerFileState Player::LoadPlayer()
 {
-    const auto data = m_saves->LoadPlayer();
-    if (!data)
-        return false;
-    assign(*data);
-    return true;
+    const PlayerLoad stored = m_saves->LoadPlayer();
+    if (stored)
+        assign(stored.data);
+    return stored.state;
 }
 
 platform::Result<void> Player::SavePlayer() const { return m_saves->SavePlayer(*this); }

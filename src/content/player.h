@@ -39,6 +39,27 @@ struct PlayerData {
     bool operator==(const PlayerData&) const = default;
 };
 
+// What became of an attempt to read "player.fun".
+enum class PlayerFileState {
+    Loaded,
+    Missing,    // no file: a first launch
+    Unreadable, // the file is there but could not be read (an I/O error): it may hold real scores
+    Corrupt,    // read, but not a PlayerData: kept aside as "player.fun.bad"
+};
+
+// The outcome of SaveSystem::LoadPlayer: the stored record, or why there is none.
+struct [[nodiscard]] PlayerLoad {
+    PlayerFileState state = PlayerFileState::Missing;
+    PlayerData data;     // the stored record when Loaded, else the defaults
+    std::string message; // why, when not Loaded
+
+    bool loaded() const { return state == PlayerFileState::Loaded; }
+    explicit operator bool() const { return loaded(); }
+    bool has_value() const { return loaded(); }
+    const PlayerData& operator*() const { return data; }
+    const PlayerData* operator->() const { return &data; }
+};
+
 class Player {
 public:
     // The record stays bound to `saves`, which must outlive it.
@@ -53,9 +74,10 @@ public:
     int tempo_minutos = 0; // whole minutes
     bool jogoincompleto = false;
 
-    // Copies the eight fields of the stored record into this one; false (fields unchanged) when
-    // there is no readable record.
-    bool LoadPlayer();
+    // Copies the eight fields of the stored record into this one; when there is none the fields keep
+    // their values. A reader may ignore the outcome; a change goes through SaveSystem::UpdatePlayer,
+    // which never saves over a record it could not read.
+    PlayerFileState LoadPlayer();
     // Writes this record to "player.fun", replacing what was there.
     platform::Result<void> SavePlayer() const;
 

@@ -13,38 +13,70 @@ bool SaveSystem::hasFilePlayer() const { return m_storage.exists(paths::playerFi
 platform::Result<void> SaveSystem::SavePlayer(const Player& player)
 {
     const auto file = paths::playerFile(m_storage);
-    if (auto made = m_storage.createDirectories(file.parent_path()); !made)
-        return made;
+    VILMORA_TRY(m_storage.createDirectories(file.parent_path()));
     return m_storage.writeFile(file, encodePlayerData(player.toData()));
 }
 
-std::optional<PlayerData> SaveSystem::LoadPlayer()
+PlayerLoad SaveSystem::LoadPlayer()
 {
+    const auto failed = [this](PlayerFileState state, std::string message) {
+        m_log.error(message);
+        return PlayerLoad{state, {}, std::move(message)};
+    };
     const auto file = paths::playerFile(m_storage);
     if (!m_storage.exists(file)) {
         // The full path, also when the data folder was given relative to the working folder.
         std::error_code code;
         const auto full = std::filesystem::absolute(file, code);
-        m_log.error("Save file not found in " + (code ? file : full).string());
-        return std::nullopt;
+        return failed(PlayerFileState::Missing, "Save file not found in " + (code ? file : full).string());
     }
     const auto bytes = m_storage.readBytes(file);
-    if (!bytes) {
-        m_log.error("Cannot read the player record: " + bytes.message());
-        return std::nullopt;
-    }
+    if (!bytes)
+        return failed(PlayerFileState::Unreadable, "Cannot read the player record: " + bytes.message());
     auto data = decodePlayerData(*bytes);
     if (data)
-        return std::move(data).value();
+        return PlayerLoad{PlayerFileState::Loaded, std::move(data).value(), {}};
 
     auto kept = file;
     kept += ".bad";
     auto moved = m_storage.removeAll(kept);
     if (moved)
         moved = m_storage.rename(file, kept);
-    m_log.error("The player record in " + file.string() + " is not a PlayerData (" + data.message() + "); "
-                + (moved ? "kept as " + kept.string() : "could not keep it aside: " + moved.message()));
-    return std::nullopt;
+    return failed(PlayerFileState::Corrupt,
+                  "The player record in " + file.string() + " is not a PlayerData (" + data.message() + "); "
+                      + (moved ? "kept as " + kept.string() : "could not keep it aside: " + moved.message()));
+}
+
+platform::Result<PlayerData> SaveSystem::UpdatePlayer(const std::function<void(Player&)>& change)
+{
+    const PlayerLoad stored = LoadPlayer();
+    if (stored.state == PlayerFileState::Unreadable) {
+        const std::string why = "The player record was not saved, so as not to replace a file that could not be "
+                                "read (" + stored.message + ")";
+        m_log.error(why);
+        return platform::Error{why};
+    }
+    Player player(*this);
+    player.assign(stored.data);
+    if (change)
+        change(player);
+    if (stored.loaded() && player.toData() == stored.data)
+        return stored.data;
+    if (auto saved = SavePlayer(player); !saved) {
+        m_log.error("Could not save the player record: " + saved.message());
+        return saved.error();
+    }
+    return player.toData();
+}
+
+PlayerLoad SaveSystem::LoadOrCreatePlayer()
+{
+    PlayerLoad stored = LoadPlayer();
+    if (stored.state == PlayerFileState::Missing || stored.state == PlayerFileState::Corrupt) {
+        if (auto saved = SavePlayer(Player(*this)); !saved)
+            m_log.error("Could not save the player record: " + saved.message());
+    }
+    return stored;
 }
 
 } // namespace vilmora

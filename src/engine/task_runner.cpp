@@ -3,7 +3,7 @@
 #include "platform/log.h"
 
 #include <algorithm>
-#include <cassert>
+#include "platform/check.h"
 #include <string>
 
 namespace engine {
@@ -169,7 +169,7 @@ void WaitAwaiter::await_suspend(Task::Handle task)
 {
     auto& promise = task.promise();
     TaskRunner* runner = promise.runner;
-    assert(runner && "a task must be started through a TaskRunner");
+    VILMORA_CHECK(runner && "a task must be started through a TaskRunner");
     promise.waitFrame = runner->frame();
     if (kind == Kind::Seconds) {
         const double target = runner->time() + seconds;

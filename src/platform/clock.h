@@ -1,6 +1,8 @@
 #pragma once
 // The one source of time. The frame loop reads `seconds()` (monotonic, in seconds from an arbitrary
-// origin); records and file names use the UTC and local wall-clock readings. Tests advance a fake.
+// origin); records and file names use the UTC and local readings, which move with the frames (a
+// headless run steps them far faster than real time). Checks against the outside world, such as a
+// certificate's validity, use `realUtcNow()`: the UTC wall clock, never stepped. Tests advance a fake.
 
 #include <chrono>
 
@@ -22,6 +24,8 @@ public:
     virtual double seconds() const = 0;
     virtual std::chrono::system_clock::time_point utcNow() const = 0;
     virtual LocalDateTime localNow() const = 0;
+    // The real UTC time, whatever pace the frames keep; only a test's clock answers otherwise.
+    virtual std::chrono::system_clock::time_point realUtcNow() const { return std::chrono::system_clock::now(); }
 };
 
 } // namespace platform

@@ -1,8 +1,16 @@
 #pragma once
 // Result<T>: the value of an operation that can fail in an expected way (network, files, certificates,
-// archives, bad documents), or the error text that says why. Callers must look at it.
+// archives, bad documents), or the error text that says why. Callers must look at it; VILMORA_TRY
+// hands a failure on to the caller in one line:
+//
+//     platform::Result<Jogodata> lerJogo(...) {
+//         const std::string texto = VILMORA_TRY(storage.readText(file)); // returns the error if any
+//         VILMORA_TRY(dentroDoLimite(Documento::InfoJogo, texto));
+//         ...
+//     }
 
-#include <cassert>
+#include "platform/check.h"
+
 #include <string>
 #include <utility>
 #include <variant>
@@ -24,17 +32,17 @@ public:
 
     T& value() &
     {
-        assert(ok());
+        VILMORA_CHECK(ok());
         return std::get<T>(m_state);
     }
     const T& value() const&
     {
-        assert(ok());
+        VILMORA_CHECK(ok());
         return std::get<T>(m_state);
     }
     T&& value() &&
     {
-        assert(ok());
+        VILMORA_CHECK(ok());
         return std::get<T>(std::move(m_state));
     }
     T* operator->() { return &value(); }
@@ -44,10 +52,13 @@ public:
 
     const Error& error() const
     {
-        assert(!ok());
+        VILMORA_CHECK(!ok());
         return std::get<Error>(m_state);
     }
     const std::string& message() const { return error().message; }
+
+    // The value, moved out; what VILMORA_TRY yields.
+    T release() && { return std::move(*this).value(); }
 
 private:
     std::variant<T, Error> m_state;
@@ -63,10 +74,11 @@ public:
     explicit operator bool() const { return ok(); }
     const Error& error() const
     {
-        assert(m_failed);
+        VILMORA_CHECK(m_failed);
         return m_error;
     }
     const std::string& message() const { return error().message; }
+    void release() && {}
 
 private:
     Error m_error;
@@ -76,3 +88,13 @@ private:
 inline Result<void> success() { return {}; }
 
 } // namespace platform
+
+// Evaluates a Result; on failure returns its error from the enclosing function (whose own Result type
+// may differ), else yields the value (nothing for Result<void>). Not for coroutines: they co_return.
+#define VILMORA_TRY(expression)                                                                  \
+    __extension__({                                                                              \
+        auto&& vilmoraTryResult = (expression);                                                  \
+        if (!vilmoraTryResult.ok())                                                              \
+            return vilmoraTryResult.error();                                                     \
+        std::move(vilmoraTryResult).release();                                                   \
+    })

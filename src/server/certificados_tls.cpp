@@ -1,6 +1,9 @@
 #include "server/certificados_tls.h"
 
+#include "server/pedido_com_pinning.h"
 #include "server/vilmora_cert_handler.h"
+
+#include <utility>
 
 namespace vilmora {
 
@@ -18,6 +21,7 @@ CertificadosTLS::CertificadosTLS(platform::Storage& storage, platform::Http& htt
 
 engine::Task CertificadosTLS::CarregarCertificados()
 {
+    m_carregamento = Carregamento::ACarregar;
     co_await LerStreamingAsset(kRaiz, [this](auto bytes) { _rootDer = std::move(bytes); });
     co_await LerStreamingAsset(kIntermedio, [this](auto bytes) { _intermediateDer = std::move(bytes); });
     _certsCarregados = presente(_rootDer) && presente(_intermediateDer);
@@ -25,6 +29,10 @@ engine::Task CertificadosTLS::CarregarCertificados()
         m_log.info("[Manager] Certificados TLS carregados com sucesso.");
     else
         m_log.error("[Manager] Falha a carregar certificados TLS. Pedidos HTTPS podem falhar em Android antigo.");
+    m_carregamento = Carregamento::Terminado;
+    for (const auto& espera : std::exchange(m_aEspera, {}))
+        if (auto pedido = espera.lock())
+            pedido->libertar(handlerFixado());
 }
 
 engine::Task CertificadosTLS::LerStreamingAsset(std::string nome,
@@ -44,14 +52,24 @@ engine::Task CertificadosTLS::LerStreamingAsset(std::string nome,
 std::shared_ptr<platform::HttpRequest> CertificadosTLS::GetComPinning(const std::string& url)
 {
     auto pedido = m_http.get(url);
-    if (_certsCarregados && presente(_rootDer) && presente(_intermediateDer)) {
-        pedido->setCertificateHandler(
-            std::make_unique<VilmoraCertHandler>(*_rootDer, *_intermediateDer, m_x509, m_clock, m_log));
-    } else {
-        m_log.warning("[Manager] GetComPinning chamado antes dos certificados estarem carregados. Em Android "
-                      "antigo o pedido pode falhar com Curl error 60.");
+    if (m_carregamento == Carregamento::ACarregar) {
+        auto aEspera = std::make_shared<PedidoComPinning>(std::move(pedido));
+        std::erase_if(m_aEspera, [](const auto& espera) { return espera.expired(); });
+        m_aEspera.push_back(aEspera);
+        return aEspera;
     }
+    if (auto handler = handlerFixado())
+        pedido->setCertificateHandler(std::move(handler));
     return pedido;
+}
+
+std::unique_ptr<platform::CertificateHandler> CertificadosTLS::handlerFixado()
+{
+    if (_certsCarregados && presente(_rootDer) && presente(_intermediateDer))
+        return std::make_unique<VilmoraCertHandler>(*_rootDer, *_intermediateDer, m_x509, m_clock, m_log);
+    m_log.warning("[Manager] GetComPinning chamado antes dos certificados estarem carregados. Em Android "
+                  "antigo o pedido pode falhar com Curl error 60.");
+    return nullptr;
 }
 
 } // namespace vilmora

@@ -18,6 +18,8 @@
 
 namespace vilmora {
 
+class PedidoComPinning;
+
 class CertificadosTLS {
 public:
     static constexpr const char* kRaiz = "HARICA-Root-2021.der";
@@ -26,13 +28,15 @@ public:
     CertificadosTLS(platform::Storage& storage, platform::Http& http, const platform::X509Service& x509,
                     const platform::Clock& clock, platform::Log& log);
 
-    // Background task: reads the root, then the intermediate, then sets _certsCarregados.
+    // Background task: reads the root, then the intermediate, then sets _certsCarregados and lets the
+    // requests made meanwhile go out.
     engine::Task CarregarCertificados();
     // Background task: reads the whole asset file `nome` and hands its bytes to `onDone`, or
     // std::nullopt when it cannot be read (the failure is logged).
     engine::Task LerStreamingAsset(std::string nome,
                                    std::function<void(std::optional<std::vector<std::uint8_t>>)> onDone);
-    // An unsent GET for `url`, pinned when the certificates are loaded, else with default validation.
+    // An unsent GET for `url`, pinned when the certificates are loaded, else with default validation
+    // (and a warning). While they are loading, the request's send() waits for the outcome.
     std::shared_ptr<platform::HttpRequest> GetComPinning(const std::string& url);
 
     std::optional<std::vector<std::uint8_t>> _rootDer;
@@ -40,6 +44,13 @@ public:
     bool _certsCarregados = false;
 
 private:
+    enum class Carregamento { PorComecar, ACarregar, Terminado };
+
+    // The pinned handler, or none (after the warning) when the certificates are not there.
+    std::unique_ptr<platform::CertificateHandler> handlerFixado();
+
+    Carregamento m_carregamento = Carregamento::PorComecar;
+    std::vector<std::weak_ptr<PedidoComPinning>> m_aEspera; // made while loading; dropped ones expire
     platform::Storage& m_storage;
     platform::Http& m_http;
     const platform::X509Service& m_x509;

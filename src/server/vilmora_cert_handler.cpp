@@ -35,18 +35,25 @@ std::optional<platform::HashAlg> hashDoOid(std::string_view oid)
 }
 
 // Moves `pos` by `delta`, refusing to land outside [0, size].
-void avancar(std::span<const std::uint8_t> data, std::int32_t& pos, std::int64_t delta)
+platform::Result<void> avancar(std::span<const std::uint8_t> data, std::int32_t& pos, std::int64_t delta)
 {
     const std::int64_t destino = static_cast<std::int64_t>(pos) + delta;
     if (delta < 0 || destino > static_cast<std::int64_t>(data.size()))
-        throw DerErro("DER: fora dos limites");
+        return platform::Error{"DER: fora dos limites"};
     pos = static_cast<std::int32_t>(destino);
+    return platform::success();
 }
 
-void exigirTag(std::span<const std::uint8_t> data, std::int32_t& pos, std::uint8_t tag, bool& ok)
+// Reads the tag at `pos` and its length; an error unless the tag is `tag`.
+platform::Result<int> lerCabecalho(std::span<const std::uint8_t> data, std::int32_t& pos, std::uint8_t tag)
 {
-    if (ok && VilmoraCertHandler::LerTag(data, pos) != tag)
-        ok = false;
+    const std::uint8_t lida = VILMORA_TRY(VilmoraCertHandler::LerTag(data, pos));
+    if (lida != tag) {
+        char texto[64];
+        std::snprintf(texto, sizeof texto, "DER: etiqueta 0x%02X onde se esperava 0x%02X", lida, tag);
+        return platform::Error{texto};
+    }
+    return VilmoraCertHandler::LerComprimento(data, pos);
 }
 
 } // namespace
@@ -82,7 +89,8 @@ bool VilmoraCertHandler::ValidateCertificate(std::span<const std::uint8_t> certi
         if (!lido)
             return erro(lido.message());
         const platform::Certificate leaf = std::move(lido).value();
-        const auto agoraUtc = m_clock.utcNow();
+        // The wall clock: frame time may run far ahead of it (a headless run steps its frames).
+        const auto agoraUtc = m_clock.realUtcNow();
 
         if (!DentroDaValidade(leaf, agoraUtc, "leaf") || !DentroDaValidade(*_intermediate, agoraUtc, "intermedio")
             || !DentroDaValidade(*_root, agoraUtc, "raiz"))
@@ -128,110 +136,84 @@ bool VilmoraCertHandler::DentroDaValidade(const platform::Certificate& cert,
 
 bool VilmoraCertHandler::AssinadoPor(std::span<const std::uint8_t> certDer, const platform::Certificate& emissor) const
 {
-    std::vector<std::uint8_t> tbs;
-    std::vector<std::uint8_t> sig;
-    std::string sigOid;
-    if (!ExtrairTbsESignatura(certDer, tbs, sig, sigOid)) {
+    const auto partes = ExtrairTbsESignatura(certDer);
+    if (!partes) {
         m_log.warning(std::string(kPrefixo) + "Falha a parsear o certificado.");
         return false;
     }
-    const auto hash = hashDoOid(sigOid);
+    const auto hash = hashDoOid(partes->sigOid);
     if (!hash) {
-        m_log.warning(std::string(kPrefixo) + "Algoritmo de assinatura nao suportado: " + sigOid);
+        m_log.warning(std::string(kPrefixo) + "Algoritmo de assinatura nao suportado: " + partes->sigOid);
         return false;
     }
     if (!emissor.rsaPublicKey)
         return false;
     // A verifier that raises instead of answering counts as a signature that does not verify.
     try {
-        return m_x509.verifyPkcs1v15(*emissor.rsaPublicKey, *hash, tbs, sig);
+        return m_x509.verifyPkcs1v15(*emissor.rsaPublicKey, *hash, partes->tbs, partes->sig);
     } catch (...) {
         return false;
     }
 }
 
-bool VilmoraCertHandler::ExtrairTbsESignatura(std::span<const std::uint8_t> der, std::vector<std::uint8_t>& tbs,
-                                              std::vector<std::uint8_t>& sig, std::string& sigOid)
+platform::Result<PartesAssinadas> VilmoraCertHandler::ExtrairTbsESignatura(std::span<const std::uint8_t> der)
 {
-    tbs.clear();
-    sig.clear();
-    sigOid.clear();
-    try {
-        std::int32_t pos = 0;
-        bool ok = true;
-        exigirTag(der, pos, 0x30, ok);
-        if (!ok)
-            return false;
-        LerComprimento(der, pos);
+    PartesAssinadas partes;
+    std::int32_t pos = 0;
+    VILMORA_TRY(lerCabecalho(der, pos, 0x30)); // the certificate; its length is not used
 
-        const std::int32_t inicioTbs = pos;
-        exigirTag(der, pos, 0x30, ok);
-        if (!ok)
-            return false;
-        const int l = LerComprimento(der, pos);
-        avancar(der, pos, l);
-        tbs.assign(der.begin() + inicioTbs, der.begin() + pos);
+    const std::int32_t inicioTbs = pos;
+    const int l = VILMORA_TRY(lerCabecalho(der, pos, 0x30));
+    VILMORA_TRY(avancar(der, pos, l));
+    partes.tbs.assign(der.begin() + inicioTbs, der.begin() + pos);
 
-        exigirTag(der, pos, 0x30, ok);
-        if (!ok)
-            return false;
-        const int c = LerComprimento(der, pos);
-        const std::int32_t d = pos;
+    const int c = VILMORA_TRY(lerCabecalho(der, pos, 0x30)); // the signature AlgorithmIdentifier
+    const std::int32_t d = pos;
+    const int n = VILMORA_TRY(lerCabecalho(der, pos, 0x06));
+    partes.sigOid = VILMORA_TRY(OidParaString(der, pos, n));
+    pos = d; // skips any algorithm parameters
+    VILMORA_TRY(avancar(der, pos, c));
 
-        exigirTag(der, pos, 0x06, ok);
-        if (!ok)
-            return false;
-        const int n = LerComprimento(der, pos);
-        sigOid = OidParaString(der, pos, n);
-
-        pos = d;
-        avancar(der, pos, c);
-
-        exigirTag(der, pos, 0x03, ok);
-        if (!ok)
-            return false;
-        const int b = LerComprimento(der, pos);
-        if (b < 1)
-            throw DerErro("DER: assinatura vazia");
-        std::int32_t inicioSig = pos;
-        avancar(der, inicioSig, 1);
-        std::int32_t fimSig = pos;
-        avancar(der, fimSig, b);
-        sig.assign(der.begin() + inicioSig, der.begin() + fimSig);
-        return true;
-    } catch (const std::exception&) {
-        tbs.clear();
-        sig.clear();
-        sigOid.clear();
-        return false;
-    }
+    const int b = VILMORA_TRY(lerCabecalho(der, pos, 0x03));
+    if (b < 1)
+        return platform::Error{"DER: assinatura vazia"};
+    std::int32_t inicioSig = pos;
+    VILMORA_TRY(avancar(der, inicioSig, 1)); // the unused-bits count, not checked
+    std::int32_t fimSig = pos;
+    VILMORA_TRY(avancar(der, fimSig, b));
+    partes.sig.assign(der.begin() + inicioSig, der.begin() + fimSig);
+    return partes;
 }
 
-std::uint8_t VilmoraCertHandler::LerTag(std::span<const std::uint8_t> data, std::int32_t& pos)
+platform::Result<std::uint8_t> VilmoraCertHandler::LerTag(std::span<const std::uint8_t> data, std::int32_t& pos)
 {
     if (pos < 0 || static_cast<std::size_t>(pos) >= data.size())
-        throw DerErro("DER: leitura para la do fim");
+        return platform::Error{"DER: leitura para la do fim"};
     return data[static_cast<std::size_t>(pos++)];
 }
 
-int VilmoraCertHandler::LerComprimento(std::span<const std::uint8_t> data, std::int32_t& pos)
+platform::Result<int> VilmoraCertHandler::LerComprimento(std::span<const std::uint8_t> data, std::int32_t& pos)
 {
-    const std::uint8_t b = LerTag(data, pos);
-    if (b < 0x80)
-        return b;
-    const int n = b & 0x7F;
-    if (n == 0 || n > 4)
-        throw DerErro("DER: comprimento invalido");
-    std::uint32_t valor = 0;
-    for (int i = 0; i < n; ++i)
-        valor = valor * 256u + LerTag(data, pos);
-    return static_cast<int>(valor);
+    std::int32_t cursor = pos;
+    const std::uint8_t b = VILMORA_TRY(LerTag(data, cursor));
+    if (b >= 0x80) {
+        const int n = b & 0x7F;
+        if (n == 0 || n > 4)
+            return platform::Error{"DER: comprimento invalido"};
+        std::uint32_t valor = 0;
+        for (int i = 0; i < n; ++i)
+            valor = valor * 256u + VILMORA_TRY(LerTag(data, cursor));
+        pos = cursor;
+        return static_cast<int>(valor);
+    }
+    pos = cursor;
+    return b;
 }
 
-std::string VilmoraCertHandler::OidParaString(std::span<const std::uint8_t> data, int start, int len)
+platform::Result<std::string> VilmoraCertHandler::OidParaString(std::span<const std::uint8_t> data, int start, int len)
 {
     if (start < 0 || len < 1 || static_cast<std::int64_t>(start) + len > static_cast<std::int64_t>(data.size()))
-        throw DerErro("DER: identificador fora dos limites");
+        return platform::Error{"DER: identificador fora dos limites"};
     const std::uint8_t f = data[static_cast<std::size_t>(start)];
     std::string texto = std::to_string(f / 40) + "." + std::to_string(f % 40);
     std::uint64_t acumulador = 0;

@@ -6,23 +6,25 @@
 #include "platform/clock.h"
 #include "platform/http.h"
 #include "platform/log.h"
+#include "platform/result.h"
 #include "platform/x509.h"
 
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vilmora {
 
-// Raised by the DER readers on a read past the end of the buffer or an invalid length.
-class DerErro : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+// What a certificate's signature covers and carries: the to-be-signed SEQUENCE (tag and length
+// included), the signature bytes and the signature algorithm's identifier.
+struct PartesAssinadas {
+    std::vector<std::uint8_t> tbs;
+    std::vector<std::uint8_t> sig;
+    std::string sigOid;
 };
 
 class VilmoraCertHandler final : public platform::CertificateHandler {
@@ -46,17 +48,19 @@ public:
     // Whether `certDer`'s signature verifies with `emissor`'s RSA key (SHA-256/384/512, PKCS#1 v1.5).
     bool AssinadoPor(std::span<const std::uint8_t> certDer, const platform::Certificate& emissor) const;
 
-    // Splits a DER certificate into its to-be-signed SEQUENCE (tag and length included), the signature
-    // bytes and the signature algorithm's identifier. Outputs start empty; false on any malformation.
-    static bool ExtrairTbsESignatura(std::span<const std::uint8_t> der, std::vector<std::uint8_t>& tbs,
-                                     std::vector<std::uint8_t>& sig, std::string& sigOid);
-    // The byte at `pos`, advancing `pos`. Throws DerErro past the end.
-    static std::uint8_t LerTag(std::span<const std::uint8_t> data, std::int32_t& pos);
-    // A DER length (short form, or long form of 1 to 4 bytes), advancing `pos`. Throws DerErro.
-    static int LerComprimento(std::span<const std::uint8_t> data, std::int32_t& pos);
-    // The dotted text of the OBJECT IDENTIFIER content `data[start, start + len)`. Throws DerErro when
-    // that range is empty or leaves the buffer.
-    static std::string OidParaString(std::span<const std::uint8_t> data, int start, int len);
+    // The DER readers work on outside bytes: every malformation (a wrong tag, a read past the end, a
+    // bad length) is an error value saying what, never an exception. `pos` advances only on success.
+
+    // Splits a DER certificate into what its signature covers and carries.
+    static platform::Result<PartesAssinadas> ExtrairTbsESignatura(std::span<const std::uint8_t> der);
+    // The byte at `pos`, advancing `pos`.
+    static platform::Result<std::uint8_t> LerTag(std::span<const std::uint8_t> data, std::int32_t& pos);
+    // A DER length (short form, or long form of 1 to 4 bytes), advancing `pos`; "DER: comprimento
+    // invalido" for the long form of 0 or more than 4 bytes.
+    static platform::Result<int> LerComprimento(std::span<const std::uint8_t> data, std::int32_t& pos);
+    // The dotted text of the OBJECT IDENTIFIER content `data[start, start + len)`; an error when that
+    // range is empty or leaves the buffer.
+    static platform::Result<std::string> OidParaString(std::span<const std::uint8_t> data, int start, int len);
 
     // Whether `leaf` is issued for `host`: a DNS host against the DNS names (case-insensitive, a
     // wildcard only as the whole leftmost label of a name with at least two more labels), an IP host

@@ -1,9 +1,11 @@
-// The player record in player.fun: save and load, the file's form, a missing file and a bad one.
+// The player record in player.fun: save and load, the file's form, a missing file and a bad one, and
+// updates that never save over a record they could not read.
 #include "content/linguas.h"
 #include "content/player_file.h"
 #include "content/save_system.h"
 #include "content/storage_paths.h"
 #include "fakes/capturing_log.h"
+#include "fakes/memory_storage.h"
 #include "fakes/temp_folder.h"
 #include "platform/stdlib/file_storage.h"
 
@@ -44,7 +46,7 @@ TEST_F(SaveSystemTest, SaveThenLoadGivesBackAllEightFields)
     EXPECT_TRUE(saves.hasFilePlayer());
 
     Player loaded(saves);
-    ASSERT_TRUE(loaded.LoadPlayer());
+    ASSERT_EQ(loaded.LoadPlayer(), PlayerFileState::Loaded);
     EXPECT_EQ(loaded.toData(), played(10).toData());
 }
 
@@ -69,7 +71,7 @@ TEST_F(SaveSystemTest, DefaultsAreWhatAFreshPlayerHolds)
 TEST_F(SaveSystemTest, MissingFileLogsItsFullPath)
 {
     Player player = played(3);
-    EXPECT_FALSE(player.LoadPlayer());
+    EXPECT_EQ(player.LoadPlayer(), PlayerFileState::Missing);
     EXPECT_EQ(player.pontos_total, 3);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0], (fakes::CapturingLog::Line{platform::LogLevel::Error,
@@ -131,7 +133,7 @@ TEST_F(SaveSystemTest, UnreadableFileIsKeptAsBadAndTreatedAsAbsent)
     for (const auto& c : cases) {
         log.clear();
         writeRaw(c.bytes);
-        EXPECT_FALSE(saves.LoadPlayer().has_value()) << c.why;
+        EXPECT_EQ(saves.LoadPlayer().state, PlayerFileState::Corrupt) << c.why;
         EXPECT_FALSE(storage.exists(file));
         EXPECT_EQ(storage.readText(bad).value(), c.bytes) << "the newest bad file replaces the older one";
         ASSERT_EQ(log.lines.size(), 1u);
@@ -151,6 +153,97 @@ TEST_F(SaveSystemTest, UnknownMembersAreIgnoredAndAbsentOnesKeepDefaults)
     const auto data = decodePlayerData(Json::to_cbor(document));
     ASSERT_TRUE(data.ok()) << data.message();
     EXPECT_EQ(*data, (PlayerData{"marimbel", 0, 42, 0, 0, 0, 0, false}));
+}
+
+TEST_F(SaveSystemTest, UpdateLoadsChangesAndSavesFromWhatIsStored)
+{
+    // No file: the change starts from the defaults.
+    auto first = saves.UpdatePlayer([](Player& p) { p.pontos_total += 5; });
+    ASSERT_TRUE(first.ok()) << first.message();
+    EXPECT_EQ(first->pontos_total, 5);
+    EXPECT_EQ(first->username, "marimbel");
+
+    // A stored record keeps every field the change does not touch.
+    ASSERT_TRUE(saves.SavePlayer(played(10)).ok());
+    auto second = saves.UpdatePlayer([](Player& p) { p.lg = PT; });
+    ASSERT_TRUE(second.ok()) << second.message();
+    auto expected = played(10).toData();
+    expected.lg = PT;
+    EXPECT_EQ(*second, expected);
+    EXPECT_EQ(*saves.LoadPlayer(), expected);
+
+    // A corrupt file is kept aside and the change is saved over fresh defaults.
+    writeRaw("marimbel");
+    auto third = saves.UpdatePlayer([](Player& p) { p.jogoincompleto = true; });
+    ASSERT_TRUE(third.ok()) << third.message();
+    EXPECT_EQ(*third, (PlayerData{"marimbel", 0, 0, 0, 0, 0, 0, true}));
+    auto bad = paths::playerFile(storage);
+    bad += ".bad";
+    EXPECT_EQ(storage.readText(bad).value(), "marimbel");
+}
+
+TEST(SaveSystemReadErrorTest, UnreadableRecordIsNeverSavedOver)
+{
+    fakes::MemoryStorage storage;
+    storage.writable = true;
+    fakes::CapturingLog log;
+    SaveSystem saves{storage, log};
+    Player scored(saves);
+    scored.pontos_total = 120;
+    scored.tempo_minutos = 95;
+    ASSERT_TRUE(scored.SavePlayer().ok());
+    const std::string file = paths::playerFile(storage).string();
+    const std::string stored = storage.files.at(file);
+    storage.failingReads[file] = "Input/output error";
+    const int writesBefore = storage.writes;
+    log.clear();
+
+    const auto loaded = saves.LoadPlayer();
+    EXPECT_EQ(loaded.state, PlayerFileState::Unreadable);
+    EXPECT_EQ(loaded.message, "Cannot read the player record: Input/output error");
+    EXPECT_EQ(loaded.data, PlayerData{});
+
+    // Every kind of change is refused while the file cannot be read, the launch's own included.
+    const std::function<void(Player&)> changes[] = {
+        {},
+        [](Player& p) { p.lg = EN; },
+        [](Player& p) { p.jogoincompleto = false; },
+        [](Player& p) { p.pontos_total += 10; },
+    };
+    for (const auto& change : changes) {
+        log.clear();
+        const auto updated = saves.UpdatePlayer(change);
+        ASSERT_FALSE(updated.ok());
+        EXPECT_EQ(updated.message(), "The player record was not saved, so as not to replace a file that could not "
+                                     "be read (Cannot read the player record: Input/output error)");
+        EXPECT_EQ(log.texts(), (std::vector<std::string>{"Cannot read the player record: Input/output error",
+                                                        updated.message()}));
+    }
+    EXPECT_EQ(saves.LoadOrCreatePlayer().state, PlayerFileState::Unreadable) << "the launch saves no defaults";
+    EXPECT_EQ(storage.writes, writesBefore);
+    EXPECT_EQ(storage.files.at(file), stored);
+    EXPECT_FALSE(storage.exists(file + ".bad")) << "an unreadable file is not corrupt: it stays where it is";
+
+    // Once the file reads again, the scores are all there and the change lands on top of them.
+    storage.failingReads.clear();
+    const auto updated = saves.UpdatePlayer([](Player& p) { p.pontos_total += 10; });
+    ASSERT_TRUE(updated.ok()) << updated.message();
+    EXPECT_EQ(updated->pontos_total, 130);
+    EXPECT_EQ(updated->tempo_minutos, 95);
+}
+
+TEST(SaveSystemReadErrorTest, UnchangedRecordIsNotWrittenAgain)
+{
+    fakes::MemoryStorage storage;
+    storage.writable = true;
+    fakes::CapturingLog log;
+    SaveSystem saves{storage, log};
+    EXPECT_EQ(saves.LoadOrCreatePlayer().state, PlayerFileState::Missing); // first launch: defaults saved
+    EXPECT_EQ(storage.writes, 1);
+    EXPECT_EQ(saves.LoadOrCreatePlayer().state, PlayerFileState::Loaded);
+    ASSERT_TRUE(saves.UpdatePlayer({}).ok());
+    ASSERT_TRUE(saves.UpdatePlayer([](Player& p) { p.lg = PT; }).ok());
+    EXPECT_EQ(storage.writes, 1);
 }
 
 } // namespace

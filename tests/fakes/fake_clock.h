@@ -1,6 +1,7 @@
 #pragma once
-// A clock moved by hand: the monotonic reading only changes through advance(), and the UTC and local
-// wall-clock readings are whatever the test set (advance() moves them along too).
+// A clock moved by hand: the monotonic reading only changes through advance(), and the UTC, real UTC
+// and local readings are whatever the test set (advance() moves them all along). setUtc sets both UTC
+// readings; setRealUtc only the real one, as when frames run faster than real time.
 
 #include "platform/clock.h"
 
@@ -14,19 +15,27 @@ public:
     double seconds() const override { return m_seconds; }
     std::chrono::system_clock::time_point utcNow() const override { return m_utc; }
     platform::LocalDateTime localNow() const override { return m_local; }
+    std::chrono::system_clock::time_point realUtcNow() const override { return m_realUtc; }
 
     // Moves every reading forward by `seconds` (may be fractional; negative values are a test bug).
     void advance(double seconds)
     {
         m_seconds += seconds;
-        m_utc += std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        const auto step = std::chrono::duration_cast<std::chrono::system_clock::duration>(
             std::chrono::duration<double>(seconds));
+        m_utc += step;
+        m_realUtc += step;
         m_local = addSeconds(m_local, static_cast<long long>(std::floor(m_fraction + seconds)));
         m_fraction = m_fraction + seconds - std::floor(m_fraction + seconds);
     }
 
     void setSeconds(double seconds) { m_seconds = seconds; }
-    void setUtc(std::chrono::system_clock::time_point utc) { m_utc = utc; }
+    void setUtc(std::chrono::system_clock::time_point utc)
+    {
+        m_utc = utc;
+        m_realUtc = utc;
+    }
+    void setRealUtc(std::chrono::system_clock::time_point utc) { m_realUtc = utc; }
     void setLocal(platform::LocalDateTime local)
     {
         m_local = local;
@@ -54,6 +63,7 @@ private:
     double m_seconds = 0.0;
     double m_fraction = 0.0;
     std::chrono::system_clock::time_point m_utc{};
+    std::chrono::system_clock::time_point m_realUtc{};
     platform::LocalDateTime m_local{};
 };
 

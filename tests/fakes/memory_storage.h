@@ -1,7 +1,8 @@
 #pragma once
 // MemoryStorage: a read-only platform::Storage over files held in memory by absolute path (under
 // "/data", "/cache" and "/assets"); it counts reads so tests can see what a cache spared. Every
-// write is refused.
+// write is refused unless `writable` is set; a path in `failingReads` exists but reading it fails with
+// the given text, as a file behind an I/O error does.
 
 #include "platform/storage.h"
 
@@ -15,14 +16,22 @@ class MemoryStorage : public platform::Storage {
 public:
     std::map<std::string, std::string> files; // path -> bytes
     mutable int reads = 0; // counting is not a change a caller of a const read can see
+    std::map<std::string, std::string> failingReads; // path -> error text of every read
+    bool writable = false;                            // writeFile, removeAll and rename change `files`
+    int writes = 0;                                   // writeFile calls that changed `files`
 
     std::filesystem::path dataDir() const override { return "/data"; }
     std::filesystem::path cacheDir() const override { return "/cache"; }
     std::filesystem::path assetsDir() const override { return "/assets"; }
-    bool exists(const std::filesystem::path& p) const override { return files.count(p.string()) > 0; }
+    bool exists(const std::filesystem::path& p) const override
+    {
+        return files.count(p.string()) > 0 || failingReads.count(p.string()) > 0;
+    }
     bool isDirectory(const std::filesystem::path&) const override { return false; }
     platform::Result<std::string> readText(const std::filesystem::path& p) const override
     {
+        if (auto failing = failingReads.find(p.string()); failing != failingReads.end())
+            return platform::Error{failing->second};
         auto it = files.find(p.string());
         if (it == files.end())
             return platform::Error{"no such file: " + p.string()};
@@ -36,15 +45,35 @@ public:
             return text.error();
         return std::vector<std::uint8_t>(text->begin(), text->end());
     }
-    platform::Result<void> writeFile(const std::filesystem::path&, std::span<const std::uint8_t>) override
+    platform::Result<void> writeFile(const std::filesystem::path& p, std::span<const std::uint8_t> bytes) override
     {
-        return platform::Error{"read-only"};
+        if (!writable)
+            return platform::Error{"read-only"};
+        files[p.string()].assign(bytes.begin(), bytes.end());
+        ++writes;
+        return platform::success();
     }
-    platform::Result<void> createDirectories(const std::filesystem::path&) override { return platform::Error{"read-only"}; }
-    platform::Result<void> removeAll(const std::filesystem::path&) override { return platform::Error{"read-only"}; }
-    platform::Result<void> rename(const std::filesystem::path&, const std::filesystem::path&) override
+    platform::Result<void> createDirectories(const std::filesystem::path&) override
     {
-        return platform::Error{"read-only"};
+        return writable ? platform::success() : platform::Result<void>(platform::Error{"read-only"});
+    }
+    platform::Result<void> removeAll(const std::filesystem::path& p) override
+    {
+        if (!writable)
+            return platform::Error{"read-only"};
+        files.erase(p.string());
+        return platform::success();
+    }
+    platform::Result<void> rename(const std::filesystem::path& from, const std::filesystem::path& to) override
+    {
+        if (!writable)
+            return platform::Error{"read-only"};
+        auto it = files.find(from.string());
+        if (it == files.end())
+            return platform::Error{"no such file: " + from.string()};
+        files[to.string()] = std::move(it->second);
+        files.erase(from.string());
+        return platform::success();
     }
     std::vector<std::filesystem::path> list(const std::filesystem::path&) const override { return {}; }
     std::optional<std::string> setting(std::string_view) const override { return std::nullopt; }

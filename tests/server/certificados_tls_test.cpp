@@ -55,11 +55,29 @@ TEST_F(CertificadosTLSTest, LoadsBothFilesInTheBackgroundThenPins)
     storage.files["/assets/GEANT-TLS-RSA-1.der"] = {0x30, 0x02};
     runner.start(certs.CarregarCertificados());
     EXPECT_FALSE(certs._certsCarregados);
-    EXPECT_FALSE(pinned(certs.GetComPinning("https://localhost/api/getjogoslg_2/pt")));
-    EXPECT_THAT(log.texts(), ElementsAre(kAntes));
-    log.clear();
+
+    // A request sent in the first frame waits for the certificates, then leaves pinned.
+    http.repliesByUrl["https://localhost/api/getjogoslg_2/pt"] = fakes::FakeHttp::Reply::text("[]");
+    auto early = certs.GetComPinning("https://localhost/api/getjogoslg_2/pt");
+    early->send();
+    auto dropped = certs.GetComPinning("https://localhost/os33arbooks.zip");
+    dropped->send();
+    dropped.reset(); // dropped while waiting: it never leaves
+    runFrames(1);
+    ASSERT_EQ(http.requests.size(), 2u);
+    EXPECT_FALSE(http.requests[0].sent);
+    EXPECT_FALSE(early->done());
+    EXPECT_THAT(log.lines, ElementsAre());
 
     runFrames(5);
+    EXPECT_TRUE(http.requests[0].sent);
+    EXPECT_TRUE(http.requests[0].certificateHandler);
+    EXPECT_FALSE(http.requests[1].sent);
+    EXPECT_EQ(early->url(), "https://localhost/api/getjogoslg_2/pt");
+    http.pumpUntilIdle();
+    EXPECT_TRUE(early->succeeded());
+    EXPECT_EQ(early->text(), "[]");
+
     EXPECT_TRUE(certs._certsCarregados);
     EXPECT_EQ(certs._rootDer, (std::vector<std::uint8_t>{0x30, 0x01}));
     EXPECT_EQ(certs._intermediateDer, (std::vector<std::uint8_t>{0x30, 0x02}));
@@ -96,13 +114,30 @@ TEST_F(CertificadosTLSTest, MissingOrEmptyFileLeavesPinningOff)
             storage.files["/assets/GEANT-TLS-RSA-1.der"] = std::string(c.intermediate.begin(), c.intermediate.end());
         CertificadosTLS fresh{storage, http, x509, clock, log};
         runner.start(fresh.CarregarCertificados());
+        auto early = fresh.GetComPinning("https://localhost/early");
+        early->send();
+        const std::size_t earlyIndex = http.requests.size() - 1;
         runFrames(5);
         EXPECT_FALSE(fresh._certsCarregados);
-        EXPECT_THAT(log.lines, testing::ElementsAreArray(c.lines));
+        // The request made while loading leaves once the loading has failed, with the default validation.
+        auto lines = c.lines;
+        lines.push_back({LogLevel::Warning, kAntes});
+        EXPECT_THAT(log.lines, testing::ElementsAreArray(lines));
+        EXPECT_TRUE(http.requests[earlyIndex].sent);
+        EXPECT_FALSE(http.requests[earlyIndex].certificateHandler);
         log.clear();
         EXPECT_FALSE(pinned(fresh.GetComPinning("https://localhost/x")));
         EXPECT_THAT(log.texts(), ElementsAre(kAntes));
     }
+}
+
+TEST_F(CertificadosTLSTest, WithoutLoadingRequestsLeaveAtOnceWithTheWarning)
+{
+    auto request = certs.GetComPinning("https://localhost/x");
+    EXPECT_FALSE(pinned(request));
+    request->send();
+    EXPECT_TRUE(http.requests.at(0).sent);
+    EXPECT_THAT(log.texts(), ElementsAre(kAntes));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "servidor_harness.h"
 
 #include "app/bt_jogo.h"
+#include "content/text_cut.h"
 #include "engine/button.h"
 #include "engine/input_field.h"
 #include "game/jogo.h"
@@ -87,6 +88,8 @@ TEST_F(Servidor, FailuresShowTheErrorWindowAndNoGamePanel)
         {"server error", Reply::text("", 503), nullptr, "Erro a obter jogos: o servidor respondeu com o erro 503",
          "[Manager] Erro em GetJogos: HTTP 503"},
         {"not a list", Reply::text("<html>oops</html>"), nullptr, "Erro a obter jogos: resposta inválida do servidor", nullptr},
+        {"catalogue past its size limit", Reply::text(std::string(3 * 1024 * 1024, ' ')), nullptr,
+         "Erro a obter jogos: resposta inválida do servidor", nullptr},
         {"broken local list", Reply::text(lista({jogo(1)})), "{\"data\":", "Erro a ler a lista de jogos: listajogosprontos.json",
          nullptr},
     };
@@ -107,8 +110,9 @@ TEST_F(Servidor, FailuresShowTheErrorWindowAndNoGamePanel)
         EXPECT_TRUE(run.shown(kBtVoltar));
         EXPECT_EQ(run.text(kMsn).rfind(c.janela, 0), 0u) << run.text(kMsn);
         EXPECT_FALSE(run.shown("Canvas/window_panel/card/spinnerWindowInfo"));
-        if (c.log)
+        if (c.log) {
             EXPECT_TRUE(run.log.contains(platform::LogLevel::Info, c.log));
+        }
         if (!run.http.requests.empty()) {
             EXPECT_EQ(run.http.requests.front().limits.lowSpeedSeconds, 30);
             EXPECT_GT(run.http.requests.front().limits.totalSeconds, 0);
@@ -222,8 +226,9 @@ TEST_F(Servidor, EmptyOrRefusedPackagesInstallNothing)
         run.settle();
         EXPECT_EQ(run.text(kMsn), c.janela);
         EXPECT_TRUE(run.shown(kBtVoltar));
-        if (c.log)
+        if (c.log) {
             EXPECT_TRUE(run.log.contains(platform::LogLevel::Info, c.log));
+        }
         EXPECT_FALSE(std::filesystem::exists(run.data("jogo/id8")));
         EXPECT_FALSE(std::filesystem::exists(run.data("jogo/id9")));
         EXPECT_FALSE(std::filesystem::exists(run.folder / "x"));
@@ -423,6 +428,18 @@ TEST_F(Servidor, ArPackInstallsOverTheOldOneAndReportsFailures)
         EXPECT_TRUE(app.shown(kBtVoltar));
         EXPECT_TRUE(app.log.contains(platform::LogLevel::Info, c.log)) << c.log;
     }
+}
+
+TEST_F(Servidor, LongTitlesAreCutToWhatARowShows)
+{
+    auto longo = jogo(1);
+    longo.nome_pt = "Clérigos " + std::string(1024 * 1024, 'a');
+    catalogo({longo, jogo(2)});
+    novoJogo();
+    const auto titulos = app.rows("content_listaB");
+    ASSERT_EQ(titulos.size(), 2u);
+    EXPECT_EQ(titulos[0], "Clérigos " + std::string(vilmora::kRowTitleMaxCodePoints - 10, 'a') + "\u2026");
+    EXPECT_EQ(titulos[1], "Jogo 2");
 }
 
 } // namespace

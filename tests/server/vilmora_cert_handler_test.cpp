@@ -125,6 +125,22 @@ TEST_F(PinningTest, LeafDecisions)
     }
 }
 
+TEST_F(PinningTest, ValidityIsJudgedOnTheRealTimeNotTheFrames)
+{
+    // A leaf with an hour left, in a run whose frames have been stepped a day ahead of the real time.
+    const auto leaf = leafWith([](CertOptions& s) { s.notAfter = kNow + 1h; });
+    clock.setUtc(kNow + 24h);
+    clock.setRealUtc(kNow);
+    EXPECT_TRUE(handler().ValidateCertificate(leaf, "localhost"));
+    EXPECT_THAT(log.lines, ElementsAre());
+
+    // And the other way round: frames that lag behind a real time past the end do not save it.
+    clock.setUtc(kNow);
+    clock.setRealUtc(kNow + 2h);
+    EXPECT_FALSE(handler().ValidateCertificate(leaf, "localhost"));
+    EXPECT_THAT(log.texts(), ElementsAre(testing::StartsWith("[VilmoraCertHandler] leaf fora da validade")));
+}
+
 TEST_F(PinningTest, LeafOfAnotherIntermediateIsRefusedBeforeAnySignatureWork)
 {
     auto otherOptions = testtls::intermediateOptions(kNow);
@@ -255,34 +271,32 @@ TEST(DerReading, LengthForms)
 {
     static const struct {
         std::vector<std::uint8_t> bytes;
-        int length; // -1: raises
+        int length; // -1: an error
         int end;
+        const char* error = "";
     } cases[] = {
         {{0x05}, 5, 1},
         {{0x7F}, 127, 1},
         {{0x81, 0x80}, 128, 2},
         {{0x82, 0x01, 0x00}, 256, 3},
         {{0x84, 0x7F, 0xFF, 0xFF, 0xFF}, INT_MAX, 5},
-        {{0x80}, -1, 0},
-        {{0x85, 1, 1, 1, 1, 1}, -1, 0},
-        {{0x82, 0x01}, -1, 0},
-        {{}, -1, 0},
+        {{0x80}, -1, 0, "DER: comprimento invalido"},
+        {{0x85, 1, 1, 1, 1, 1}, -1, 0, "DER: comprimento invalido"},
+        {{0x82, 0x01}, -1, 0, "DER: leitura para la do fim"},
+        {{}, -1, 0, "DER: leitura para la do fim"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
         std::int32_t pos = 0;
+        const auto length = VilmoraCertHandler::LerComprimento(c.bytes, pos);
         if (c.length < 0) {
-            EXPECT_THROW(VilmoraCertHandler::LerComprimento(c.bytes, pos), vilmora::DerErro);
+            ASSERT_FALSE(length.ok());
+            EXPECT_EQ(length.message(), c.error);
         } else {
-            EXPECT_EQ(VilmoraCertHandler::LerComprimento(c.bytes, pos), c.length);
-            EXPECT_EQ(pos, c.end);
+            ASSERT_TRUE(length.ok()) << length.message();
+            EXPECT_EQ(*length, c.length);
         }
-    }
-    std::int32_t pos = 0;
-    try {
-        VilmoraCertHandler::LerComprimento(std::vector<std::uint8_t>{0x80}, pos);
-    } catch (const vilmora::DerErro& e) {
-        EXPECT_STREQ(e.what(), "DER: comprimento invalido");
+        EXPECT_EQ(pos, c.end) << "a failed read leaves the position alone";
     }
 }
 
@@ -298,32 +312,37 @@ TEST(DerReading, ObjectIdentifiers)
         {{0x2B}, "1.3"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(VilmoraCertHandler::OidParaString(c.bytes, 0, static_cast<int>(c.bytes.size())), c.text);
+        EXPECT_EQ(VilmoraCertHandler::OidParaString(c.bytes, 0, static_cast<int>(c.bytes.size())).value(), c.text);
     const std::vector<std::uint8_t> framed = {0x06, 0x03, 0x55, 0x04, 0x03, 0xFF};
-    EXPECT_EQ(VilmoraCertHandler::OidParaString(framed, 2, 3), "2.5.4.3");
-    EXPECT_THROW(VilmoraCertHandler::OidParaString(framed, 4, 3), vilmora::DerErro);
-    EXPECT_THROW(VilmoraCertHandler::OidParaString(framed, 2, 0), vilmora::DerErro);
+    EXPECT_EQ(VilmoraCertHandler::OidParaString(framed, 2, 3).value(), "2.5.4.3");
+    for (const auto& [start, len] : {std::pair{4, 3}, std::pair{2, 0}, std::pair{-1, 2}}) {
+        const auto outside = VilmoraCertHandler::OidParaString(framed, start, len);
+        ASSERT_FALSE(outside.ok()) << start << "," << len;
+        EXPECT_EQ(outside.message(), "DER: identificador fora dos limites");
+    }
 }
 
 TEST_F(PinningTest, SplitsCertificateAndRefusesEveryTruncation)
 {
     const auto der = leafWith([](CertOptions&) {});
-    std::vector<std::uint8_t> tbs, sig;
-    std::string oid;
-    ASSERT_TRUE(VilmoraCertHandler::ExtrairTbsESignatura(der, tbs, sig, oid));
-    EXPECT_EQ(oid, "1.2.840.113549.1.1.11");
-    EXPECT_EQ(sig.size(), 256u);
-    EXPECT_TRUE(std::equal(tbs.begin(), tbs.end(), der.begin() + 4)); // after the outer 30 82 xx xx
-    EXPECT_TRUE(std::equal(sig.rbegin(), sig.rend(), der.rbegin()));
+    const auto partes = VilmoraCertHandler::ExtrairTbsESignatura(der);
+    ASSERT_TRUE(partes.ok()) << partes.message();
+    EXPECT_EQ(partes->sigOid, "1.2.840.113549.1.1.11");
+    EXPECT_EQ(partes->sig.size(), 256u);
+    EXPECT_TRUE(std::equal(partes->tbs.begin(), partes->tbs.end(), der.begin() + 4)); // after 30 82 xx xx
+    EXPECT_TRUE(std::equal(partes->sig.rbegin(), partes->sig.rend(), der.rbegin()));
 
     for (std::size_t length = 0; length < der.size(); ++length) {
         const std::vector<std::uint8_t> prefix(der.begin(), der.begin() + static_cast<long>(length));
-        EXPECT_FALSE(VilmoraCertHandler::ExtrairTbsESignatura(prefix, tbs, sig, oid)) << length;
-        EXPECT_TRUE(tbs.empty() && sig.empty() && oid.empty()) << length;
+        const auto cortado = VilmoraCertHandler::ExtrairTbsESignatura(prefix);
+        ASSERT_FALSE(cortado.ok()) << length;
+        EXPECT_THAT(cortado.message(), testing::StartsWith("DER: ")) << length;
     }
     auto wrongTag = der;
     wrongTag[0] = 0x31;
-    EXPECT_FALSE(VilmoraCertHandler::ExtrairTbsESignatura(wrongTag, tbs, sig, oid));
+    const auto errada = VilmoraCertHandler::ExtrairTbsESignatura(wrongTag);
+    ASSERT_FALSE(errada.ok());
+    EXPECT_EQ(errada.message(), "DER: etiqueta 0x31 onde se esperava 0x30");
 }
 
 TEST_F(PinningTest, GoodChainAcceptedOverRealTls)
