@@ -4,6 +4,7 @@
 #include "app/lg_text.h"
 #include "app/manager.h"
 
+#include "app/janela_mensagem.h"
 #include "app/ui.h"
 #include "engine/scene.h"
 #include "engine/text.h"
@@ -27,6 +28,7 @@ void Manager::loadingPanel(bool onoff)
         ui::setText(label_bt_voltar, LgText{"Voltar", "Back"}.pick(lg));
         ui::hide(bt_voltar);
         ui::show(spinnerWindowInfo);
+        ajustarMensagem(msn_text);
     } else {
         ui::hide(window_panel);
         ui::show(bt_voltar);
@@ -37,6 +39,7 @@ void Manager::mostraErro(const std::string& erro)
 {
     ui::show(window_panel);
     ui::setText(msn_text, erro);
+    ajustarMensagem(msn_text);
     // An error is an answer, not a wait: the loading spinner goes.
     ui::hide(spinnerWindowInfo);
     ui::show(bt_voltar);

@@ -5,6 +5,7 @@
 
 #include "app/manager.h"
 
+#include "app/janela_mensagem.h"
 #include "app/lg_text.h"
 #include "app/ui.h"
 #include "content/storage_paths.h"
@@ -357,6 +358,7 @@ void Manager::codigoprivado(const std::string& codigo)
     ui::show(window_panel);
     if (codigo.empty()) {
         ui::setText(msn_text, LgText{"Tem de inserir código.", "You have to insert the code."}.pick(lg));
+        ajustarMensagem(msn_text);
         ui::setAction(bt_voltar, [this] { ui::hide(window_panel); });
         ui::show(bt_voltar);
         ui::hide(spinnerWindowInfo);
@@ -364,6 +366,7 @@ void Manager::codigoprivado(const std::string& codigo)
     }
     ui::hide(bt_voltar);
     ui::setText(msn_text, LgText{"Espere um momento...", "Wait a moment..."}.pick(lg));
+    ajustarMensagem(msn_text);
     GetJogoPrivadoFromDB(codigo);
 }
 
