@@ -32,7 +32,7 @@ void Creditos::awake()
 {
     DuasPaginas::awake();
     ui::setText(versao, m_device.versionText());
-    ui::setAction(adminbt, [this] { clickadminbt(); });
+    ui::setAction(adminbt, this, [this] { clickadminbt(); });
     btclicks = 0;
 }
 
@@ -42,8 +42,7 @@ void Creditos::clickadminbt()
     if (btclicks != unlockCount)
         return;
     m_device.vibrate();
-    if (menu_Principal)
-        ui::show(menu_Principal->bt_admin);
+    ui::show(menu_Principal->bt_admin);
 }
 
 void Creditos::continuarClicked()

@@ -7,9 +7,9 @@ namespace vilmora {
 
 void DuasPaginas::awake()
 {
-    ui::setAction(bt_voltar, [this] { voltarClicked(); });
-    ui::setAction(bt_continuar, [this] { continuarClicked(); });
-    ui::setAction(bt_sair, [this] { voltarClicked(); });
+    ui::setAction(bt_voltar, this, [this] { voltarClicked(); });
+    ui::setAction(bt_continuar, this, [this] { continuarClicked(); });
+    ui::setAction(bt_sair, this, [this] { voltarClicked(); });
     ui::show(panel_slide1);
     ui::hide(panel_slide2);
 }
@@ -22,7 +22,7 @@ void DuasPaginas::scrollBothToTop()
 
 void DuasPaginas::continuarClicked()
 {
-    ui::setAction(bt_voltar, [this] { goPagAnterior(); });
+    ui::setAction(bt_voltar, this, [this] { goPagAnterior(); });
     scrollBothToTop();
     ui::hide(panel_slide1);
     ui::show(panel_slide2);
@@ -32,7 +32,7 @@ void DuasPaginas::goPagAnterior()
 {
     ui::show(panel_slide1);
     ui::hide(panel_slide2);
-    ui::setAction(bt_voltar, [this] { voltarClicked(); });
+    ui::setAction(bt_voltar, this, [this] { voltarClicked(); });
 }
 
 void DuasPaginas::voltarClicked()

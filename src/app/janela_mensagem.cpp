@@ -3,6 +3,7 @@
 #include "engine/node.h"
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
+#include "engine/text_layout.h"
 
 #include <algorithm>
 
@@ -17,7 +18,10 @@ void ajustarMensagem(engine::Text* msn_text)
     if (scroll == nullptr || !view->hasRect())
         return;
     const glm::vec2 viewSize = view->rect().sizeDelta;
-    const float needed = static_cast<float>(msn_text->layoutLines(viewSize.x).size()) * msn_text->lineHeight();
+    // Laid out with the real font metrics in a box of the view's width and unbounded height.
+    const engine::LaidText laid =
+        engine::layoutText(msn_text->text, msn_text->style(), {viewSize.x, 1e9f}, msn_text->metrics());
+    const float needed = static_cast<float>(laid.lines.size()) * laid.lineHeight;
     msn_text->node()->rect().sizeDelta.y = std::max(viewSize.y, needed);
     scroll->setVerticalNormalizedPosition(1.0f);
 }

@@ -43,7 +43,7 @@ void Manager::mostraErro(const std::string& erro)
     // An error is an answer, not a wait: the loading spinner goes.
     ui::hide(spinnerWindowInfo);
     ui::show(bt_voltar);
-    ui::setAction(bt_voltar, [this] { iniPanel(); });
+    ui::setAction(bt_voltar, this, [this] { iniPanel(); });
 }
 
 void Manager::windowconfirm(const std::string& textopt, const std::string& textoen, const std::string& textobtsimpt,
@@ -129,8 +129,7 @@ void Manager::confirmaContinuarJogo(bool sim)
 {
     if (sim) {
         panelactive(jogo_panel);
-        if (jogo)
-            jogo->continuarRecoverGame();
+        jogo->continuarRecoverGame();
     } else {
         clearJogoIncompleto();
     }
@@ -152,12 +151,12 @@ void Manager::antesDeARoAviso(const std::string& vemdeonde)
 {
     ui::show(avisoARcena);
     if (vemdeonde == "modolivre") {
-        ui::setAction(bt_avisoARcenaOK, [this] {
+        ui::setAction(bt_avisoARcenaOK, this, [this] {
             ui::hide(avisoARcena);
             changePanel("arbookfrommodolivre");
         });
     } else if (vemdeonde == "modojogo") {
-        ui::setAction(bt_avisoARcenaOK, [this] {
+        ui::setAction(bt_avisoARcenaOK, this, [this] {
             ui::hide(avisoARcena);
             changePanel("arbookfromjogo");
         });
@@ -168,9 +167,21 @@ void Manager::antesDeARoAviso(const std::string& vemdeonde)
 
 void Manager::destroyArbooksMarkerContentContainer()
 {
-    engine::Scene* s = scene();
-    if (engine::Node* container = s ? s->find("MarkerContentContainer") : nullptr)
-        container->destroyChildren();
+    markerContentContainer->destroyChildren();
 }
+
+} // namespace vilmora
+
+namespace vilmora {
+
+void Manager::janelaEspera(const std::string& texto)
+{
+    ui::show(window_panel);
+    ui::hide(bt_voltar);
+    ui::show(spinnerWindowInfo);
+    ui::setText(msn_text, texto);
+}
+
+void Manager::fechaJanelaEspera() { ui::hide(window_panel); }
 
 } // namespace vilmora

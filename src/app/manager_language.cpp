@@ -29,18 +29,12 @@ void Manager::changeLg(Linguas novalg)
 {
     lg = novalg;
 
-    if (comojogar)
-        comojogar->changeLg(lg);
-    if (creditos)
-        creditos->changeLg(lg);
-    if (modolivre)
-        modolivre->changeLg(lg);
-    if (jogo)
-        jogo->changeLg(lg);
-    if (menugeral)
-        menugeral->changeLg(lg);
-    if (pontuacoes)
-        pontuacoes->changeLg(lg);
+    comojogar->changeLg(lg);
+    creditos->changeLg(lg);
+    modolivre->changeLg(lg);
+    jogo->changeLg(lg);
+    menugeral->changeLg(lg);
+    pontuacoes->changeLg(lg);
 
     ui::setText(aviso_text, kAviso.pick(lg));
     ui::setText(avisoARcena_text, kAvisoARcena.pick(lg));

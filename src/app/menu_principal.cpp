@@ -22,16 +22,13 @@ void Menu_principal::awake()
         {bt_politicaprivacidade, "ppriv"}, {bt_admin, "admin"}, {bt_pt, "pt"}, {bt_en, "en"}};
     for (const auto& [botao, chave] : botoes) {
         std::string key = chave;
-        ui::setAction(botao, [this, key] { ButtonClicked(key); });
+        ui::setAction(botao, this, [this, key] { ButtonClicked(key); });
     }
-    if (bt_admin && bt_admin->node())
-        bt_admin->node()->setActive(manager && manager->adminmode);
+    bt_admin->node()->setActive(manager->adminmode);
 }
 
 void Menu_principal::ButtonClicked(const std::string& arg)
 {
-    if (!manager)
-        return;
     if (arg == "pt") {
         manager->changeLg(PT);
         return;

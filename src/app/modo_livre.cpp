@@ -3,19 +3,13 @@
 #include "app/lg_text.h"
 #include "app/manager.h"
 #include "app/ui.h"
-#include "engine/scene.h"
 
 namespace vilmora {
 
 void Modo_livre::awake()
 {
-    if (engine::Scene* s = scene()) {
-        if (engine::Node* m = s->find("Manager"))
-            manager = m->component<Manager>();
-        mapaOnline = s->find("MapaOnline");
-    }
-    ui::setAction(bt_voltar, [this] { voltarClicked(); });
-    ui::setAction(bt_ar, [this] { clickAR(); });
+    ui::setAction(bt_voltar, this, [this] { voltarClicked(); });
+    ui::setAction(bt_ar, this, [this] { clickAR(); });
     ui::setText(aviso, "");
 }
 
@@ -29,8 +23,7 @@ void Modo_livre::voltarClicked()
 void Modo_livre::clickAR()
 {
     ui::hide(mapaOnline);
-    if (manager)
-        manager->antesDeARoAviso("modolivre");
+    manager->antesDeARoAviso("modolivre");
 }
 
 void Modo_livre::changeLg(Linguas novalg)

@@ -27,12 +27,12 @@ public:
     engine::Button* bt_ar = nullptr;
     engine::Node* menugeral_panel = nullptr;
     engine::Node* modolivre_panel = nullptr;
-    engine::Node* mapaOnline = nullptr; // found through "MapaOnline"
+    engine::Node* mapaOnline = nullptr; // the screen object "MapaOnline"
     engine::Text* titulo = nullptr;
     engine::Text* subtitulo = nullptr;
     engine::Text* aviso = nullptr;
     engine::Text* info_ar = nullptr;
-    Manager* manager = nullptr; // found through "Manager"
+    Manager* manager = nullptr; // the screen object "Manager"
 };
 
 } // namespace vilmora

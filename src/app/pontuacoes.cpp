@@ -21,7 +21,7 @@ std::string formatTempoJogo(int minutos)
 
 void Pontuacoes::awake()
 {
-    ui::setAction(bt_voltar, [this] { voltarClicked(); });
+    ui::setAction(bt_voltar, this, [this] { voltarClicked(); });
 }
 
 void Pontuacoes::init()
@@ -52,8 +52,7 @@ void Pontuacoes::changeLg(Linguas novalg)
     };
     for (const auto& [text, valor] : textos)
         ui::setText(text, valor.pick(novalg));
-    if (ri)
-        ri->setPicture(novalg == EN ? rawimg_ar_en : rawimg_ar_pt);
+    ri->setPicture(novalg == EN ? rawimg_ar_en : rawimg_ar_pt);
 }
 
 } // namespace vilmora

@@ -72,6 +72,9 @@ public:
     // Before send(): the transfer's bounds (by default only the low-speed limit).
     virtual void setLimits(const TransferLimits& /*limits*/) {}
 
+    // Before send(): the User-Agent header to send (the client's default when never set).
+    virtual void setUserAgent(std::string userAgent) = 0;
+
     // Starts the transfer; it advances in Http::pump(). Sending twice is a no-op.
     virtual void send() = 0;
 

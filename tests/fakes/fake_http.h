@@ -83,6 +83,7 @@ public:
         Method method = Method::Get;
         std::vector<platform::FormField> fields; // postForm only, in the given order
         bool certificateHandler = false;         // a handler was set before send()
+        std::string userAgent;                   // set before send(); empty: the default
         std::filesystem::path downloadFile;      // empty: body kept in memory
         platform::TransferLimits limits;         // as set before send()
         bool sent = false;
@@ -133,6 +134,11 @@ public:
             m_limits = limits;
             if (m_http != nullptr)
                 record().limits = limits;
+        }
+        void setUserAgent(std::string userAgent) override
+        {
+            if (m_state == State::Unsent && m_http != nullptr)
+                record().userAgent = std::move(userAgent);
         }
         void send() override
         {

@@ -3,8 +3,8 @@
 
 #include "servidor_harness.h"
 
-#include "app/bt_jogo.h"
 #include "content/text_cut.h"
+#include "game/bt_jogo.h"
 #include "engine/button.h"
 #include "engine/input_field.h"
 #include "game/jogo.h"

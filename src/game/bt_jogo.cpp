@@ -1,21 +1,33 @@
-#include "app/bt_jogo.h"
+#include "game/bt_jogo.h"
 
-#include "app/manager.h"
-#include "app/ui.h"
 #include "content/text_cut.h"
+#include "engine/binder.h"
 #include "engine/scene.h"
+#include "engine/ui.h"
 #include "game/jogo.h"
+#include "game/jogo_shell.h"
 
 namespace vilmora {
 
+namespace ui = engine::ui;
+
+void Bt_Jogo::bind(Bt_Jogo& r, engine::Binder& b)
+{
+    b.component("label", r.label);
+    b.component("btplay", r.btplay);
+    b.component("btdelete", r.btdelete);
+    b.component("btdowload", r.btdowload);
+    b.component("btinfo", r.btinfo);
+    b.component("btatualizar", r.btatualizar);
+    b.node("go_simnao", r.go_simnao);
+    b.component("btapagar_sim", r.btapagar_sim);
+    b.component("btapagar_nao", r.btapagar_nao);
+    b.component("jogo", r.jogo);
+    b.component("manager", r.manager);
+}
+
 void Bt_Jogo::awake()
 {
-    if (engine::Scene* s = scene()) {
-        if (engine::Node* j = s->find("Jogo"))
-            jogo = j->component<Jogo>();
-        if (engine::Node* m = s->find("Manager"))
-            manager = m->component<Manager>();
-    }
     ui::hide(go_simnao);
 }
 
@@ -47,48 +59,45 @@ void Bt_Jogo::SetData(const std::string& _label, int id, int tipo)
                 ri.anchoredPosition = r->anchoredPosition;
             }
         }
-        ui::setAction(btdowload, [this] { btdownloadClicked(); });
-        ui::setAction(btapagar_sim, [this] { btsimClicked(); });
+        ui::setAction(btdowload, this, [this] { btdownloadClicked(); });
+        ui::setAction(btapagar_sim, this, [this] { btsimClicked(); });
         break;
     case Publico:
         ui::show(btplay);
         ui::show(btdelete);
         ui::show(btinfo);
-        ui::setAction(btplay, [this] { btplayClicked(); });
-        ui::setAction(btdelete, [this] { btdeleteClicked(); });
-        ui::setAction(btapagar_sim, [this] { btsimClicked(); });
+        ui::setAction(btplay, this, [this] { btplayClicked(); });
+        ui::setAction(btdelete, this, [this] { btdeleteClicked(); });
+        ui::setAction(btapagar_sim, this, [this] { btsimClicked(); });
         break;
     case Privado:
         ui::show(btplay);
         ui::show(btdelete);
         ui::show(btinfo);
-        ui::setAction(btplay, [this] { btplayPrivadoClicked(); });
-        ui::setAction(btdelete, [this] { btdeletePrivadoClicked(); });
-        ui::setAction(btapagar_sim, [this] { btsimPrivadoClicked(); });
+        ui::setAction(btplay, this, [this] { btplayPrivadoClicked(); });
+        ui::setAction(btdelete, this, [this] { btdeletePrivadoClicked(); });
+        ui::setAction(btapagar_sim, this, [this] { btsimPrivadoClicked(); });
         break;
     default:
         break;
     }
 
-    ui::setAction(btatualizar, [this] { btatualizarClicked(); });
-    ui::setAction(btinfo, [this, tipo] { btinfoClicked(tipo); });
-    ui::setAction(btapagar_nao, [this] { btnaoClicked(); });
+    ui::setAction(btatualizar, this, [this] { btatualizarClicked(); });
+    ui::setAction(btinfo, this, [this, tipo] { btinfoClicked(tipo); });
+    ui::setAction(btapagar_nao, this, [this] { btnaoClicked(); });
     ui::setText(label, cutText(_label, kRowTitleMaxCodePoints));
     idDB = id;
 }
 
 void Bt_Jogo::btplayClicked()
 {
-    if (!jogo)
-        return;
     jogo->isJogoPrivado = false;
     jogo->setJogoAtual_loadMarcadores(idDB, false, false);
 }
 
 void Bt_Jogo::btplayPrivadoClicked()
 {
-    if (jogo)
-        jogo->setJogoAtual_loadMarcadores(idDB, true, false);
+    jogo->setJogoAtual_loadMarcadores(idDB, true, false);
 }
 
 void Bt_Jogo::btdeleteClicked()
@@ -103,14 +112,12 @@ void Bt_Jogo::btdeletePrivadoClicked()
 
 void Bt_Jogo::btsimClicked()
 {
-    if (jogo)
-        jogo->apagarJogo(idDB);
+    jogo->apagarJogo(idDB);
 }
 
 void Bt_Jogo::btsimPrivadoClicked()
 {
-    if (jogo)
-        jogo->apagarJogoPrivado(idDB);
+    jogo->apagarJogoPrivado(idDB);
 }
 
 void Bt_Jogo::btnaoClicked()
@@ -120,14 +127,12 @@ void Bt_Jogo::btnaoClicked()
 
 void Bt_Jogo::btinfoClicked(int tipo)
 {
-    if (jogo)
-        jogo->btinfoClicked(idDB, tipo);
+    jogo->btinfoClicked(idDB, tipo);
 }
 
 void Bt_Jogo::btdownloadClicked()
 {
-    if (manager)
-        manager->clickFromBtDownload(idDB, tamanhoMB);
+    manager->clickFromBtDownload(idDB, tamanhoMB);
 }
 
 } // namespace vilmora

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace engine {
+class Binder;
 class Button;
 class Node;
 class Text;
@@ -16,11 +17,14 @@ class Text;
 namespace vilmora {
 
 class Jogo;
-class Manager;
+class JogoShell;
 
 class Bt_Jogo : public engine::Behaviour {
 public:
     enum Tipo { Descarregar = 0, Publico = 1, Privado = 2 };
+
+    // The template's bindings of the row's elements.
+    static void bind(Bt_Jogo& row, engine::Binder& binder);
 
     void awake() override;
 
@@ -51,8 +55,8 @@ public:
     engine::Button* btapagar_nao = nullptr;
     int idDB = 0;
     float tamanhoMB = 0;
-    Jogo* jogo = nullptr;       // found through "Jogo"
-    Manager* manager = nullptr; // found through "Manager"
+    Jogo* jogo = nullptr;         // the screen object "Jogo"
+    JogoShell* manager = nullptr; // the screen object "Manager"
 };
 
 } // namespace vilmora
