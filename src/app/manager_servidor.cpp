@@ -233,13 +233,13 @@ engine::Task descarregar(Manager& m, Descarga d)
     const auto erro = [&](const std::string& log, const std::string& janela) {
         falha(m, d.prefixoFalha + log, d.prefixoFalha + janela, platform::LogLevel::Info);
     };
+    if (auto espaco = transferencia::verificarEspaco(p.storage, d.espacoNecessario); !espaco) {
+        erro(espaco.message(), espaco.message());
+        co_return;
+    }
     auto request = pedido(m, m.url_storage + d.caminhoServidor);
     if (!request) {
         erro(kSemCliente, kSemCliente);
-        co_return;
-    }
-    if (auto espaco = transferencia::verificarEspaco(p.storage, d.espacoNecessario); !espaco) {
-        erro(espaco.message(), espaco.message());
         co_return;
     }
     if (auto cache = p.storage.createDirectories(d.cache.parent_path()); !cache) {

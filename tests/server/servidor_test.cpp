@@ -255,6 +255,19 @@ TEST_F(Servidor, DownloadStopsPastItsAnnouncedSize)
     EXPECT_FALSE(std::filesystem::exists(app.data("jogo/id42")));
 }
 
+// A package announced larger than the free space is not even asked for.
+TEST_F(Servidor, DownloadNeedsTheAnnouncedSpaceFirst)
+{
+    catalogo({jogo(42, {0, 1}, 900000.0f)}); // about 880 GiB
+    novoJogo();
+    const std::size_t pedidos = app.http.requests.size();
+    app.manager->confirmaDownloadJOGO(42, true);
+    app.settle();
+    EXPECT_EQ(app.text(kMsn), "Erro em DownloadJogoFromDB_3: não há espaço livre suficiente no dispositivo");
+    EXPECT_TRUE(app.shown(kBtVoltar));
+    EXPECT_EQ(app.http.requests.size(), pedidos);
+}
+
 // A package that names another game is refused before it touches either game's folder or entry.
 TEST_F(Servidor, PackageOfAnotherGameChangesNothing)
 {
