@@ -66,7 +66,7 @@ int runHeadlessApp(const vilmora::Options& options)
         const auto text = readScript(app, *options.script);
         if (!text)
             return 1;
-        script = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock);
+        script = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock, &app.resources);
         if (auto loaded = script->load(*text); !loaded)
             return finishScript(scriptName, *script);
     }
@@ -106,7 +106,7 @@ int runWindowApp(const vilmora::Options& options, int& argc, char** argv)
         if (!text)
             return 1;
         scriptText = std::move(*text);
-        script = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock);
+        script = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock, &app.resources);
     }
 
     platform::qt::WindowHooks hooks;

@@ -2,6 +2,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/canvas.h"
+#include "engine/node_path.h"
 #include "engine/scene.h"
 
 #define GLM_ENABLE_EXPERIMENTAL
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -61,6 +63,11 @@ Node* Node::addChild(std::unique_ptr<Node> child)
 {
     if (!child)
         return nullptr;
+    if (m_scene && m_scene->walking()) {
+        Node* raw = child.get();
+        m_scene->requestAdd(std::move(child), *this);
+        return raw;
+    }
     if (m_scene) {
         std::vector<std::unique_ptr<Node>> trees;
         trees.push_back(std::move(child));
@@ -74,7 +81,8 @@ Node* Node::addChild(std::unique_ptr<Node> child)
 
 std::unique_ptr<Node> Node::detach()
 {
-    if (!m_parent)
+    // The walk may be inside this very node; the caller could not own it safely before it ends.
+    if (!m_parent || (m_scene && m_scene->walking()))
         return nullptr;
     auto& siblings = m_parent->m_children;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
@@ -192,6 +200,10 @@ void Node::setSiblingIndex(int index)
 {
     if (!m_parent)
         return;
+    if (m_scene && m_scene->walking()) {
+        m_scene->requestReorder(*this, index);
+        return;
+    }
     auto& siblings = m_parent->m_children;
     const int count = static_cast<int>(siblings.size());
     index = std::clamp(index, 0, count - 1);
@@ -205,8 +217,8 @@ void Node::setSiblingIndex(int index)
 
 void Node::setAsLastSibling()
 {
-    if (m_parent)
-        setSiblingIndex(static_cast<int>(m_parent->m_children.size()) - 1);
+    // Clamped to the last place when it runs, which may be after a walk has added children.
+    setSiblingIndex(std::numeric_limits<int>::max());
 }
 
 bool Node::isDescendantOf(const Node& ancestor) const
@@ -258,29 +270,26 @@ Node* Node::child(std::string_view name) const
 Node* Node::find(std::string_view path) const
 {
     const Node* current = this;
-    std::size_t start = 0;
-    while (current && start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string_view::npos)
-            end = path.size();
-        std::string_view segment = path.substr(start, end - start);
-        if (!segment.empty() && segment != ".")
-            current = current->child(segment);
-        start = end + 1;
+    for (const std::string& name : NodePath::parse(path).names) {
+        if (name == ".")
+            continue;
+        current = current->child(name);
+        if (!current)
+            return nullptr;
     }
     return const_cast<Node*>(current);
 }
 
 void Node::walk(const std::function<void(Node&)>& visit)
 {
-    if (m_scene)
-        ++m_scene->m_walkDepth;
     Scene* scene = m_scene;
+    if (scene)
+        scene->beginWalk();
     visit(*this);
     for (std::size_t i = 0; i < m_children.size(); ++i)
         m_children[i]->walk(visit);
     if (scene)
-        --scene->m_walkDepth;
+        scene->endWalk();
 }
 
 void Node::walk(const std::function<void(const Node&)>& visit) const

@@ -64,7 +64,9 @@ public:
     std::vector<Node*> children() const;
 
     Node* createChild(std::string name);
-    // Takes ownership of a detached tree and appends it as the last child.
+    // Takes ownership of a detached tree and appends it as the last child. Inside a scene walk the
+    // tree joins at the walk's end (it is dropped if this node is gone by then); until then it has
+    // no parent and no scene.
     Node* addChild(std::unique_ptr<Node> child);
     // Moves the node under a new parent as its last child. Keeping the world placement adjusts
     // the local transform (and anchored position and size of a rect node). Inside a scene walk the
@@ -72,10 +74,14 @@ public:
     // and so is a node without a parent (a detached tree's root: hand it over with addChild);
     // the top level of a scene is under Scene::root().
     void setParent(Node* newParent, KeepWorld keep);
-    // Removes the node from its parent (and scene) and hands it over.
+    // Removes the node from its parent (and scene) and hands it over. Inside a scene walk it gives
+    // null and changes nothing (the walk may still be in the node): move it with setParent or
+    // destroy it, which wait for the walk's end, or detach it after the walk.
     std::unique_ptr<Node> detach();
 
     int siblingIndex() const;
+    // Moves the node to `index` among its siblings (clamped). Inside a scene walk the move waits for
+    // the walk's end.
     void setSiblingIndex(int index);
     void setAsFirstSibling() { setSiblingIndex(0); }
     void setAsLastSibling();

@@ -1,5 +1,7 @@
 #include "runner/options.h"
 
+#include "runner/script.h"
+
 #include <cstdlib>
 
 namespace vilmora {
@@ -116,15 +118,27 @@ std::string usageText(std::string_view program)
             "\n"
             "Options:\n"
             "  --headless          run without a window\n"
-            "  --script FILE       run the script FILE (tap, type, frames, wait, expect, waitfor,\n"
-            "                      dump, quit) and exit with 0 when every line held, else 1\n"
+            "  --script FILE       run the script FILE (commands below) and exit with 0 when every\n"
+            "                      line held, else 1\n"
             "  --data-dir DIR      the app's data folder (default: XDG data home/vilmora)\n"
             "  --cache-dir DIR     the app's cache folder (default: XDG cache home/vilmora)\n"
             "  --assets-dir DIR    the folder with screens/, templates/ and images/\n"
             "  --api URL           base address of the platform's API (both production and development)\n"
             "  --storage URL       base address of the platform's file storage (both)\n"
             "  --web URL           the platform's web host (privacy page, site address)\n"
-            "  --help              show this text\n";
+            "  --help              show this text\n"
+            "\n"
+            "Script commands, one a line ('#' starts a comment):\n";
+    for (const CommandHelp& command : scriptCommands()) {
+        text += "  " + std::string(command.usage) + "\n      " + std::string(command.summary);
+        if (!command.needs.empty())
+            text += " (needs " + std::string(command.needs) + ")";
+        text += "\n";
+    }
+    text += "PATH is a node's name or names from an ancestor down to it, '/' between them; levels\n"
+            "between two names may be skipped (creditos_panel/bt_voltar), a leading '/' starts at the\n"
+            "top level. CONDITION is shown, hidden, text \"...\" (exact) or contains \"...\". DX and DY\n"
+            "are layout units of the 1080 x 1920 screen.\n";
     return text;
 }
 
