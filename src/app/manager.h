@@ -67,7 +67,7 @@ public:
     void panelactive(engine::Node* panel);
     void voltarMenuPrincipal() override;
     // Navigation by an exact key; any other text does nothing.
-    void changePanel(const std::string& arg);
+    void changePanel(const std::string& arg) override;
 
     // --- overlay windows and confirmations (manager_dialogs.cpp) ---
     void loadingPanel(bool onoff) override;
@@ -77,13 +77,15 @@ public:
                        const std::string& textobtnaoen, std::function<void()> acao_btsim,
                        std::function<void()> acao_btnao) override;
     void confirmaSairJogo() override;
+    void janelaEspera(const std::string& texto) override;
+    void fechaJanelaEspera() override;
     void confirma(bool sim);
     void confirmaSairApp();
     void confirmaSairApp(bool sim);
     void confirmaSairAppParaPPriv();
     void confirmaContinuarJogo(bool sim);
     void confirmaDownload33ARBooks(bool sim);
-    void antesDeARoAviso(const std::string& vemdeonde);
+    void antesDeARoAviso(const std::string& vemdeonde) override;
     void destroyArbooksMarkerContentContainer();
 
     // --- language (manager_language.cpp) ---
@@ -108,6 +110,8 @@ public:
     void loadMarcadores(int idDB, bool isjogoprivado, bool isRecoverGame);
     void apagarJogo(int idDB) override;
     void apagarJogoPrivado(int idDB) override;
+    std::shared_ptr<platform::HttpRequest> postApi(const std::string& caminho,
+                                                   std::vector<platform::FormField> campos) override;
     // Background task: the AR book pack is streamed into <cache>/os33arbooks.zip, then installed.
     void GetOs33arbooks();
     void instalarOs33arbooks(const std::filesystem::path& pacote);

@@ -173,3 +173,17 @@ void Manager::destroyArbooksMarkerContentContainer()
 }
 
 } // namespace vilmora
+
+namespace vilmora {
+
+void Manager::janelaEspera(const std::string& texto)
+{
+    ui::show(window_panel);
+    ui::hide(bt_voltar);
+    ui::show(spinnerWindowInfo);
+    ui::setText(msn_text, texto);
+}
+
+void Manager::fechaJanelaEspera() { ui::hide(window_panel); }
+
+} // namespace vilmora

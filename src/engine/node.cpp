@@ -2,6 +2,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/canvas.h"
+#include "engine/layout_revision.h"
 #include "engine/node_path.h"
 #include "engine/scene.h"
 
@@ -37,6 +38,7 @@ void Node::setActive(bool active)
     if (active == m_active)
         return;
     m_active = active;
+    markLayoutChanged();
     refreshEnabledState();
 }
 
@@ -76,6 +78,7 @@ Node* Node::addChild(std::unique_ptr<Node> child)
     Node* raw = child.get();
     raw->m_parent = this;
     m_children.push_back(std::move(child));
+    markLayoutChanged();
     return raw;
 }
 
@@ -89,6 +92,7 @@ std::unique_ptr<Node> Node::detach()
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     m_parent = nullptr;
+    markLayoutChanged();
     if (m_scene) {
         setSceneRecursive(nullptr);
         refreshEnabledState();
@@ -129,6 +133,7 @@ void Node::reparentNow(Node* newParent, KeepWorld keep)
     m_parent = newParent;
     if (self)
         newParent->m_children.push_back(std::move(self));
+    markLayoutChanged();
     // A node without a parent is owned elsewhere and cannot be moved; callers pass scene nodes.
 
     if (keep == KeepWorld::Yes) {
@@ -160,8 +165,10 @@ void Node::reparentNow(Node* newParent, KeepWorld keep)
         if (hadRect) {
             Rect now = canvasRect();
             m_rect->sizeDelta += oldRect.size() - now.size();
+            markLayoutChanged();
             now = canvasRect();
             m_rect->anchoredPosition += oldRect.position() - now.position();
+            markLayoutChanged();
         }
     }
 
@@ -213,6 +220,7 @@ void Node::setSiblingIndex(int index)
     std::unique_ptr<Node> self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + index, std::move(self));
+    markLayoutChanged();
 }
 
 void Node::setAsLastSibling()
@@ -358,6 +366,7 @@ RectTransform& Node::rect()
 {
     if (!m_rect)
         m_rect.emplace();
+    markLayoutChanged(); // handed out for change
     return *m_rect;
 }
 
@@ -370,10 +379,17 @@ Rect Node::parentRect() const
 
 Rect Node::canvasRect() const
 {
+    const std::uint64_t revision = layoutRevision();
+    if (m_rectRevision == revision)
+        return m_placedRect;
+    Rect placed;
     if (const Canvas* canvas = component<Canvas>(); canvas && canvas->renderMode == RenderMode::ScreenSpace)
-        return {0.0f, 0.0f, canvas->referenceSize.x, canvas->referenceSize.y};
-    const Rect parent = parentRect();
-    return m_rect ? m_rect->placeIn(parent) : parent;
+        placed = {0.0f, 0.0f, canvas->referenceSize.x, canvas->referenceSize.y};
+    else
+        placed = m_rect ? m_rect->placeIn(parentRect()) : parentRect();
+    m_placedRect = placed;
+    m_rectRevision = revision;
+    return placed;
 }
 
 void Node::attachComponent(std::unique_ptr<Component> component)
@@ -381,6 +397,7 @@ void Node::attachComponent(std::unique_ptr<Component> component)
     component->m_node = this;
     Component* raw = component.get();
     m_components.push_back(std::move(component));
+    markLayoutChanged(); // a canvas places its node anew
     if (m_scene)
         if (auto* b = dynamic_cast<Behaviour*>(raw))
             m_scene->registerBehaviour(*b);

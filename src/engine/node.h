@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -239,6 +240,9 @@ private:
     glm::quat m_rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_scale{1.0f};
     std::optional<RectTransform> m_rect;
+    // canvasRect() as of layout revision m_rectRevision (see layout_revision.h).
+    mutable Rect m_placedRect;
+    mutable std::uint64_t m_rectRevision = 0;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/layout_group.h"
+#include "engine/layout_revision.h"
 #include "engine/node_path.h"
 
 #include <algorithm>
@@ -123,7 +124,8 @@ std::vector<Canvas*> Scene::canvases() const
 {
     std::vector<Canvas*> found;
     std::function<void(Node&)> visit = [&](Node& n) {
-        for (Node* c : n.children()) {
+        for (auto& child : n.m_children) {
+            Node* c = child.get();
             if (!c->activeSelf())
                 continue;
             Canvas* canvas = c->component<Canvas>();
@@ -142,6 +144,7 @@ std::vector<Canvas*> Scene::canvases() const
 std::vector<Node*> Scene::attach(std::vector<std::unique_ptr<Node>> trees, Node& parent)
 {
     std::vector<Node*> added;
+    markLayoutChanged();
     for (auto& tree : trees) {
         Node* raw = tree.get();
         raw->m_parent = &parent;
@@ -279,17 +282,21 @@ void Scene::destroyNow(Node& node)
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &node; });
     if (it != siblings.end())
         siblings.erase(it);
+    markLayoutChanged();
 }
 
 void Scene::applyLayout()
 {
+    // Nothing that places rects changed since the last pass: the layout stands as it is.
+    if (m_laidOutRevision == layoutRevision())
+        return;
     std::vector<LayoutGroup*> groups;
     std::function<void(Node&)> visit = [&](Node& n) {
-        for (Node* c : n.children())
-            if (c->activeSelf())
+        for (auto& c : n.m_children)
+            if (c->m_active)
                 visit(*c);
-        for (LayoutGroup* g : n.components<LayoutGroup>())
-            if (g->enabled())
+        for (auto& c : n.m_components)
+            if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->enabled())
                 groups.push_back(g);
     };
     visit(*m_root);
@@ -298,6 +305,7 @@ void Scene::applyLayout()
         g->apply();
     for (auto it = groups.rbegin(); it != groups.rend(); ++it)
         (*it)->apply();
+    m_laidOutRevision = layoutRevision();
 }
 
 } // namespace engine

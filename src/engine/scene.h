@@ -5,6 +5,7 @@
 #include "engine/node.h"
 #include "engine/object.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -52,7 +53,8 @@ public:
     // in tree order (all trees first, so each awake sees the others) and enables them.
     std::vector<Node*> attach(std::vector<std::unique_ptr<Node>> trees, Node& parent);
 
-    // Positions the children of every layout group and fits content sizes (deepest first).
+    // Positions the children of every layout group and fits content sizes (deepest first); does
+    // nothing while the layout revision stands where the last pass left it.
     void applyLayout();
 
     // --- lifecycle, used by the frame loop ---
@@ -96,6 +98,7 @@ private:
     std::vector<Handle<Node>> m_pendingDestroy;
     int m_walkDepth = 0;
     std::vector<TreeChange> m_pendingChanges; // after m_root: goes first, so held trees never outlive it
+    std::uint64_t m_laidOutRevision = 0;
 };
 
 } // namespace engine

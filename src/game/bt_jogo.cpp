@@ -2,6 +2,7 @@
 
 #include "content/text_cut.h"
 #include "engine/binder.h"
+#include "engine/scene.h"
 #include "engine/ui.h"
 #include "game/jogo.h"
 #include "game/jogo_shell.h"

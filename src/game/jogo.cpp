@@ -9,6 +9,7 @@
 #include "engine/ui.h"
 #include "game/bt_jogo.h"
 #include "game/jogo_shell.h"
+#include "game/jogo_textos.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 
@@ -51,11 +52,20 @@ void Jogo::bind(Jogo& j, engine::Binder& b)
     b.node("panel_valoressensor", j.panel_valoressensor, engine::Binding::Optional);
     b.node("panel_informacao", j.panel_informacao, engine::Binding::Optional);
     b.node("mapaOnline", j.mapaOnline);
+    JogoElementos::bind(j, b);
+    for (const RotuloJogo& r : rotulosJogo()) {
+        engine::Text* texto = nullptr;
+        b.component(r.nome, texto, engine::Binding::Optional);
+        if (texto)
+            j.rotulos.emplace_back(texto, &r);
+    }
 }
 
 void Jogo::awake()
 {
     lista_itemModelo.clear();
+    IsGPSConnected = false;
+    ui::hide(bt_fazdecontaqtemsensor);
 }
 
 void Jogo::init()
@@ -146,16 +156,6 @@ void Jogo::criarLinha(const std::string& modelo, engine::Node* lista, const std:
         bt->SetData(titulo, id, tipo);
 }
 
-void Jogo::changePanel(int pag)
-{
-    pagina = pag;
-    if (pag < 1 || pag > kPaginas)
-        return;
-    for (int i = 0; i < kPaginas; ++i)
-        ui::setShown(paginas[i], i == pag - 1);
-    ui::setShown(footer, pag == 1);
-}
-
 void Jogo::changeJogoPanel(int pag, int) { changePanel(pag); }
 
 void Jogo::setJogoAtual_loadMarcadores(int id, bool privado, bool fromRecuperacao)
@@ -226,8 +226,10 @@ void Jogo::limparContentor()
 }
 
 void Jogo::btinfoClicked(int, int) {}
-void Jogo::continuarRecoverGame() {}
-void Jogo::continuarRecoverGame_Fase2() {}
-void Jogo::changeLg(int) {}
+void Jogo::changeLg(int novalg)
+{
+    for (const auto& [texto, r] : rotulos)
+        texto->setText(novalg != 0 ? r->en : r->pt);
+}
 
 } // namespace vilmora

@@ -4,6 +4,11 @@
 // play pages are filled by their own work.
 
 #include "engine/behaviour.h"
+#include "game/jogo_elementos.h"
+#include "game/registos.h"
+#include "game/sensor_lista.h"
+
+#include <chrono>
 
 #include <array>
 #include <string>
@@ -27,7 +32,7 @@ namespace vilmora {
 
 class JogoShell;
 
-class Jogo : public engine::Behaviour {
+class Jogo : public engine::Behaviour, public JogoElementos {
 public:
     static constexpr int kPaginas = 11;
 
@@ -38,6 +43,8 @@ public:
     static void bind(Jogo& jogo, engine::Binder& binder);
 
     void awake() override;
+    // The clock: while a game is played, the elapsed time and its text.
+    void update() override;
 
     // Opens the game list (page 1) with fresh lists built from the shell's three lists.
     void init();
@@ -64,6 +71,37 @@ public:
     // Removes every row of the information panel's rows container.
     void limparContentor();
 
+    // --- the play pages (jogo_paginas.cpp) ---
+    void atualizarHeaderParaModojogo();
+    // --- questions (jogo_perguntas.cpp) ---
+    void jogo_gopergunta();
+    void btOpcaoClicked(int i);
+    void btSubmeterClicked();
+    void addHistorico(int questaoid, const std::string& respid_string);
+    // --- progress and recovery (jogo_progresso.cpp) ---
+    void saveProgress(bool enviado);
+    void saveSensorData();
+    void continuarRecoverGame_Fase3();
+    // --- results and upload (jogo_resultados.cpp) ---
+    void enviaEstatisticas();
+    // --- page helpers (jogo_media.cpp) ---
+    std::string getPathOfJogo() const;
+    void loadImage(engine::Image* img, const std::string& file);
+    void calculateSizeDelta(engine::Image* img);
+    void videoaudioplayersStop();
+    void videoaudioSetActiveNot(bool on);
+    void slidepanel(engine::Node* ga, engine::Node* gb);
+    void compassoDeEspera(engine::Node* obj);
+    void botoes_footer();
+    void btRAFooterClicked();
+    void goto_mapa();
+    void close_mapa();
+    // Sets a page text from the game and sizes its node to hold all its lines.
+    void setTextoAjustado(engine::Text* texto, std::string valor);
+
+    static constexpr const char* FICHEIRO_RECOVERRESULTADO = "_recres.json";
+    static constexpr const char* FICHEIRO_RECOVERHISTORIAL = "_rechis.json";
+
     int Index_marcador() const { return index_marcador; }
     int Index_pergunta() const { return index_pergunta; }
     int IdDB() const { return idDB; }
@@ -76,6 +114,19 @@ public:
     int index_pergunta = 0;
     int indexperg_acumulativa = 0;
     bool isPlaying = false;
+    bool fromErrado = false;
+    std::chrono::system_clock::time_point startTime{};
+    double tempodecorrido = 0; // seconds, as last refreshed by the clock
+    Resultadodata resultadodata;
+    std::vector<Historicodata> lista_historicos;
+    std::string nomeficheiro; // the start stamp
+    MaterialAGravar materialAGravar;
+    SensorLista sensordataLista;
+    bool IsJogoComSensores = false;
+    bool IsSensorConnected = false;
+    std::string sensorNome;
+    std::string sensorTipo;
+    bool IsGPSConnected = false;
 
     JogoShell* manager = nullptr; // the screen object "Manager"
     std::string itemModeloA; // template of installed-game rows
@@ -108,10 +159,30 @@ public:
     // The rows made by the last init(); a row destroyed by someone else reads as empty.
     std::vector<engine::Handle<engine::Node>> lista_itemModelo;
 
+    // The fixed labels found on the screen, with their row of the texts table.
+    std::vector<std::pair<engine::Text*, const struct RotuloJogo*>> rotulos;
+
 private:
     platform::Platform& m_platform;
     engine::ScreenLoader& m_screens;
 
+    void abrirPagina(int pag);
+    void paginaInicio();
+    void paginaSensores();
+    void paginaIntroducao();
+    void paginaDirecoes();
+    void paginaPergunta();
+    void paginaResposta(bool certa);
+    void paginaFinal();
+    void paginaResultados();
+    void paginaAutores();
+    void comecarJogo();
+    void contarResposta(bool certa);
+    void carregarSlot(const MediaSlot& slot, const std::string& file, const std::string& tipo);
+    void esconderMedia(std::initializer_list<const MediaSlot*> slots);
+    int lg() const;
+    bool m_aRecuperar = false; // a continue waits for Manager to load the game
+    engine::Text* rotulo(const char* nome) const;
     void criarLinha(const std::string& modelo, engine::Node* contentor, const std::string& titulo, int id, int tipo,
                     float tamanhoMB);
 };

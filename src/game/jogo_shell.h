@@ -8,9 +8,13 @@
 #include "content/linguas.h"
 #include "content/marcadores.h"
 
+#include "platform/http.h"
+
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vilmora {
 
@@ -54,6 +58,18 @@ public:
     // The player record's storage: every change loads a fresh copy, changes it and saves it.
     virtual SaveSystem& saves() = 0;
     virtual Linguas Lg() const = 0;
+
+    // Navigation by the shell's text keys ("novojg": the catalogue refresh, then the game list).
+    virtual void changePanel(const std::string& arg) = 0;
+    // The AR safety warning before the AR panel; `vemdeonde` is "modojogo" from a game.
+    virtual void antesDeARoAviso(const std::string& vemdeonde) = 0;
+    // The information window with this text and no button (a wait), and its closing.
+    virtual void janelaEspera(const std::string& texto) = 0;
+    virtual void fechaJanelaEspera() = 0;
+    // An unsent form POST to the platform's API (`caminho` after the API base address), pinned like
+    // every request to the server; null when there is no HTTP client.
+    virtual std::shared_ptr<platform::HttpRequest> postApi(const std::string& caminho,
+                                                           std::vector<platform::FormField> campos) = 0;
 };
 
 } // namespace vilmora

@@ -42,6 +42,17 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
     std::map<std::string, std::string> overrides;
     for (auto& [key, value] : configOverrides(options))
         overrides[key] = value;
+
+    // Texts are measured with the font the window draws with, in a headless run too.
+    if (const auto file = platform::stb::findDejaVuSans(); file.empty()) {
+        app->log.warning("[Text] no DejaVu Sans font (fonts-dejavu-core); texts are measured with fixed widths");
+    } else if (auto font = platform::stb::StbFontMetrics::load(file); !font) {
+        app->log.warning("[Text] " + font.message() + "; texts are measured with fixed widths");
+    } else {
+        app->fonts = std::move(font.value());
+        app->engine.setFontMetrics(app->fonts.get());
+    }
+
     if (auto loaded = app->core.loadMainScreen(std::move(overrides)); !loaded)
         return platform::Error{"cannot load the main screen: " + loaded.message()};
     return app;

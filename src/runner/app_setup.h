@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/result.h"
 #include "platform/spdlog/spdlog_log.h"
+#include "platform/stb/stb_font_metrics.h"
 #include "platform/stb/stb_image_decoder.h"
 #include "platform/stdlib/file_storage.h"
 #include "platform/stdlib/system_clock.h"
@@ -42,6 +43,7 @@ struct App {
     platform::libzip::LibzipZip zip;
     platform::openssl::OpenSslX509 x509;
     platform::Platform platform;
+    std::unique_ptr<platform::FontMetrics> fonts; // the window's typeface, for laying texts out; outlives core
     AppCore core;
     engine::Engine& engine = core.engine;
     engine::Resources& resources = core.resources;

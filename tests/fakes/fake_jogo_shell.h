@@ -48,6 +48,17 @@ public:
     void loadingPanel(bool onoff) override { record(std::string("loadingPanel ") + (onoff ? "on" : "off")); }
     vilmora::SaveSystem& saves() override { return m_saves; }
     vilmora::Linguas Lg() const override { return lg; }
+    void changePanel(const std::string& arg) override { record("changePanel " + arg); }
+    void antesDeARoAviso(const std::string& vemdeonde) override { record("antesDeARoAviso " + vemdeonde); }
+    void janelaEspera(const std::string& texto) override { record("janelaEspera " + texto); }
+    void fechaJanelaEspera() override { record("fechaJanelaEspera"); }
+    // Posts through `http` when a test gives one; no request otherwise.
+    std::shared_ptr<platform::HttpRequest> postApi(const std::string& caminho,
+                                                   std::vector<platform::FormField> campos) override
+    {
+        record("postApi " + caminho);
+        return http ? http->postForm("https://api.test/" + caminho, std::move(campos)) : nullptr;
+    }
 
     std::optional<vilmora::JogoprontoLista> lista_jogosprontos;
     std::optional<vilmora::JogoprontoLista> lista_jogosParaDescarregar;
@@ -55,6 +66,7 @@ public:
     vilmora::Jogodata jogoatual;
     vilmora::Marcadorlista lista_marcadores;
     vilmora::Linguas lg = vilmora::PT;
+    platform::Http* http = nullptr;
 
     std::vector<std::string> calls;
     // The actions of the last yes/no window, for a test to answer it.

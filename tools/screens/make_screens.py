@@ -205,6 +205,7 @@ pontointeresse = node("pontointeresse_panel", "stretch", [img(BG), {"behaviour":
         node("texto", hbar(0, 900), [txt("", 44, DARK, "topLeft")])])], active=False, tag="Panel")
 
 # ---------------------------------------------------------------- game panel (page 1: the game list)
+from jogo_paginas import jogo_paginas, jogo_campos
 J = "Canvas/jogo_panel/"
 def list_block(name):
     return node(name, hbar(0, 0), [{"type": "LayoutGroup", "direction": "vertical", "spacing": 24, "controlChildWidth": True, "fitContent": True}])
@@ -212,7 +213,8 @@ FOOT = 260
 jogo = node("jogo_panel", "stretch", [img(BG)], [
     node("header", hbar(0, HEADER), [img(TEAL)], [
         button("bt_voltar", box(30, 40, 120, 120), color=TEAL, picture=None, icon="Images/icon_back"),
-        node("header_txt", box(170, 40, W - 340, 120), [txt("Jogos", 64, WHITE, "centre", False)])]),
+        # Game titles can be long: two lines fit.
+        node("header_txt", box(170, 40, W - 340, 120), [txt("Jogos", 48, WHITE, "centre", True)])]),
     scroll_page("panel_slide1", "myScrollRect1", [
         heading("label_pronto_jogar", "Prontos a jogar", 56), list_block("content_listaA"),
         heading("label_jogoprivado", "Jogos privados", 56), list_block("content_listaC"),
@@ -221,8 +223,8 @@ jogo = node("jogo_panel", "stretch", [img(BG)], [
         node("inputField_codigo", box(40, 60, W - 80 - 300, 140), [img("#EDE8DD", "Images/card_rounded"),
             {"type": "InputField", "text": "", "placeholder": "Código", "characterLimit": 32}], [
             node("Text", box(30, 0, W - 80 - 360, 140), [txt("", 48, DARK, "left", False)])]),
-        button("bt_codigo", box(W - 320, 60, 280, 140), "label_bt_codigo", "OK", ACCENT, WHITE, 48, icon=None)])],
-    active=False, tag="Panel")
+        button("bt_codigo", box(W - 320, 60, 280, 140), "label_bt_codigo", "OK", ACCENT, WHITE, 48, icon=None)])]
+    + jogo_paginas(), active=False, tag="Panel")
 
 # ---------------------------------------------------------------- AR camera view, admin, full-screen image, video backdrop
 ar_cena = node("ar_cena_panel", "stretch", [img("#000000", raycast=False)], [
@@ -289,14 +291,15 @@ jogo_controller = node("Jogo", None, [{"behaviour": "Jogo", "fields": {
     "header_txt": J + "header/header_txt", "bt_voltar": J + "header/bt_voltar", "footer": J + "footer",
     "panel_slide1": J + "panel_slide1", "myScrollRect1": J + "panel_slide1/myScrollRect1",
     **{n: JL + n for n in ["label_pronto_jogar", "label_jogoprivado", "label_descarregar", "content_listaA", "content_listaB", "content_listaC"]},
-    "inputField_codigo": J + "footer/inputField_codigo", "bt_codigo": J + "footer/bt_codigo", "mapaOnline": {"object": "MapaOnline"}}}])
+    "inputField_codigo": J + "footer/inputField_codigo", "bt_codigo": J + "footer/bt_codigo", "mapaOnline": {"object": "MapaOnline"},
+    **jogo_campos(jogo, "Canvas/")}}])
 screen = {"config": {
     "url_api_producao": "https://vilmora.example/api/", "url_api_dev": "https://localhost:8443/api/",
     "url_storage_producao": "https://vilmora.example/storage/", "url_storage_dev": "https://localhost:8443/storage/",
     "prod_prevalece": False, "web_host": "https://localhost:8443", "admin_unlock_count": 7, "lg": 0,
     "titulo_pt_comojogar": "Como jogar", "titulo_en_comojogar": "How to play",
     "titulo_pt_creditos": "Créditos", "titulo_en_creditos": "Credits",
-    "rawimg_ar_pt": "Images/logo_ar_pt", "rawimg_ar_en": "Images/logo_ar_en",
+    "rawimg_ar_pt": "Images/logo_ar_pt", "rawimg_ar_en": "Images/logo_ar_en", "knob_on": "Images/knob_on", "knob_off": "Images/knob_off",
     "itemModeloA": "Prefabs/itemModeloA", "itemModeloB": "Prefabs/itemModeloB"},
   "nodes": [canvas, manager, jogo_controller, node("Admin", None, [{"behaviour": "Admin"}]),
     node("ARControllers", None, None, [node(n, None, [{"behaviour": n}]) for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D", "ARVilmora"]]),
@@ -317,7 +320,7 @@ with open(ROOT + "/screens/main.json", "w", encoding="utf-8") as f:
 
 # ---------------------------------------------------------------- the game panel alone, for its own tests
 # The same panel and controller as on the main screen; the shell's object carries the test's stand-in.
-game_screen = {"config": {k: screen["config"][k] for k in ["itemModeloA", "itemModeloB"]},
+game_screen = {"config": {k: screen["config"][k] for k in ["itemModeloA", "itemModeloB", "knob_on", "knob_off", "rawimg_ar_pt", "rawimg_ar_en"]},
   "nodes": [node("Canvas", "stretch", canvas["components"], [jogo, node("MapaOnline", mapa["rect"])]),
     node("Manager", None, [{"behaviour": "JogoShell"}]), jogo_controller]}
 os.makedirs(ROOT + "/../tests/fixtures/game/screens", exist_ok=True)
