@@ -24,6 +24,7 @@
 #include "game/jogo.h"
 #include "map/mapa_online.h"
 #include "platform/platform.h"
+#include "widgets/widget_behaviours.h"
 
 namespace vilmora {
 
@@ -224,6 +225,7 @@ void bindLinhaInfo(linha_info_jogo& l, Binder& b)
 void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& context)
 {
     AppContext* ctx = &context;
+    registerWidgetBehaviours(registry, {ctx->platform.movies, ctx->platform.audio, ctx->platform.device, ctx->platform.log});
 
     registry.add<Manager>("Manager", std::function<std::unique_ptr<Manager>()>(
                                          [ctx] { return std::make_unique<Manager>(*ctx); }),

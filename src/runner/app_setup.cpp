@@ -1,5 +1,9 @@
 #include "runner/app_setup.h"
 
+#include "app/manager.h"
+#include "server/certificados_tls.h"
+#include "platform/tilemap/tile_map_setup.h"
+
 #include <map>
 #include <string>
 
@@ -15,6 +19,39 @@ platform::curl::CurlOptions curlOptions()
     return options;
 }
 
+// "https://host:port" of an address: what decides whether two addresses reach the same server.
+std::string serverOf(const std::string& url)
+{
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos)
+        return {};
+    return url.substr(0, url.find('/', scheme + 3));
+}
+
+// The tile map goes on the screen's map panel; its tiles come from --tiles-file, else --tiles or the
+// screen's "tiles_url", else nowhere.
+void attachMap(App& app)
+{
+    engine::Node* panel = app.engine.scene().find("MapaOnline");
+    if (!panel)
+        return;
+    platform::tilemap::TileSettings settings;
+    settings.mbtilesFile = app.options.tilesFile;
+    if (auto address = app.core.screens.config().string("tiles_url"); address)
+        settings.address = *address;
+    settings.userAgent = std::string("Vilmora/") + VILMORA_VERSION + " (outdoor learning games)";
+    // Tiles from the platform's own server go over its pinned chain, like every other request to it.
+    Manager* manager = app.core.manager();
+    platform::Http* http = &app.http;
+    settings.makeRequest = [manager, http](const std::string& url) -> std::shared_ptr<platform::HttpRequest> {
+        if (manager && manager->certificados() && serverOf(url) == serverOf(manager->Url_api()))
+            return manager->certificados()->GetComPinning(url);
+        return http->get(url);
+    };
+    app.map = &platform::tilemap::attachTileMap(*panel, settings, {&app.http, app.storage, app.images, app.log});
+    app.platform.map = app.map;
+}
+
 } // namespace
 
 App::App(const Options& givenOptions, ClockKind clockKind)
@@ -25,9 +62,14 @@ App::App(const Options& givenOptions, ClockKind clockKind)
       device(log, options.display == DisplayMode::Headless ? platform::desktop::DesktopDevice::Mode::Headless
                                                            : platform::desktop::DesktopDevice::Mode::Window),
       http(curlOptions()),
+      // A headless run moves only where its script says; a window may use the system's source.
+      location(log, {options.nmea, options.display == DisplayMode::Window}),
       platform{log, clock, storage, images, device, &http, &zip, &x509},
       core(platform)
 {
+    platform.audio = &media;
+    platform.movies = &media;
+    platform.location = &location;
 }
 
 platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind clockKind)
@@ -52,9 +94,14 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
         app->fonts = std::move(font.value());
         app->engine.setFontMetrics(app->fonts.get());
     }
+    app->engine.onFrameStart([media = &app->media, location = &app->location] {
+        media->pump();
+        location->pump();
+    });
 
     if (auto loaded = app->core.loadMainScreen(std::move(overrides)); !loaded)
         return platform::Error{"cannot load the main screen: " + loaded.message()};
+    attachMap(*app);
     return app;
 }
 

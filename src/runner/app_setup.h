@@ -12,6 +12,9 @@
 #include "platform/libzip/libzip_zip.h"
 #include "platform/openssl/openssl_x509.h"
 #include "platform/platform.h"
+#include "platform/qtmultimedia/qt_media.h"
+#include "platform/qtpositioning/qt_location.h"
+#include "platform/tilemap/tile_map.h"
 #include "platform/result.h"
 #include "platform/spdlog/spdlog_log.h"
 #include "platform/stb/stb_font_metrics.h"
@@ -42,11 +45,14 @@ struct App {
     platform::curl::CurlHttp http;
     platform::libzip::LibzipZip zip;
     platform::openssl::OpenSslX509 x509;
+    platform::qtmultimedia::QtMedia media{log};
+    platform::qtpositioning::QtLocation location;
     platform::Platform platform;
     std::unique_ptr<platform::FontMetrics> fonts; // the window's typeface, for laying texts out; outlives core
     AppCore core;
     engine::Engine& engine = core.engine;
     engine::Resources& resources = core.resources;
+    platform::tilemap::TileMap* map = nullptr; // on the screen's "MapaOnline", when it has one
 };
 
 // Builds the app and loads screens/main.json; an error says which folder or which screen failed.

@@ -78,7 +78,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const D
             value = arg.substr(eq + 1);
         }
         static const char* const withValue[] = {"--script", "--data-dir", "--cache-dir", "--assets-dir",
-                                                "--api", "--storage", "--web"};
+                                                "--api", "--storage", "--web", "--tiles", "--tiles-file", "--nmea"};
         bool known = false;
         for (const char* option : withValue)
             known = known || name == option;
@@ -104,6 +104,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const D
             o.api = *value;
         else if (name == "--storage")
             o.storage = *value;
+        else if (name == "--tiles")
+            o.tiles = *value;
+        else if (name == "--tiles-file")
+            o.tilesFile = *value;
+        else if (name == "--nmea")
+            o.nmea = *value;
         else
             o.web = *value;
     }
@@ -126,6 +132,10 @@ std::string usageText(std::string_view program)
             "  --api URL           base address of the platform's API (both production and development)\n"
             "  --storage URL       base address of the platform's file storage (both)\n"
             "  --web URL           the platform's web host (privacy page, site address)\n"
+            "  --tiles URL         map tiles from this address template, e.g.\n"
+            "                      https://host/tiles/{z}/{x}/{y}.png (default: none, a plain map)\n"
+            "  --tiles-file FILE   map tiles from an MBTiles file, without network\n"
+            "  --nmea FILE         replay the NMEA route FILE as the device's location\n"
             "  --help              show this text\n"
             "\n"
             "Script commands, one a line ('#' starts a comment):\n";
@@ -155,6 +165,8 @@ std::vector<std::pair<std::string, std::string>> configOverrides(const Options& 
     }
     if (options.web)
         overrides.emplace_back("web_host", *options.web);
+    if (options.tiles)
+        overrides.emplace_back("tiles_url", *options.tiles);
     return overrides;
 }
 

@@ -249,6 +249,8 @@ constexpr Builtin kBuiltins[] = {
 constexpr CommandHelp kHostCommands[] = {
     {"screenshot FILE.png", "save what the window shows as a PNG file", "the window",
      "run without --headless (under xvfb-run -a where there is no display)"},
+    {"location LAT LON [ACCURACY_M]", "move the device to a latitude and longitude, accuracy in metres (5)",
+     "the app's location service", "run the script with the vilmora program"},
 };
 
 std::string_view commandWord(std::string_view usage)
