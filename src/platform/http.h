@@ -70,7 +70,7 @@ public:
     // beside it, renamed on success) or not at all; text() and bytes() then stay empty.
     virtual void setDownloadFile(std::filesystem::path path) = 0;
     // Before send(): the transfer's bounds (by default only the low-speed limit).
-    virtual void setLimits(const TransferLimits& /*limits*/) {}
+    virtual void setLimits(const TransferLimits& limits) = 0;
 
     // Before send(): the User-Agent header to send (the client's default when never set).
     virtual void setUserAgent(std::string userAgent) = 0;
@@ -87,7 +87,7 @@ public:
     // refused server certificate reads as a TLS/SSL error).
     virtual const std::string& errorText() const = 0;
     // The kind of failure; None unless done and failed.
-    virtual Failure failure() const { return done() && !succeeded() ? Failure::Other : Failure::None; }
+    virtual Failure failure() const = 0;
     // Received fraction of the body, 0..1; 1 once succeeded.
     virtual double downloadProgress() const = 0;
 
