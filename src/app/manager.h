@@ -183,6 +183,7 @@ public:
     engine::Button* bt_voltar = nullptr;
     engine::Text* label_bt_voltar = nullptr;
     engine::Node* spinnerWindowInfo = nullptr;
+    engine::Text* aviso_catalogo = nullptr; // optional: the game list's notice of a catalogue not reached
     bool flagWindoInfo = true;
     engine::Text* msn_confirm_text = nullptr;
     engine::Button* bt_v = nullptr;

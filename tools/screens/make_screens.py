@@ -216,6 +216,7 @@ jogo = node("jogo_panel", "stretch", [img(BG)], [
         # Game titles can be long: two lines fit.
         node("header_txt", box(170, 40, W - 340, 120), [txt("Jogos", 48, WHITE, "centre", True)])]),
     scroll_page("panel_slide1", "myScrollRect1", [
+        node("aviso_catalogo", hbar(0, 130), [txt("", 40, ACCENT, "left")], active=False),
         heading("label_pronto_jogar", "Prontos a jogar", 56), list_block("content_listaA"),
         heading("label_jogoprivado", "Jogos privados", 56), list_block("content_listaC"),
         heading("label_descarregar", "Jogos para descarregar", 56), list_block("content_listaB")], bottom=FOOT, spacing=24),
@@ -256,7 +257,9 @@ confirm = node("window_confirm", "stretch", [], [backdrop(),
         button("bt_ok", box(60, 510, W - 240, 130), "label_bt_ok", "OK", active=False)])], active=False)
 window = node("window_panel", "stretch", [], [backdrop(),
     card(700, [node("spinnerWindowInfo", box((W - 120) // 2 - 70, 50, 140, 140), [img(TEAL, "Images/spinner", raycast=False, aspect=True)]),
-        node("msn_text", box(60, 220, W - 240, 280), [txt("", 48, DARK, "centre")]),
+        # The message scrolls inside its view when it is longer than the view (Manager fits its height).
+        node("msn_view", box(60, 220, W - 240, 280), [{"type": "ScrollRect", "content": "msn_text", "vertical": True, "horizontal": False}], [
+            node("msn_text", hbar(0, 280), [txt("", 48, DARK, "centre")])]),
         button("bt_voltar", box(60, 530, W - 240, 130), "label_bt_voltar", "Voltar")])], active=False)
 
 canvas = node("Canvas", "stretch", [{"type": "Canvas", "renderMode": "screen", "referenceSize": [W, H]}], [
@@ -273,8 +276,9 @@ manager = node("Manager", None, [{"behaviour": "Manager", "fields": {
         "avisoARcena", "window_panel", "window_confirm"]},
     "aviso_text": X + "aviso_panel/card/aviso_text", "bt_avisovoltar": X + "aviso_panel/card/bt_avisovoltar",
     "goARCenaText": X + "ar_cena_panel/goARCenaText",
-    "msn_text": X + "window_panel/card/msn_text", "bt_voltar": X + "window_panel/card/bt_voltar",
+    "msn_text": X + "window_panel/card/msn_view/msn_text", "bt_voltar": X + "window_panel/card/bt_voltar",
     "label_bt_voltar": X + "window_panel/card/bt_voltar/label_bt_voltar", "spinnerWindowInfo": X + "window_panel/card/spinnerWindowInfo",
+    "aviso_catalogo": X + "jogo_panel/panel_slide1/myScrollRect1/content/aviso_catalogo",
     "msn_confirm_text": X + "window_confirm/card/msn_confirm_text", "bt_v": X + "window_confirm/card/bt_v",
     "label_bt_v": X + "window_confirm/card/bt_v/label_bt_v", "bt_f": X + "window_confirm/card/bt_f",
     "label_bt_f": X + "window_confirm/card/bt_f/label_bt_f", "bt_ok": X + "window_confirm/card/bt_ok",
