@@ -26,7 +26,7 @@ vilmora::SensorData amostra(int i)
 
 vilmora::SensorLista cheia()
 {
-    vilmora::SensorLista lista(12, "particulas", "Vilmora PM 01");
+    vilmora::SensorLista lista = vilmora::SensorLista::nova(12, "particulas", "Vilmora PM 01");
     for (int i = 0; i < kAmostras; ++i)
         lista.data.push_back(amostra(i));
     return lista;

@@ -65,8 +65,8 @@ void Jogo::paginaInicio()
         ui::hide(n);
     if (manager)
         ui::setText(header_txt, lgTexto(lg(), manager->Jogoatual().nome_pt, manager->Jogoatual().nome_en));
-    ui::setAction(bt_sensorSim, [this] { btsensorClicked(true); });
-    ui::setAction(bt_sensorNao, [this] { btsensorClicked(false); });
+    ui::setAction(bt_sensorSim, this, [this] { btsensorClicked(true); });
+    ui::setAction(bt_sensorNao, this, [this] { btsensorClicked(false); });
 }
 
 void Jogo::btsensorClicked(bool temSensor)
@@ -89,7 +89,7 @@ void Jogo::paginaSensores()
     for (engine::Image* k : knob)
         k->setPicture(knob_off);
     bt_blue_continuar->interactable = false;
-    ui::setAction(bt_fazdecontaqtemsensor, [this] { changePanel(3); });
+    ui::setAction(bt_fazdecontaqtemsensor, this, [this] { changePanel(3); });
 }
 
 void Jogo::paginaIntroducao()
@@ -115,7 +115,7 @@ void Jogo::paginaIntroducao()
     if (engine::Engine* e = engine(); e && footer_jogo && footer_jogo->hasRect())
         e->tweens().moveX(*footer_jogo, 540.0f, 0.25);
     isPlaying = false;
-    ui::setAction(bt_continuar, [this] { changePanel(4); });
+    ui::setAction(bt_continuar, this, [this] { changePanel(4); });
     compassoDeEspera(go_objvazio_intro);
 }
 
@@ -140,7 +140,7 @@ void Jogo::paginaDirecoes()
         setTextoAjustado(msg_direcoes_txt, lgTexto(lg(), m.direcoes_pt, m.direcoes_en));
     }
     slidepanel(paginas[3], paginas[2]);
-    ui::setAction(bt_continuar2, [this] { changePanel(5); });
+    ui::setAction(bt_continuar2, this, [this] { changePanel(5); });
 }
 
 void Jogo::paginaPergunta()
@@ -178,7 +178,7 @@ void Jogo::paginaFinal()
         carregarSlot(final2, en ? j.media_final_2_en : j.media_final_2, en ? j.media_final_2_en_tipo : j.media_final_2_tipo);
     }
     slidepanel(paginas[9], fromErrado ? paginas[6] : paginas[5]);
-    ui::setAction(bt_continuar_final, [this] { changePanel(8); });
+    ui::setAction(bt_continuar_final, this, [this] { changePanel(8); });
     compassoDeEspera(go_objvazio_msnfinal);
 }
 
@@ -187,7 +187,7 @@ void Jogo::paginaAutores()
     slidepanel(paginas[8], paginas[7]);
     if (manager)
         setTextoAjustado(text_dos_autores, manager->Jogoatual().name);
-    ui::setAction(bt_continuar4, [this] {
+    ui::setAction(bt_continuar4, this, [this] {
         if (manager)
             manager->changePanel("novojg");
     });

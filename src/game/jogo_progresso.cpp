@@ -167,7 +167,7 @@ void Jogo::continuarRecoverGame_Fase3()
     // A continued game has no sensor log of this run: its readings are shown, not written.
     if (sensores)
         sensores->fecharRegisto();
-    ui::setAction(bt_voltar, [this] { clickVoltar(); });
+    ui::setAction(bt_voltar, this, [this] { clickVoltar(); });
     for (engine::Node* n : paginas)
         ui::hide(n);
     for (engine::Node* n : {footer, footer_jogo, panel_info, panel_mapa, panel_valoressensor, panel_informacao})

@@ -36,17 +36,17 @@ struct SensorData {
 struct SensorLista {
     static constexpr std::string_view recordName = "SensorLista";
 
-    SensorLista() = default;
-    SensorLista(int jgid, std::string tipo_, std::string nome_sensor_)
-        : jogo_id(jgid), tipo(std::move(tipo_)), nome_sensor(std::move(nome_sensor_))
-    {
-    }
-
     int jogo_id = 0;
     bool enviado = false;
     std::string tipo;
     std::string nome_sensor;
     std::vector<SensorData> data;
+
+    // A new log: not sent, no readings yet.
+    static SensorLista nova(int jgid, std::string tipo, std::string nome_sensor)
+    {
+        return SensorLista{jgid, false, std::move(tipo), std::move(nome_sensor), {}};
+    }
 
     static platform::Result<SensorLista> CreateFromJSON(std::string_view jsonstring)
     {

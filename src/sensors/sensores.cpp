@@ -232,7 +232,7 @@ void Sensores::clickFazdecontaqtemsensor()
 void Sensores::criarRegisto(const std::filesystem::path& ficheiro, int idDB)
 {
     m_registo.emplace(m_platform.storage);
-    if (auto criado = m_registo->criar(ficheiro, SensorLista(idDB, sensorTipo, sensorNome)); !criado)
+    if (auto criado = m_registo->criar(ficheiro, SensorLista::nova(idDB, sensorTipo, sensorNome)); !criado)
         m_platform.log.error("[Sensores] O registo dos sensores não foi gravado: " + criado.message());
 }
 

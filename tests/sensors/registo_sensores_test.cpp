@@ -1,8 +1,7 @@
 // The sensor log on disk: created whole, readings appended in place, the file always the compact
-// JSON of the whole log, and the samples' text form.
+// JSON of the whole log.
 
 #include "sensors/registo_sensores.h"
-#include "sensors/texto_amostras.h"
 
 #include "fakes/memory_storage.h"
 #include "fakes/temp_folder.h"
@@ -37,14 +36,14 @@ protected:
 TEST_F(RegistoSensoresTest, AnEmptyLogIsWrittenWhole)
 {
     RegistoSensores registo(storage);
-    ASSERT_TRUE(registo.criar(ficheiro, SensorLista(7, "", "")));
+    ASSERT_TRUE(registo.criar(ficheiro, SensorLista::nova(7, "", "")));
     EXPECT_EQ(noDisco(), R"({"jogo_id":7,"enviado":false,"tipo":"","nome_sensor":"","data":[]})");
 }
 
 TEST_F(RegistoSensoresTest, EveryReadingLeavesTheWholeLogOnDiskInArrivalOrder)
 {
     RegistoSensores registo(storage);
-    ASSERT_TRUE(registo.criar(ficheiro, SensorLista(3, "particulas", "Vilmora PM 01")));
+    ASSERT_TRUE(registo.criar(ficheiro, SensorLista::nova(3, "particulas", "Vilmora PM 01")));
     const SensorData leituras[] = {amostra(0, 12, 20, 40.5f, -8.25f, "03/15/2026 10:30:01"),
                                    amostra(0, 14, 16, 40.51f, -8.2501f, "03/15/2026 10:30:02"),
                                    amostra(0, 1, 2, 0.1f, 1e-7f, "03/15/2026 10:30:03")};
@@ -64,7 +63,7 @@ TEST_F(RegistoSensoresTest, EveryReadingLeavesTheWholeLogOnDiskInArrivalOrder)
 TEST_F(RegistoSensoresTest, AFailedWriteIsMadeGoodByTheNextReading)
 {
     RegistoSensores registo(storage);
-    ASSERT_TRUE(registo.criar(ficheiro, SensorLista(3, "ruido", "Vilmora SOM 2")));
+    ASSERT_TRUE(registo.criar(ficheiro, SensorLista::nova(3, "ruido", "Vilmora SOM 2")));
     std::filesystem::remove(ficheiro); // the file goes away under the log
     EXPECT_FALSE(registo.acrescentar(amostra(55, 0, 0, 1, 2, "a")));
     ASSERT_TRUE(registo.acrescentar(amostra(56, 0, 0, 1, 2, "b")));
@@ -79,20 +78,10 @@ TEST(RegistoSensores, StorageWithoutInPlaceWritesGetsTheWholeFile)
     fakes::MemoryStorage storage;
     storage.writable = true;
     RegistoSensores registo(storage);
-    ASSERT_TRUE(registo.criar("/data/sensordata/x.json", SensorLista(1, "ruido", "s")));
+    ASSERT_TRUE(registo.criar("/data/sensordata/x.json", SensorLista::nova(1, "ruido", "s")));
     ASSERT_TRUE(registo.acrescentar(amostra(30, 0, 0, 0, 0, "t1")));
     ASSERT_TRUE(registo.acrescentar(amostra(31, 0, 0, 0, 0, "t2")));
     EXPECT_EQ(storage.readText("/data/sensordata/x.json").value(), toJson(registo.lista()));
-}
-
-TEST(TextoAmostras, ReadingsAsTheTextSentToThePlatform)
-{
-    SensorLista lista(1, "particulas", "s");
-    EXPECT_EQ(textoAmostras(lista), "");
-    lista.data.push_back(amostra(55, 12, 20, 40.5f, -8.25f, "03/15/2026 10:30:00"));
-    EXPECT_EQ(textoAmostras(lista), "55&12&20&40.5&-8.25&03/15/2026 10:30:00");
-    lista.data.push_back(amostra(0, 1, 2, 38.7223f, -9.1393f, "t"));
-    EXPECT_EQ(textoAmostras(lista), "55&12&20&40.5&-8.25&03/15/2026 10:30:00|0&1&2&38.7223&-9.1393&t");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "sim_options.h"
 #include "sim_readings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -29,6 +30,23 @@ void onStop(int)
 
 // Readings that wait unread beyond this are dropped, so a reader that comes back gets fresh ones.
 constexpr int kStaleBytes = 512;
+
+// Nobody reads: drops what waits unread ahead of the line just written, so that a reader that
+// opens the terminal finds one whole, fresh reading waiting (and never an empty terminal).
+void dropStale(int keeper, int justWritten)
+{
+    int pending = 0;
+    if (::ioctl(keeper, FIONREAD, &pending) != 0 || pending <= kStaleBytes)
+        return;
+    int stale = pending - justWritten;
+    char buffer[1024];
+    while (stale > 0) {
+        const ssize_t n = ::read(keeper, buffer, static_cast<std::size_t>(std::min(stale, static_cast<int>(sizeof buffer))));
+        if (n <= 0)
+            return;
+        stale -= static_cast<int>(n);
+    }
+}
 
 void addNanoseconds(timespec& t, long long ns)
 {
@@ -75,6 +93,7 @@ int main(int argc, char** argv)
         (void)::tcsetattr(keeper, TCSANOW, &mode);
     }
     (void)::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    (void)::fcntl(keeper, F_SETFL, ::fcntl(keeper, F_GETFL) | O_NONBLOCK);
 
     std::signal(SIGINT, onStop);
     std::signal(SIGTERM, onStop);
@@ -91,15 +110,13 @@ int main(int argc, char** argv)
     ::clock_gettime(CLOCK_MONOTONIC, &next);
     long sent = 0;
     while (!g_stop && (!options.count || sent < *options.count)) {
-        int pending = 0;
-        if (::ioctl(keeper, FIONREAD, &pending) == 0 && pending > kStaleBytes)
-            (void)::tcflush(keeper, TCIFLUSH);
         const std::string line = readings.next() + "\n";
         const ssize_t n = ::write(master, line.data(), line.size());
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
             std::cerr << "vilmora-sensor-sim: cannot write to " << terminal << ": " << std::strerror(errno) << "\n";
             return 1;
         }
+        dropStale(keeper, n > 0 ? static_cast<int>(n) : 0);
         ++sent;
         addNanoseconds(next, period);
         while (!g_stop && ::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr) == EINTR) {
