@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace vilmora {
 namespace {
 
@@ -71,6 +75,33 @@ TEST_F(RegistoSensoresTest, AFailedWriteIsMadeGoodByTheNextReading)
     ASSERT_TRUE(lido);
     ASSERT_EQ(lido->data.size(), 2u); // nothing that the log holds is missing from the file
     EXPECT_EQ(lido->data[0].som, 55);
+}
+
+TEST_F(RegistoSensoresTest, AProgramKilledWhileWritingLeavesAWholeReadableLog)
+{
+    for (const int ms : {3, 17, 40}) {
+        std::filesystem::remove(ficheiro);
+        const pid_t filho = ::fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            RegistoSensores registo(storage);
+            if (!registo.criar(ficheiro, SensorLista::nova(3, "particulas", "Vilmora PM 01")))
+                ::_exit(2);
+            for (int i = 0;; ++i)
+                (void)registo.acrescentar(amostra(0, i % 100, i % 150, 40.5f, -8.25f, "03/15/2026 10:30:01"));
+        }
+        ::usleep(ms * 1000);
+        ::kill(filho, SIGKILL);
+        int estado = 0;
+        ::waitpid(filho, &estado, 0);
+        ASSERT_TRUE(WIFSIGNALED(estado)) << "the writer ended by itself";
+        if (!std::filesystem::exists(ficheiro))
+            continue; // killed before the log was created
+        const auto lido = SensorLista::CreateFromJSON(noDisco());
+        ASSERT_TRUE(lido) << "killed after " << ms << " ms: " << lido.message();
+        for (std::size_t i = 0; i < lido->data.size(); ++i)
+            ASSERT_EQ(lido->data[i].pm25, static_cast<int>(i % 100)); // in order, none lost in between
+    }
 }
 
 TEST(RegistoSensores, StorageWithoutInPlaceWritesGetsTheWholeFile)
