@@ -293,7 +293,7 @@ jogo_controller = node("Jogo", None, [{"behaviour": "Jogo", "fields": {
     "header_txt": J + "header/header_txt", "bt_voltar": J + "header/bt_voltar", "footer": J + "footer",
     "panel_slide1": J + "panel_slide1", "myScrollRect1": J + "panel_slide1/myScrollRect1",
     **{n: JL + n for n in ["label_pronto_jogar", "label_jogoprivado", "label_descarregar", "content_listaA", "content_listaB", "content_listaC"]},
-    "inputField_codigo": J + "footer/inputField_codigo", "bt_codigo": J + "footer/bt_codigo", "mapaOnline": {"object": "MapaOnline"},
+    "inputField_codigo": J + "footer/inputField_codigo", "bt_codigo": J + "footer/bt_codigo", "footer_txt": J + "footer/footer_txt", "mapaOnline": {"object": "MapaOnline"},
     **jogo_campos(jogo, "Canvas/")}}])
 screen = {"config": {
     "url_api_producao": "https://vilmora.example/api/", "url_api_dev": "https://localhost:8443/api/",
