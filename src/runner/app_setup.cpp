@@ -64,12 +64,11 @@ App::App(const Options& givenOptions, ClockKind clockKind)
       http(curlOptions()),
       // A headless run moves only where its script says; a window may use the system's source.
       location(log, {options.nmea, options.display == DisplayMode::Window}),
-      platform{log, clock, storage, images, device, &http, &zip, &x509},
+      // Complete before the core is made: the behaviours it registers keep the players they are given.
+      platform{.log = log, .clock = clock, .storage = storage, .images = images, .device = device, .http = &http,
+               .zip = &zip, .x509 = &x509, .location = &location, .audio = &media, .movies = &media},
       core(platform)
 {
-    platform.audio = &media;
-    platform.movies = &media;
-    platform.location = &location;
 }
 
 platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind clockKind)
