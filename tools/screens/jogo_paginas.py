@@ -169,7 +169,7 @@ CAMPOS = ["panel_slide2", "myScrollRect2", "bt_sensorSim", "bt_sensorNao", "intr
     "text_dos_autores", "bt_continuar4", "panel_sensores", "texto_ajuda", "bt_bluetooth", "bt_blue_continuar",
     "bt_fazdecontaqtemsensor", "footer_jogo", "bt_ar_footer", "bt_mapa", "bt_sensores_footer", "num_marcadores_txt",
     "num_perguntas_txt", "tempo_txt", "panel_info", "myScrollRect7", "contentor", "bt_ok", "label_bt_ok",
-    "texto_sobreJogo", "panel_mapa", "bt_fechar_mapa", "panel_fullscrnImage", "rawimg_fullscrn", "rectangle_70", "rectangle_71", "rectangle_72", "rectangle_73", "rectangle_direcoes"]
+    "texto_sobreJogo", "panel_mapa", "bt_fechar_mapa", "label_bt_fechar_mapa", "panel_fullscrnImage", "rawimg_fullscrn", "rectangle_70", "rectangle_71", "rectangle_72", "rectangle_73", "rectangle_direcoes"]
 CAMPOS += ["bt_opcao%d" % i for i in range(1, 5)] + ["opcao%d" % i for i in range(1, 5)]
 CAMPOS += ["toggle_bt%d" % i for i in range(1, 5)] + ["togglebt_text%d" % i for i in range(1, 5)]
 CAMPOS += ["knob%d" % i for i in range(1, 6)]
