@@ -113,6 +113,8 @@ void Jogo::criarLinhaInfo(const std::string& titulo, const std::string& texto, i
         m_platform.log.error("[Jogo] Linha da informação não criada: " + feita.message());
         return;
     }
+    // Named by its kind, so each row has its own path in the panel.
+    (*feita)->setName("info_" + std::to_string(tipo));
     if (auto* linha = (*feita)->component<linha_info_jogo>())
         linha->SetData(titulo, texto, tipo);
     else
