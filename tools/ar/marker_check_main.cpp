@@ -1,0 +1,37 @@
+// vilmora-marker-check: rates pictures as printed markers, one line per picture.
+
+#include "platform/opencv/marker_model.h"
+#include "platform/opencv/target_rating.h"
+#include "tool_options.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+int main(int argc, char** argv)
+{
+    const auto parsed = artools::parseMarkerCheckOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed) {
+        std::cerr << "vilmora-marker-check: " << parsed.message() << "\n\n" << artools::kMarkerCheckHelp;
+        return 2;
+    }
+    if (parsed->help) {
+        std::cout << artools::kMarkerCheckHelp;
+        return 0;
+    }
+    int status = 0;
+    for (const auto& picture : parsed->options.pictures) {
+        std::ifstream in(picture, std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto model = in ? platform::opencv::makeMarkerModel(bytes)
+                        : platform::Result<platform::opencv::MarkerModel>(platform::Error{"cannot open the file"});
+        if (!model) {
+            std::cerr << "vilmora-marker-check: " << picture.string() << ": " << model.message() << "\n";
+            status = 1;
+            continue;
+        }
+        const auto rating = platform::opencv::rateMarker(*model);
+        std::cout << picture.string() << ": " << rating.score << "/100 " << rating.reason << "\n";
+    }
+    return status;
+}

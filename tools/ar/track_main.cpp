@@ -1,0 +1,75 @@
+// vilmora-track: the AR engine alone on a camera sequence, one JSON line per frame.
+
+#include "platform/opencv/camera_source.h"
+#include "platform/opencv/marker_model.h"
+#include "platform/opencv/target_rating.h"
+#include "platform/opencv/tracking_core.h"
+#include "tool_options.h"
+#include "track_output.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+namespace {
+
+int fail(const std::string& message)
+{
+    std::cerr << "vilmora-track: " << message << "\n";
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto parsed = artools::parseTrackOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed) {
+        std::cerr << "vilmora-track: " << parsed.message() << "\n\n" << artools::kTrackHelp;
+        return 2;
+    }
+    if (parsed->help) {
+        std::cout << artools::kTrackHelp;
+        return 0;
+    }
+    const artools::TrackOptions& o = parsed->options;
+    std::ifstream in(o.target, std::ios::binary);
+    if (!in)
+        return fail("cannot open the target picture " + o.target.string());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto model = platform::opencv::makeMarkerModel(bytes);
+    if (!model)
+        return fail(o.target.string() + ": " + model.message());
+    const auto rating = platform::opencv::rateMarker(*model);
+    std::cerr << "vilmora-track: " << o.target.string() << " rated " << rating.score << "/100: " << rating.reason << "\n";
+
+    const auto spec = platform::opencv::parseCameraSpec(o.sequence);
+    if (!spec)
+        return fail(spec.message());
+    auto source = platform::opencv::openCamera(*spec, platform::opencv::Loop::No);
+    if (!source)
+        return fail(source.message());
+
+    using Mode = platform::opencv::DetectionMode;
+    platform::opencv::TrackingCore core(o.background ? Mode::Background : Mode::OnFrame, o.intrinsics,
+                                        o.fieldOfViewDegrees);
+    const int id = core.addTarget(std::make_shared<const platform::opencv::MarkerModel>(std::move(*model)),
+                                  o.widthMetres);
+    for (int frame = 0;; ++frame) {
+        auto picture = (*source)->next();
+        if (!picture)
+            return fail(picture.message());
+        if (picture->empty())
+            break;
+        const auto start = std::chrono::steady_clock::now();
+        cv::Mat gray;
+        cv::cvtColor(*picture, gray, cv::COLOR_BGR2GRAY);
+        core.processFrame(gray);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::cout << artools::trackLine(frame, core.report(id), ms) << "\n";
+    }
+    return std::cout.flush() ? 0 : 1;
+}
