@@ -4,9 +4,7 @@
 #include "platform/opencv/target_rating.h"
 #include "tool_options.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 int main(int argc, char** argv)
 {
@@ -21,10 +19,9 @@ int main(int argc, char** argv)
     }
     int status = 0;
     for (const auto& picture : parsed->options.pictures) {
-        std::ifstream in(picture, std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        auto model = in ? platform::opencv::makeMarkerModel(bytes)
-                        : platform::Result<platform::opencv::MarkerModel>(platform::Error{"cannot open the file"});
+        const auto bytes = platform::opencv::readPictureFile(picture);
+        auto model = bytes ? platform::opencv::makeMarkerModel(*bytes)
+                           : platform::Result<platform::opencv::MarkerModel>(bytes.error());
         if (!model) {
             std::cerr << "vilmora-marker-check: " << picture.string() << ": " << model.message() << "\n";
             status = 1;

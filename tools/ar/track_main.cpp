@@ -10,9 +10,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <chrono>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 namespace {
 
@@ -36,11 +34,10 @@ int main(int argc, char** argv)
         return 0;
     }
     const artools::TrackOptions& o = parsed->options;
-    std::ifstream in(o.target, std::ios::binary);
-    if (!in)
-        return fail("cannot open the target picture " + o.target.string());
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto model = platform::opencv::makeMarkerModel(bytes);
+    const auto bytes = platform::opencv::readPictureFile(o.target);
+    if (!bytes)
+        return fail(bytes.message());
+    auto model = platform::opencv::makeMarkerModel(*bytes);
     if (!model)
         return fail(o.target.string() + ": " + model.message());
     const auto rating = platform::opencv::rateMarker(*model);

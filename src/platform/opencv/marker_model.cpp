@@ -7,6 +7,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <fstream>
 
 namespace platform::opencv {
 
@@ -101,6 +102,22 @@ Result<MarkerModel> makeMarkerModel(const cv::Mat& picture)
     } catch (const cv::Exception& e) {
         return cvError("cannot prepare the picture", e);
     }
+}
+
+Result<std::vector<std::uint8_t>> readPictureFile(const std::filesystem::path& file)
+{
+    constexpr std::uintmax_t kLargest = 64u << 20;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return Error{"cannot open the marker picture " + file.string() + ": not a file"};
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size > kLargest)
+        return Error{"cannot open the marker picture " + file.string() + (ec ? ": " + ec.message() : ": larger than 64 MB")};
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes(size);
+    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size)))
+        return Error{"cannot open the marker picture " + file.string()};
+    return bytes;
 }
 
 Result<MarkerModel> makeMarkerModel(const std::vector<std::uint8_t>& encoded)

@@ -7,6 +7,7 @@
 #include <opencv2/core.hpp>
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 namespace platform::opencv {
@@ -23,6 +24,10 @@ struct MarkerModel {
     // The four corners in model pixels: top-left, top-right, bottom-right, bottom-left.
     std::vector<cv::Point2f> corners() const;
 };
+
+// The bytes of a marker picture file; refuses what is not a regular file or is larger than a
+// picture can sensibly be (64 MB).
+Result<std::vector<std::uint8_t>> readPictureFile(const std::filesystem::path& file);
 
 // From encoded picture bytes (PNG, JPEG, ...).
 Result<MarkerModel> makeMarkerModel(const std::vector<std::uint8_t>& encoded);

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 namespace platform::opencv {
 
@@ -81,11 +79,10 @@ void OpenCvArEngine::unsubscribe(ArSubscription subscription)
 Result<std::shared_ptr<ImageTarget>> OpenCvArEngine::createImageTarget(const std::filesystem::path& picture,
                                                                        float widthMetres, const std::string& name)
 {
-    std::ifstream in(picture, std::ios::binary);
-    if (!in)
-        return Error{"cannot open the marker picture " + picture.string()};
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto made = createImageTarget(bytes, widthMetres, name);
+    auto bytes = readPictureFile(picture);
+    if (!bytes)
+        return bytes.error();
+    auto made = createImageTarget(*bytes, widthMetres, name);
     if (!made)
         return Error{picture.string() + ": " + made.message()};
     return made;

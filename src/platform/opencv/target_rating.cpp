@@ -60,8 +60,9 @@ TargetRating rateMarker(const MarkerModel& model)
         const char* reason;
     } factors[] = {
         {std::min(1.0, double(model.keypoints.size()) / kEnoughCorners), "few corners: the picture is too plain"},
-        {spreadShare(model), "the corners are bunched in one part of the picture"},
-        {distinctShare(model), "a repeated pattern: its parts look alike"},
+        // Even a rich picture has some look-alike corners, and a few empty cells: full marks before all.
+        {std::clamp(spreadShare(model) / 0.85, 0.0, 1.0), "the corners are bunched in one part of the picture"},
+        {std::clamp((distinctShare(model) - 0.15) / 0.45, 0.0, 1.0), "a repeated pattern: its parts look alike"},
         {std::min(1.0, deviation[0] / 32.0), "low contrast"},
     };
     double product = 1.0;

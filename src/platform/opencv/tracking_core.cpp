@@ -15,6 +15,7 @@ namespace {
 constexpr int kMissFrames = 1;        // failed frames that keep the last report
 constexpr double kExtendedShare = 0.35; // below this share of the marker in view: extended tracking
 constexpr int kLimitedInliers = 14;
+constexpr double kLeavingShare = 0.2;
 
 std::array<cv::Point2f, 4> cornersOf(const MarkerModel& model, const cv::Matx33d& h)
 {
@@ -69,6 +70,12 @@ const TargetReport& TrackingCore::report(int id) const
     static const TargetReport none;
     const auto it = m_targets.find(id);
     return it == m_targets.end() ? none : it->second.report;
+}
+
+void TrackingCore::waitForDetection()
+{
+    if (m_detection.valid())
+        m_detection.wait();
 }
 
 void TrackingCore::reset()
@@ -135,7 +142,9 @@ void TrackingCore::track(Target& target, const FlowFrame& from, const FlowFrame&
         target.detectedLastFrame = true;
         return;
     }
-    if (++target.misses > kMissFrames) {
+    // A marker that went on out of the frame is gone at once; one in view may be back next frame.
+    const bool leaving = visibleShare(*target.model, predicted, to.gray.size()) < kLeavingShare;
+    if (++target.misses > kMissFrames || leaving) {
         target.phase = Phase::Lost;
         target.motion = cv::Matx33d::eye();
         target.report = {};

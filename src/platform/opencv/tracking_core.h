@@ -44,6 +44,9 @@ public:
     // One grey 8-bit frame; every target's report is current afterwards.
     void processFrame(const cv::Mat& gray);
     const TargetReport& report(int id) const;
+    // Waits for a background detection in flight: what a camera's frame interval allows, for tools
+    // and tests that play frames faster than a camera.
+    void waitForDetection();
     // Forgets the frames seen, e.g. after a pause: every target starts again from detection.
     void reset();
 
