@@ -1,6 +1,7 @@
 #include "runner/app_setup.h"
 
 #include "app/app_behaviours.h"
+#include "platform/opencv/make_engine.h"
 
 #include <map>
 #include <string>
@@ -55,6 +56,15 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
 
     platform::Http* http = app->platform.http;
     app->engine.onFrameStart([http] { http->pump(); });
+    if (options.arEngine) {
+        auto ar = platform::opencv::makeOpenCvArEngine(
+            app->log, {options.camera, options.cameraIntrinsics, options.cameraFov});
+        if (!ar)
+            return platform::Error{ar.message()};
+        app->ar = std::move(*ar);
+        app->platform.ar = app->ar.get();
+        app->engine.onFrameStart([ar = app->ar.get()] { ar->update(); });
+    }
 
     if (auto loaded = app->screens.loadScreen("screens/main.json"); !loaded)
         return platform::Error{"cannot load the main screen: " + loaded.message()};

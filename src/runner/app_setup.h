@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/resources.h"
 #include "engine/screen_loader.h"
+#include "platform/ar_engine.h"
 #include "platform/curl/curl_http.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/libzip/libzip_zip.h"
@@ -45,6 +46,7 @@ struct App {
     platform::curl::CurlHttp http;
     platform::libzip::LibzipZip zip;
     platform::openssl::OpenSslX509 x509;
+    std::unique_ptr<platform::ArEngine> ar; // with --ar-engine; outlives the engine's behaviours
     platform::Platform platform;
     engine::Engine engine;
     engine::Resources resources;

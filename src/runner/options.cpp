@@ -76,7 +76,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const D
             value = arg.substr(eq + 1);
         }
         static const char* const withValue[] = {"--script", "--data-dir", "--cache-dir", "--assets-dir",
-                                                "--api", "--storage", "--web"};
+                                                "--api", "--storage", "--web", "--ar-engine", "--camera",
+                                                "--camera-intrinsics", "--camera-fov"};
         bool known = false;
         for (const char* option : withValue)
             known = known || name == option;
@@ -102,9 +103,26 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const D
             o.api = *value;
         else if (name == "--storage")
             o.storage = *value;
-        else
+        else if (name == "--web")
             o.web = *value;
+        else if (name == "--ar-engine") {
+            if (*value != "opencv")
+                return fail("unknown AR engine " + *value + " (there is: opencv)");
+            o.arEngine = *value;
+        } else if (name == "--camera")
+            o.camera = *value;
+        else if (name == "--camera-intrinsics")
+            o.cameraIntrinsics = *value;
+        else {
+            char* end = nullptr;
+            o.cameraFov = std::strtod(value->c_str(), &end);
+            if (end != value->c_str() + value->size() || !(o.cameraFov > 0 && o.cameraFov < 180))
+                return fail("option --camera-fov needs degrees between 0 and 180");
+        }
     }
+    // A camera means the engine that reads it.
+    if ((o.camera || o.cameraIntrinsics) && !o.arEngine)
+        o.arEngine = "opencv";
     return parsed;
 }
 
@@ -124,6 +142,11 @@ std::string usageText(std::string_view program)
             "  --api URL           base address of the platform's API (both production and development)\n"
             "  --storage URL       base address of the platform's file storage (both)\n"
             "  --web URL           the platform's web host (privacy page, site address)\n"
+            "  --ar-engine opencv  the AR engine: image targets found and tracked on camera frames\n"
+            "  --camera CAMERA     the AR camera: a V4L2 device (0, /dev/video0), a video file or a\n"
+            "                      folder of pictures played in file-name order, again and again\n"
+            "  --camera-intrinsics FX,FY,CX,CY  the camera's focal lengths and centre in pixels\n"
+            "  --camera-fov DEG    else its horizontal field of view (default 60)\n"
             "  --help              show this text\n";
     return text;
 }

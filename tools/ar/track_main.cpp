@@ -62,9 +62,13 @@ int main(int argc, char** argv)
         if (picture->empty())
             break;
         const auto start = std::chrono::steady_clock::now();
-        cv::Mat gray;
-        cv::cvtColor(*picture, gray, cv::COLOR_BGR2GRAY);
-        core.processFrame(gray);
+        try {
+            cv::Mat gray;
+            cv::cvtColor(*picture, gray, cv::COLOR_BGR2GRAY);
+            core.processFrame(gray);
+        } catch (const cv::Exception& e) {
+            return fail("frame " + std::to_string(frame) + " could not be processed: " + e.err);
+        }
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::cout << artools::trackLine(frame, core.report(id), ms) << "\n";
     }
