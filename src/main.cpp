@@ -3,6 +3,7 @@
 
 #include "runner/app_setup.h"
 #include "runner/headless_loop.h"
+#include "runner/location_command.h"
 #include "runner/options.h"
 #include "runner/screenshot_command.h"
 #include "runner/script_runner.h"
@@ -66,7 +67,8 @@ int runHeadlessApp(const vilmora::Options& options)
         const auto text = readScript(app, *options.script);
         if (!text)
             return 1;
-        script = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock);
+        script = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock, &app.resources);
+        vilmora::addLocationCommand(*script, [&app](const platform::LocationFix& fix) { app.location.setFix(fix); });
         if (auto loaded = script->load(*text); !loaded)
             return finishScript(scriptName, *script);
     }
@@ -106,7 +108,8 @@ int runWindowApp(const vilmora::Options& options, int& argc, char** argv)
         if (!text)
             return 1;
         scriptText = std::move(*text);
-        script = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock);
+        script = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock, &app.resources);
+        vilmora::addLocationCommand(*script, [&app](const platform::LocationFix& fix) { app.location.setFix(fix); });
     }
 
     platform::qt::WindowHooks hooks;

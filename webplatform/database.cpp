@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace vilmora::webplatform {
 
 namespace {
@@ -20,26 +22,20 @@ CREATE TABLE IF NOT EXISTS private_codes (
     code TEXT PRIMARY KEY,
     game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE
 );
-CREATE TABLE IF NOT EXISTS statistics (
+CREATE TABLE IF NOT EXISTS received_forms (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
+    path TEXT NOT NULL,
     received_at TEXT NOT NULL,
-    jogo_id TEXT NOT NULL,
-    pontos TEXT NOT NULL,
-    pontos_ra TEXT NOT NULL,
-    resp_corretas TEXT NOT NULL,
-    resp_erradas TEXT NOT NULL,
-    tempo TEXT NOT NULL,
-    historico TEXT NOT NULL,
-    labeljson TEXT
+    jogo_id INTEGER
 );
-CREATE TABLE IF NOT EXISTS sensor_logs (
-    id INTEGER PRIMARY KEY AUTOINCREMENT,
-    received_at TEXT NOT NULL,
-    jogo_id TEXT NOT NULL,
-    tipo TEXT NOT NULL,
-    nome_sensor TEXT NOT NULL,
-    textSensorData TEXT NOT NULL
+CREATE TABLE IF NOT EXISTS received_fields (
+    form_id INTEGER NOT NULL REFERENCES received_forms(id) ON DELETE CASCADE,
+    position INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    value TEXT NOT NULL,
+    PRIMARY KEY (form_id, position)
 );
+CREATE INDEX IF NOT EXISTS received_forms_by_game ON received_forms (jogo_id, id);
 )sql";
 
 // One prepared statement; parameters are bound by position, starting at 1.
@@ -143,6 +139,8 @@ platform::Result<std::unique_ptr<Database>> Database::open(const std::filesystem
     sqlite3_busy_timeout(handle, 5000);
     if (auto created = database->execute(kSchema); !created)
         return created.error();
+    if (auto moved = database->moveEarlierForms(); !moved)
+        return moved.error();
     return database;
 }
 
@@ -209,65 +207,133 @@ platform::Result<std::optional<int>> Database::privateGameId(std::string_view co
     return id;
 }
 
-platform::Result<void> Database::saveStatistics(const ReceivedStatistics& record)
+platform::Result<void> Database::saveForm(const ReceivedForm& form)
 {
     std::lock_guard lock(m_mutex);
-    Statement insert(m_handle,
-        "INSERT INTO statistics (received_at, jogo_id, pontos, pontos_ra, resp_corretas, "
-        "resp_erradas, tempo, historico, labeljson) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    insert.bind(record.receivedAt)
-        .bind(record.jogo_id)
-        .bind(record.pontos)
-        .bind(record.pontos_ra)
-        .bind(record.resp_corretas)
-        .bind(record.resp_erradas)
-        .bind(record.tempo)
-        .bind(record.historico)
-        .bind(record.labeljson);
-    return insert.finish();
+    if (auto begun = execute("BEGIN IMMEDIATE;"); !begun)
+        return begun;
+    auto saved = insertForm(form);
+    if (!saved) {
+        (void)execute("ROLLBACK;");
+        return saved;
+    }
+    return execute("COMMIT;");
 }
 
-platform::Result<void> Database::saveSensorLog(const ReceivedSensorLog& record)
+platform::Result<void> Database::insertForm(const ReceivedForm& form)
 {
-    std::lock_guard lock(m_mutex);
-    Statement insert(m_handle,
-        "INSERT INTO sensor_logs (received_at, jogo_id, tipo, nome_sensor, textSensorData) "
-        "VALUES (?, ?, ?, ?, ?)");
-    insert.bind(record.receivedAt)
-        .bind(record.jogo_id)
-        .bind(record.tipo)
-        .bind(record.nome_sensor)
-        .bind(record.textSensorData);
-    return insert.finish();
+    std::optional<long long> jogoId;
+    if (const auto id = form.value("jogo_id"); id && !id->empty()
+        && id->find_first_not_of("0123456789") == std::string::npos && id->size() < 10)
+        jogoId = std::stoll(*id);
+
+    Statement insertForm(m_handle, "INSERT INTO received_forms (path, received_at, jogo_id) VALUES (?, ?, ?)");
+    insertForm.bind(form.path).bind(form.receivedAt);
+    if (jogoId)
+        insertForm.bind(*jogoId);
+    else
+        insertForm.bind(std::optional<std::string>());
+    auto saved = insertForm.finish();
+    const long long formId = sqlite3_last_insert_rowid(m_handle);
+    for (std::size_t position = 0; saved && position < form.fields.size(); ++position) {
+        Statement insertField(m_handle,
+            "INSERT INTO received_fields (form_id, position, name, value) VALUES (?, ?, ?, ?)");
+        insertField.bind(formId)
+            .bind(static_cast<long long>(position))
+            .bind(form.fields[position].first)
+            .bind(form.fields[position].second);
+        saved = insertField.finish();
+    }
+    return saved;
 }
 
-platform::Result<std::vector<ReceivedStatistics>> Database::statistics()
+// Earlier versions kept the two forms in tables of fixed columns, in the forms' own field order; their
+// rows move into the received forms, oldest first, and the old tables go, all in one transaction.
+platform::Result<void> Database::moveEarlierForms()
+{
+    const auto tableExists = [this](const char* name) {
+        Statement exists(m_handle, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
+        exists.bind(std::string_view(name));
+        return exists.step() && exists.integer(0) > 0;
+    };
+
+    struct OldTable {
+        const char* name;
+        const char* path;
+        const char* select;
+        std::vector<const char*> columns;
+    };
+    const OldTable tables[] = {
+        {"statistics", "saveEstatistica",
+            "SELECT received_at, jogo_id, pontos, pontos_ra, resp_corretas, resp_erradas, tempo, historico, labeljson "
+            "FROM statistics ORDER BY id",
+            {"jogo_id", "pontos", "pontos_ra", "resp_corretas", "resp_erradas", "tempo", "historico", "labeljson"}},
+        {"sensor_logs", "saveSensorValores",
+            "SELECT received_at, jogo_id, tipo, nome_sensor, textSensorData FROM sensor_logs ORDER BY id",
+            {"jogo_id", "tipo", "nome_sensor", "textSensorData"}},
+    };
+    std::vector<ReceivedForm> forms;
+    std::string drop;
+    for (const auto& table : tables) {
+        if (!tableExists(table.name))
+            continue;
+        drop += std::string("DROP TABLE ") + table.name + ";";
+        Statement query(m_handle, table.select);
+        while (query.step()) {
+            ReceivedForm form{table.path, query.text(0), {}};
+            for (std::size_t n = 0; n < table.columns.size(); ++n) {
+                if (auto value = query.optionalText(int(n) + 1))
+                    form.fields.emplace_back(table.columns[n], std::move(*value));
+            }
+            forms.push_back(std::move(form));
+        }
+        if (auto done = query.result(); !done)
+            return done;
+    }
+    std::stable_sort(forms.begin(), forms.end(),
+        [](const ReceivedForm& a, const ReceivedForm& b) { return a.receivedAt < b.receivedAt; });
+
+    if (drop.empty())
+        return platform::success();
+    if (auto begun = execute("BEGIN IMMEDIATE;"); !begun)
+        return begun;
+    for (const auto& form : forms) {
+        if (auto inserted = insertForm(form); !inserted) {
+            (void)execute("ROLLBACK;");
+            return inserted;
+        }
+    }
+    if (auto dropped = execute(drop.c_str()); !dropped) {
+        (void)execute("ROLLBACK;");
+        return dropped;
+    }
+    return execute("COMMIT;");
+}
+
+platform::Result<std::vector<ReceivedForm>> Database::receivedForms(std::optional<int> jogoId)
 {
     std::lock_guard lock(m_mutex);
     Statement query(m_handle,
-        "SELECT received_at, jogo_id, pontos, pontos_ra, resp_corretas, resp_erradas, tempo, "
-        "historico, labeljson FROM statistics ORDER BY id");
-    std::vector<ReceivedStatistics> rows;
+        "SELECT f.id, f.path, f.received_at, d.name, d.value FROM received_forms f "
+        "LEFT JOIN received_fields d ON d.form_id = f.id "
+        "WHERE ? IS NULL OR f.jogo_id = ? ORDER BY f.id, d.position");
+    if (jogoId)
+        query.bind(static_cast<long long>(*jogoId)).bind(static_cast<long long>(*jogoId));
+    else
+        query.bind(std::optional<std::string>()).bind(std::optional<std::string>());
+    std::vector<ReceivedForm> forms;
+    long long current = -1;
     while (query.step()) {
-        rows.push_back({query.text(0), query.text(1), query.text(2), query.text(3), query.text(4),
-            query.text(5), query.text(6), query.text(7), query.optionalText(8)});
+        if (query.integer(0) != current) {
+            current = query.integer(0);
+            forms.push_back({query.text(1), query.text(2), {}});
+        }
+        if (auto name = query.optionalText(3))
+            forms.back().fields.emplace_back(std::move(*name), query.text(4));
     }
     if (auto done = query.result(); !done)
         return done.error();
-    return rows;
-}
-
-platform::Result<std::vector<ReceivedSensorLog>> Database::sensorLogs()
-{
-    std::lock_guard lock(m_mutex);
-    Statement query(m_handle,
-        "SELECT received_at, jogo_id, tipo, nome_sensor, textSensorData FROM sensor_logs ORDER BY id");
-    std::vector<ReceivedSensorLog> rows;
-    while (query.step())
-        rows.push_back({query.text(0), query.text(1), query.text(2), query.text(3), query.text(4)});
-    if (auto done = query.result(); !done)
-        return done.error();
-    return rows;
+    return forms;
 }
 
 } // namespace vilmora::webplatform

@@ -31,16 +31,17 @@ public:
     // The id of the private game with exactly this code, if any.
     platform::Result<std::optional<int>> privateGameId(std::string_view code);
 
-    platform::Result<void> saveStatistics(const ReceivedStatistics& record);
-    platform::Result<void> saveSensorLog(const ReceivedSensorLog& record);
+    // Keeps a received form with its fields in their order, all or nothing.
+    platform::Result<void> saveForm(const ReceivedForm& form);
 
-    // Everything received, oldest first.
-    platform::Result<std::vector<ReceivedStatistics>> statistics();
-    platform::Result<std::vector<ReceivedSensorLog>> sensorLogs();
+    // The forms received, oldest first: all of them, or those whose "jogo_id" is `jogoId`.
+    platform::Result<std::vector<ReceivedForm>> receivedForms(std::optional<int> jogoId = std::nullopt);
 
 private:
     explicit Database(sqlite3* handle);
     platform::Result<void> execute(const char* sql);
+    platform::Result<void> insertForm(const ReceivedForm& form);
+    platform::Result<void> moveEarlierForms();
 
     sqlite3* m_handle;
     std::mutex m_mutex;

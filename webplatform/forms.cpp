@@ -1,52 +1,151 @@
 #include "forms.h"
 
-#include <initializer_list>
-#include <optional>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <set>
 
 namespace vilmora::webplatform {
 
 namespace {
 
-std::optional<std::string> field(const FormFields& fields, const std::string& name)
+enum class Shape { Count, Signed, Text, ResultFileName, SensorSamples };
+
+struct FieldRule {
+    std::string_view name;
+    Shape shape;
+    bool required;
+};
+
+struct FormRules {
+    std::string_view path;
+    std::vector<FieldRule> fields;
+};
+
+// "labeljson" is sent by the administration console only.
+const std::vector<FormRules>& formRules()
 {
-    const auto it = fields.find(name);
-    if (it == fields.end())
-        return std::nullopt;
-    return it->second;
+    static const std::vector<FormRules> rules = {
+        {kStatisticsForm,
+            {{"jogo_id", Shape::Count, true}, {"pontos", Shape::Signed, true}, {"pontos_ra", Shape::Count, true},
+                {"resp_corretas", Shape::Count, true}, {"resp_erradas", Shape::Count, true},
+                {"tempo", Shape::Count, true}, {"historico", Shape::Text, true},
+                {"labeljson", Shape::ResultFileName, false}}},
+        {kSensorLogForm,
+            {{"jogo_id", Shape::Count, true}, {"tipo", Shape::Text, true}, {"nome_sensor", Shape::Text, true},
+                {"textSensorData", Shape::SensorSamples, true}}},
+    };
+    return rules;
 }
 
-platform::Result<void> requireAll(const FormFields& fields, std::initializer_list<const char*> names)
+bool isDigits(std::string_view text)
 {
-    std::string missing;
-    for (const char* name : names) {
-        if (!fields.contains(name))
-            missing += (missing.empty() ? "" : ", ") + std::string(name);
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isInteger(std::string_view text, bool allowSign)
+{
+    if (allowSign && text.starts_with('-'))
+        text.remove_prefix(1);
+    if (!isDigits(text))
+        return false;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// A finite number in plain or exponent notation with "." as decimal point ("40.6431", "-8.25", "1E-05").
+bool isNumber(std::string_view text)
+{
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string_view::npos)
+        return false;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+// Twelve digits of the start stamp and ".json".
+bool isResultFileName(std::string_view text)
+{
+    return text.size() == 17 && text.ends_with(".json") && isDigits(text.substr(0, 12));
+}
+
+bool hasShape(Shape shape, std::string_view value)
+{
+    switch (shape) {
+    case Shape::Count:
+        return isInteger(value, false);
+    case Shape::Signed:
+        return isInteger(value, true);
+    case Shape::Text:
+        return true;
+    case Shape::ResultFileName:
+        return isResultFileName(value);
+    case Shape::SensorSamples:
+        return parseSensorSamples(value).has_value();
     }
-    if (!missing.empty())
-        return platform::Error{"missing field(s): " + missing};
-    return platform::success();
+    return false;
 }
 
 } // namespace
 
-platform::Result<ReceivedStatistics> statisticsFromForm(const FormFields& fields, std::string receivedAt)
+std::optional<std::vector<SensorSample>> parseSensorSamples(std::string_view text)
 {
-    if (auto present = requireAll(fields,
-            {"jogo_id", "pontos", "pontos_ra", "resp_corretas", "resp_erradas", "tempo", "historico"});
-        !present)
-        return present.error();
-    return ReceivedStatistics{std::move(receivedAt), *field(fields, "jogo_id"),
-        *field(fields, "pontos"), *field(fields, "pontos_ra"), *field(fields, "resp_corretas"),
-        *field(fields, "resp_erradas"), *field(fields, "tempo"), *field(fields, "historico"),
-        field(fields, "labeljson")};
+    std::vector<SensorSample> samples;
+    if (text.empty())
+        return samples;
+    std::size_t start = 0;
+    while (true) {
+        const auto end = text.find('|', start);
+        auto rest = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        SensorSample sample;
+        for (std::size_t n = 0; n < sample.size(); ++n) {
+            const auto separator = rest.find('&');
+            const bool last = n + 1 == sample.size();
+            if (last != (separator == std::string_view::npos))
+                return std::nullopt;
+            sample[n] = std::string(rest.substr(0, separator));
+            if (!last)
+                rest.remove_prefix(separator + 1);
+        }
+        const bool valuesOk = isInteger(sample[0], true) && isInteger(sample[1], true) && isInteger(sample[2], true)
+            && isNumber(sample[3]) && isNumber(sample[4]);
+        if (!valuesOk)
+            return std::nullopt;
+        samples.push_back(std::move(sample));
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    return samples;
 }
 
-platform::Result<ReceivedSensorLog> sensorLogFromForm(const FormFields& fields, std::string receivedAt)
+platform::Result<ReceivedForm> acceptForm(std::string_view path, FormFields fields, std::string receivedAt)
 {
-    if (auto present = requireAll(fields, {"jogo_id", "tipo", "nome_sensor", "textSensorData"}); !present)
-        return present.error();
-    return ReceivedSensorLog{std::move(receivedAt), *field(fields, "jogo_id"), *field(fields, "tipo"),
-        *field(fields, "nome_sensor"), *field(fields, "textSensorData")};
+    const auto& rules = formRules();
+    const auto form = std::find_if(rules.begin(), rules.end(), [&](const FormRules& r) { return r.path == path; });
+    if (form == rules.end())
+        return platform::Error{"no form is received at " + std::string(path)};
+
+    std::set<std::string_view> seen;
+    for (const auto& [name, value] : fields) {
+        const auto field = std::find_if(form->fields.begin(), form->fields.end(),
+            [&](const FieldRule& f) { return f.name == name; });
+        if (field == form->fields.end())
+            return platform::Error{"unknown field: " + name};
+        if (!seen.insert(field->name).second)
+            return platform::Error{"field given twice: " + name};
+        if (!hasShape(field->shape, value))
+            return platform::Error{"bad value for field " + name};
+    }
+    std::string missing;
+    for (const auto& field : form->fields) {
+        if (field.required && !seen.contains(field.name))
+            missing += (missing.empty() ? "" : ", ") + std::string(field.name);
+    }
+    if (!missing.empty())
+        return platform::Error{"missing field(s): " + missing};
+    return ReceivedForm{std::string(path), std::move(receivedAt), std::move(fields)};
 }
 
 } // namespace vilmora::webplatform

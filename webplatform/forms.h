@@ -1,21 +1,31 @@
 #pragma once
-// Reading the URL-encoded forms the app posts into the records that are kept.
+// The forms the app posts to the API, field by field, and the check a form must pass to be kept.
 
 #include "platform/result.h"
 #include "records.h"
 
-#include <map>
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vilmora::webplatform {
 
-using FormFields = std::multimap<std::string, std::string>;
+inline constexpr std::string_view kStatisticsForm = "saveEstatistica";
+inline constexpr std::string_view kSensorLogForm = "saveSensorValores";
 
-// Every field of the form is required except "labeljson"; a field given twice counts once, first
-// value kept. Values are kept as received, unparsed.
-platform::Result<ReceivedStatistics> statisticsFromForm(const FormFields& fields, std::string receivedAt);
+// Checks a decoded form posted to `path` (one of the two above) against its fields: every required
+// field present, none unknown, none twice, and each value of its field's shape (numbers as plain
+// decimals, "labeljson" a result file name, "textSensorData" samples as below). Answers the form to
+// keep, fields in the order received, or what is wrong with it.
+platform::Result<ReceivedForm> acceptForm(std::string_view path, FormFields fields, std::string receivedAt);
 
-// "jogo_id", "tipo", "nome_sensor" and "textSensorData" are required; each may be empty.
-platform::Result<ReceivedSensorLog> sensorLogFromForm(const FormFields& fields, std::string receivedAt);
+// One sample of "textSensorData": som, pm25, pm10, latitude, longitude, time text, as sent.
+using SensorSample = std::array<std::string, 6>;
+
+// "55&12&20&40.5&-8.25&15/03/2024 10:31:00|…": samples joined by "|", their six values by "&";
+// the empty text holds none. Nothing when a sample is not of that shape.
+std::optional<std::vector<SensorSample>> parseSensorSamples(std::string_view text);
 
 } // namespace vilmora::webplatform

@@ -2,6 +2,7 @@
 
 #include "options.h"
 #include "platform_server.h"
+#include "received_list.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -34,6 +35,29 @@ int exportCertificates(const Options& options)
     std::cout << "wrote " << (options.exportDir / kRootDerName).string() << " and "
               << (options.exportDir / kIntermediateDerName).string() << std::endl;
     return 0;
+}
+
+int listReceived(const Options& options)
+{
+    const auto file = options.dataDir / "platform.db";
+    if (!std::filesystem::exists(file)) {
+        std::cerr << "vilmora-platform: nothing received yet (no " << file.string() << ")\n";
+        return 0;
+    }
+    auto database = Database::open(file);
+    if (!database) {
+        std::cerr << "vilmora-platform: " << database.message() << "\n";
+        return 1;
+    }
+    auto forms = (*database)->receivedForms();
+    if (!forms) {
+        std::cerr << "vilmora-platform: " << forms.message() << "\n";
+        return 1;
+    }
+    for (const auto& form : *forms)
+        std::cout << receivedFormLine(form) << "\n";
+    std::cout.flush();
+    return std::cout ? 0 : 1;
 }
 
 int serve(const Options& options)
@@ -75,6 +99,8 @@ int main(int argc, char** argv)
         return 0;
     case Action::ExportCertificates:
         return exportCertificates(*options);
+    case Action::ListReceived:
+        return listReceived(*options);
     case Action::Serve:
         break;
     }

@@ -16,6 +16,10 @@ platform::Result<Options> parseOptions(const std::vector<std::string>& arguments
             options.action = Action::ShowHelp;
             return options;
         }
+        if (name == "--list-received") {
+            options.action = Action::ListReceived;
+            continue;
+        }
         if (name != "--port" && name != "--data-dir" && name != "--content" && name != "--export-certs")
             return platform::Error{"unknown option: " + name};
         if (i + 1 >= arguments.size() || arguments[i + 1].empty())
@@ -43,13 +47,18 @@ const std::string& usage()
     static const std::string text = R"(Usage: vilmora-platform [options]
 
 Stand-in for the Vilmora web platform: the API under /api/, the file storage under /storage/ and the
-privacy page /privacidade.php, over HTTPS on 127.0.0.1 only.
+privacy page /privacidade.php, over HTTPS on 127.0.0.1 only. /tiles/<z>/<x>/<y>.png serves map tiles
+(Web Mercator, 256 px) drawn from the content's map outline; /jogos/<id> is a game's web page with the
+results and sensor logs its players sent.
 
   --port N            port to listen on; 0 (the default) picks a free one
   --data-dir DIR      certificates, database and packed games (default: $XDG_DATA_HOME/vilmora-platform)
   --content DIR       sample content to pack (default: the source tree's webplatform/content)
   --export-certs DIR  write the root and intermediate CA certificates as DER into DIR
                       (HARICA-Root-2021.der, GEANT-TLS-RSA-1.der) and exit
+  --list-received     print every form received in the data folder, oldest first, one JSON object a
+                      line: {"path": "saveEstatistica", "at": "<UTC time>", "fields": [["jogo_id", "1"], ...]}
+                      with the fields in the order received, and exit
   --help              show this text
 
 Once ready it prints "listening on https://localhost:PORT/" and logs one line per request on stderr.

@@ -10,7 +10,7 @@
 
 namespace vilmora::webplatform {
 
-enum class Action { Serve, ExportCertificates, ShowHelp };
+enum class Action { Serve, ExportCertificates, ListReceived, ShowHelp };
 
 struct Options {
     Action action = Action::Serve;

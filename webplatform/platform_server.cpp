@@ -34,6 +34,7 @@ struct PlatformServer::State {
     Certificates certificates;
     std::unique_ptr<Database> database;
     PublishedContent content;
+    std::unique_ptr<TileCache> tiles;
     std::unique_ptr<RouteContext> routes;
     std::unique_ptr<httplib::SSLServer> server;
     std::thread thread;
@@ -62,6 +63,9 @@ platform::Result<std::unique_ptr<PlatformServer>> PlatformServer::start(ServerCo
     auto catalogue = loadCatalogue(config.contentDir);
     if (!catalogue)
         return catalogue.error();
+    auto outline = loadMapOutline(config.contentDir);
+    if (!outline)
+        return outline.error();
     auto content = publishContent(std::move(*catalogue), config.dataDir);
     if (!content)
         return content.error();
@@ -73,8 +77,9 @@ platform::Result<std::unique_ptr<PlatformServer>> PlatformServer::start(ServerCo
     state->certificates = std::move(*certificates);
     state->database = std::move(*database);
     state->content = std::move(*content);
+    state->tiles = std::make_unique<TileCache>(std::move(*outline));
     state->routes = std::make_unique<RouteContext>(
-        RouteContext{state->content, *state->database, state->config.now});
+        RouteContext{state->content, *state->database, state->config.now, *state->tiles});
 
     const Certificates* chain = &state->certificates;
     state->server = std::make_unique<httplib::SSLServer>(

@@ -1,30 +1,31 @@
 #pragma once
-// The records the stand-in receives from the app and keeps: statistics of a game played and a
-// game's sensor log, each field as the form carried it.
+// What the stand-in receives from the app and keeps: one posted form, its fields in the order they
+// arrived, each value as the form carried it.
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vilmora::webplatform {
 
-struct ReceivedStatistics {
-    std::string receivedAt; // UTC time of receipt, "YYYY-MM-DDTHH:MM:SSZ"
-    std::string jogo_id;
-    std::string pontos;
-    std::string pontos_ra;
-    std::string resp_corretas;
-    std::string resp_erradas;
-    std::string tempo;
-    std::string historico;
-    std::optional<std::string> labeljson; // sent by the administration console only
-};
+using FormFields = std::vector<std::pair<std::string, std::string>>;
 
-struct ReceivedSensorLog {
-    std::string receivedAt;
-    std::string jogo_id;
-    std::string tipo;
-    std::string nome_sensor;
-    std::string textSensorData;
+struct ReceivedForm {
+    std::string path;       // "saveEstatistica" or "saveSensorValores"
+    std::string receivedAt; // UTC time of receipt, "YYYY-MM-DDTHH:MM:SSZ"
+    FormFields fields;
+
+    // The value of the field `name`, if the form carried it.
+    std::optional<std::string> value(std::string_view name) const
+    {
+        for (const auto& [key, text] : fields) {
+            if (key == name)
+                return text;
+        }
+        return std::nullopt;
+    }
 };
 
 } // namespace vilmora::webplatform

@@ -1,7 +1,9 @@
 #include "routes.h"
 
 #include "answers.h"
+#include "form_body.h"
 #include "forms.h"
+#include "game_page.h"
 #include "privacy_page.h"
 #include "request_paths.h"
 
@@ -54,17 +56,48 @@ void gameInfo(const RouteContext& context, const httplib::Request& req, httplib:
     res.set_content(game->info.dump(), kJson);
 }
 
-template <typename Record>
-void storeForm(platform::Result<Record> (*parse)(const FormFields&, std::string),
-    platform::Result<void> (Database::*save)(const Record&), const RouteContext& context,
-    const httplib::Request& req, httplib::Response& res)
+// A form is kept only when its body is URL-encoded and every field passes its form's check.
+void storeForm(std::string_view path, const RouteContext& context, const httplib::Request& req,
+    httplib::Response& res)
 {
-    auto record = parse(req.params, utcText(context.now()));
-    if (!record)
-        return answerText(res, 400, record.message());
-    if (auto saved = (context.database.*save)(*record); !saved)
+    if (!req.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
+        return answerText(res, 400, "the form must be application/x-www-form-urlencoded");
+    auto fields = parseFormBody(req.body);
+    if (!fields)
+        return answerText(res, 400, fields.message());
+    auto form = acceptForm(path, std::move(*fields), utcText(context.now()));
+    if (!form)
+        return answerText(res, 400, form.message());
+    if (auto saved = context.database.saveForm(*form); !saved)
         return answerText(res, 500, saved.message());
     answerText(res, 200, "ok");
+}
+
+// Any game of the catalogue, public or private: the page is its author's.
+void gameWebPage(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
+{
+    const auto id = parseDecimal(req.matches[1].str());
+    const Game* game = nullptr;
+    if (id) {
+        game = context.content.find(*id, PackageKind::PublicGame);
+        if (!game)
+            game = context.content.find(*id, PackageKind::PrivateGame);
+    }
+    if (!game)
+        return answerText(res, 404, "not found");
+    auto forms = context.database.receivedForms(*id);
+    if (!forms)
+        return answerText(res, 500, forms.message());
+    res.set_content(gamePage(*game, *forms), "text/html; charset=utf-8");
+}
+
+void mapTile(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
+{
+    const auto key = parseTileKey(req.matches[1].str(), req.matches[2].str(), req.matches[3].str());
+    if (!key)
+        return answerText(res, 404, "not found");
+    res.set_header("Cache-Control", "public, max-age=86400");
+    res.set_content(context.tiles.tile(*key), "image/png");
 }
 
 void package(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
@@ -111,12 +144,15 @@ void installRoutes(httplib::Server& server, const RouteContext& context)
         [ctx](const httplib::Request& req, httplib::Response& res) { privateGame(*ctx, req, res); });
     server.Get(R"(/api/getinfoofjogo/([^/]*))",
         [ctx](const httplib::Request& req, httplib::Response& res) { gameInfo(*ctx, req, res); });
-    server.Post("/api/saveEstatistica", [ctx](const httplib::Request& req, httplib::Response& res) {
-        storeForm(&statisticsFromForm, &Database::saveStatistics, *ctx, req, res);
-    });
-    server.Post("/api/saveSensorValores", [ctx](const httplib::Request& req, httplib::Response& res) {
-        storeForm(&sensorLogFromForm, &Database::saveSensorLog, *ctx, req, res);
-    });
+    for (const auto path : {kStatisticsForm, kSensorLogForm}) {
+        server.Post("/api/" + std::string(path), [ctx, path](const httplib::Request& req, httplib::Response& res) {
+            storeForm(path, *ctx, req, res);
+        });
+    }
+    server.Get(R"(/tiles/([^/]*)/([^/]*)/([^/]*)\.png)",
+        [ctx](const httplib::Request& req, httplib::Response& res) { mapTile(*ctx, req, res); });
+    server.Get(R"(/jogos/([^/]*))",
+        [ctx](const httplib::Request& req, httplib::Response& res) { gameWebPage(*ctx, req, res); });
     server.Get(R"(/storage/(.*))",
         [ctx](const httplib::Request& req, httplib::Response& res) { package(*ctx, req, res); });
     server.Get("/privacidade.php", [](const httplib::Request&, httplib::Response& res) {

@@ -3,6 +3,7 @@
 
 #include "database.h"
 #include "publisher.h"
+#include "tiles.h"
 
 #include <chrono>
 #include <functional>
@@ -17,10 +18,12 @@ struct RouteContext {
     const PublishedContent& content;
     Database& database;
     Clock now;
+    TileCache& tiles;
 };
 
 // Answers, under /api/: GET getjogoslg_2/<lg>, getjogoprivado/<code>, getinfoofjogo/<id>, POST
-// saveEstatistica and saveSensorValores; under /storage/: the packages; and /privacidade.php.
+// saveEstatistica and saveSensorValores (400 and nothing kept for a malformed form); under /storage/:
+// the packages; /tiles/<z>/<x>/<y>.png, map tiles (404 unless z, x and y are in range); /jogos/<id>, the web page of a game with what its players sent; and /privacidade.php.
 // A language code or game id that is not a plain decimal number answers 400; everything unknown 404.
 // `context` must outlive the server.
 void installRoutes(httplib::Server& server, const RouteContext& context);

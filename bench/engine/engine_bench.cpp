@@ -1,10 +1,12 @@
-// Speed of the per-frame work on a long list: layout, hit testing and a whole tick.
+// Speed of the per-frame work on a long list: layout of an unchanged tree and after a change, hit
+// testing and a whole tick.
 
 #include "engine/button.h"
 #include "engine/canvas.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/layout_group.h"
+#include "engine/layout_revision.h"
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
 #include "platform/clock.h"
@@ -68,6 +70,23 @@ void BM_Layout(benchmark::State& state)
         e.scene().applyLayout();
 }
 BENCHMARK(BM_Layout)->Arg(50)->Arg(500);
+
+// One row changes its height every frame: the whole list is stacked again.
+void BM_LayoutAfterAChange(benchmark::State& state)
+{
+    StillClock clock;
+    SilentLog log;
+    engine::Engine e(clock, log);
+    buildList(e.scene(), static_cast<int>(state.range(0)));
+    engine::Node* row = e.scene().find("row3");
+    float grow = 1;
+    for (auto _ : state) {
+        row->rect().sizeDelta.y += grow;
+        grow = -grow;
+        e.scene().applyLayout();
+    }
+}
+BENCHMARK(BM_LayoutAfterAChange)->Arg(50)->Arg(500);
 
 void BM_HitTest(benchmark::State& state)
 {

@@ -1,19 +1,25 @@
 // Time to draw one frame of the window: the main menu (header, logo, flags, six buttons with labels)
-// and a game list of 50 rows in a scroll view, each at the default window size and at the full
-// reference size. Pictures come from the source tree's assets.
+// and a game list of 50 or 500 rows in a scroll view, each at the default window size and at the full
+// reference size, beside a plain QPainter frame of the same kind of content as the reference to read
+// them against (the machine may be loaded: compare ratios within one run). A "changed" frame is what
+// the window pays when something moved: layout, the frame key and the drawing; an idle one only
+// ticks and computes the key. Pictures come from the source tree's assets.
 
 #include "engine/button.h"
 #include "engine/canvas.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/layout_group.h"
+#include "engine/layout_revision.h"
 #include "engine/node.h"
 #include "engine/resources.h"
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
 #include "fakes/capturing_log.h"
 #include "fakes/fake_clock.h"
+#include "platform/qt/frame_key.h"
 #include "platform/qt/scene_renderer.h"
+#include "platform/qt/theme.h"
 #include "platform/stb/stb_image_decoder.h"
 #include "platform/stdlib/file_storage.h"
 
@@ -21,6 +27,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <filesystem>
 #include <memory>
@@ -131,12 +138,21 @@ std::unique_ptr<BenchScene> gameList(int rows)
     return s;
 }
 
-void drawFrames(benchmark::State& state, BenchScene& scene, QSize size)
+void drawFrames(benchmark::State& state, BenchScene& scene, QSize size, engine::ScrollRect* scroll = nullptr)
 {
     QImage target(size, QImage::Format_ARGB32_Premultiplied);
     const QSizeF reference(engine::Canvas::kReferenceSize.x, engine::Canvas::kReferenceSize.y);
     const auto view = platform::qt::ViewTransform::fit(QSizeF(size), reference);
+    float step = -1;
     for (auto _ : state) {
+        if (scroll) { // the list moves a pixel each frame, so each frame is laid out and drawn anew
+            scroll->scrollBy({0, step});
+            step = -step;
+        } else {
+            engine::markLayoutChanged();
+        }
+        scene.engine.scene().applyLayout();
+        benchmark::DoNotOptimize(platform::qt::frameKey(scene.engine.scene(), {}));
         QPainter painter(&target);
         scene.renderer.render(painter, scene.engine.scene(), view);
         painter.end();
@@ -155,20 +171,79 @@ void ensureApp()
     }
 }
 
+QSize sizeOf(const benchmark::State& state)
+{
+    return QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+
+// The reference: a frame of a header, seven rounded buttons with labels and a line of small text,
+// drawn with QPainter straight onto a cleared image, with no engine in between.
+void BM_PlainQPainterReference(benchmark::State& state)
+{
+    ensureApp();
+    const QSize size = sizeOf(state);
+    QImage target(size, QImage::Format_ARGB32_Premultiplied);
+    const double k = size.width() / 1080.0;
+    QFont font(platform::qt::theme::kFontFamily);
+    font.setPixelSize(static_cast<int>(38 * k));
+    for (auto _ : state) {
+        QPainter p(&target);
+        p.fillRect(target.rect(), platform::qt::theme::kBackground);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(QRectF(0, 0, size.width(), 440 * k), platform::qt::theme::kPrimary);
+        p.setFont(font);
+        for (int i = 0; i < 7; ++i) {
+            const QRectF button(120 * k, (500 + i * 158) * k, 840 * k, 126 * k);
+            QPainterPath shape;
+            shape.addRoundedRect(button, 28 * k, 28 * k);
+            p.fillPath(shape, platform::qt::theme::kAccent);
+            p.setPen(Qt::white);
+            p.drawText(button, Qt::AlignCenter, QStringLiteral("Política de privacidade"));
+        }
+        p.setPen(platform::qt::theme::kInk);
+        p.drawText(QRectF(40 * k, 1800 * k, 1000 * k, 60 * k), Qt::AlignLeft, QStringLiteral("Versão 0.1.0"));
+        p.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_PlainQPainterReference)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
 void BM_MainMenuFrame(benchmark::State& state)
 {
     ensureApp();
     auto scene = mainMenu();
-    drawFrames(state, *scene, QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+    drawFrames(state, *scene, sizeOf(state));
 }
 BENCHMARK(BM_MainMenuFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+engine::ScrollRect* scrollOf(BenchScene& scene)
+{
+    return scene.engine.scene().find("Lista")->component<engine::ScrollRect>();
+}
 
 void BM_GameListFrame(benchmark::State& state)
 {
     ensureApp();
-    auto scene = gameList(50);
-    drawFrames(state, *scene, QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+    auto scene = gameList(static_cast<int>(state.range(2)));
+    drawFrames(state, *scene, sizeOf(state), scrollOf(*scene));
 }
-BENCHMARK(BM_GameListFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameListFrame)
+    ->Args({540, 960, 50})
+    ->Args({1080, 1920, 50})
+    ->Args({1080, 1920, 500})
+    ->Unit(benchmark::kMillisecond);
+
+// What an unchanged screen costs per frame: a tick and the frame key (the window then paints nothing).
+void BM_IdleFrame(benchmark::State& state)
+{
+    ensureApp();
+    auto scene = state.range(0) == 0 ? mainMenu() : gameList(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        scene->clock.advance(1.0 / 60);
+        scene->engine.tick();
+        benchmark::DoNotOptimize(platform::qt::frameKey(scene->engine.scene(), {}));
+    }
+}
+BENCHMARK(BM_IdleFrame)->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,7 +1,12 @@
-// Feeds arbitrary bytes to the script parser. Besides not crashing, it checks that line numbers
-// only grow and that a text written back with quoted() parses to the same text.
+// Feeds arbitrary bytes to the script parser and the node path reader. Besides not crashing, it
+// checks that line numbers only grow, that a drag's numbers are finite with no negative time, that
+// a path's names are neither empty nor hold a '/', and that a text written back with quoted()
+// parses to the same text.
 #include "runner/script.h"
 
+#include "engine/node_path.h"
+
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -17,8 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (command.lineNumber <= last)
                 std::abort();
             last = command.lineNumber;
+            if (command.kind == vilmora::Command::Kind::Drag
+                && (!std::isfinite(command.dx) || !std::isfinite(command.dy) || !(command.seconds >= 0)))
+                std::abort();
         }
     }
+
+    for (const std::string& name : engine::NodePath::parse(input).names)
+        if (name.empty() || name.find('/') != std::string::npos)
+            std::abort();
 
     // Round trip: any text without a line break in its raw bytes survives quoting.
     std::string text(input);

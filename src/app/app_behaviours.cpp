@@ -6,7 +6,6 @@
 #include "admin/admin.h"
 #include "app/app_context.h"
 #include "app/bt_download.h"
-#include "app/bt_jogo.h"
 #include "app/creditos.h"
 #include "app/duas_paginas.h"
 #include "app/linha_info_jogo.h"
@@ -21,9 +20,11 @@
 #include "engine/image.h"
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
+#include "game/game_behaviours.h"
 #include "game/jogo.h"
 #include "map/mapa_online.h"
 #include "platform/platform.h"
+#include "widgets/widget_behaviours.h"
 
 namespace vilmora {
 
@@ -90,6 +91,10 @@ void bindManager(Manager& m, Binder& b)
     b.component("arMA", m.arMA);
     b.component("arOBJ3D", m.arOBJ3D);
     b.component("arVilmora", m.arVilmora);
+    b.node("mapaOnline", m.mapaOnline);
+    b.component("mapaOnlinescript", m.mapaOnlinescript);
+    b.component("mapaOnline_aviso", m.mapaOnline_aviso);
+    b.node("markerContentContainer", m.markerContentContainer);
 }
 
 void bindMenu(Menu_principal& m, Binder& b)
@@ -170,6 +175,8 @@ void bindModoLivre(Modo_livre& m, Binder& b)
     b.component("subtitulo", m.subtitulo);
     b.component("aviso", m.aviso);
     b.component("info_ar", m.info_ar);
+    b.component("manager", m.manager);
+    b.node("mapaOnline", m.mapaOnline);
 }
 
 void bindPontuacoes(Pontuacoes& p, Binder& b)
@@ -200,19 +207,6 @@ void bindPontoInteresse(Ponto_interesse& p, Binder& b)
     b.component("myScrollRect1", p.myScrollRect1);
 }
 
-void bindBtJogo(Bt_Jogo& r, Binder& b)
-{
-    b.component("label", r.label);
-    b.component("btplay", r.btplay);
-    b.component("btdelete", r.btdelete);
-    b.component("btdowload", r.btdowload);
-    b.component("btinfo", r.btinfo);
-    b.component("btatualizar", r.btatualizar);
-    b.node("go_simnao", r.go_simnao);
-    b.component("btapagar_sim", r.btapagar_sim);
-    b.component("btapagar_nao", r.btapagar_nao);
-}
-
 void bindLinhaInfo(linha_info_jogo& l, Binder& b)
 {
     b.component("textTitulo", l.textTitulo);
@@ -231,40 +225,51 @@ void bindLinhaInfo(linha_info_jogo& l, Binder& b)
 void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& context)
 {
     AppContext* ctx = &context;
+    registerWidgetBehaviours(registry, {ctx->platform.movies, ctx->platform.audio, ctx->platform.device, ctx->platform.log});
 
     registry.add<Manager>("Manager", std::function<std::unique_ptr<Manager>()>(
                                          [ctx] { return std::make_unique<Manager>(*ctx); }),
                           std::function<void(Manager&, Binder&)>(bindManager));
-    registry.add<Menu_principal>("Menu_principal", std::function<void(Menu_principal&, Binder&)>(bindMenu));
-    registry.add<Como_jogar>("Como_jogar", std::function<void(Como_jogar&, Binder&)>(bindComoJogar));
+    registry.add<Menu_principal>("Menu_principal", std::function<std::unique_ptr<Menu_principal>()>([ctx] {
+                                     return std::make_unique<Menu_principal>(ctx->textos);
+                                 }),
+                                 std::function<void(Menu_principal&, Binder&)>(bindMenu));
+    registry.add<Como_jogar>("Como_jogar", std::function<std::unique_ptr<Como_jogar>()>([ctx] {
+                                 return std::make_unique<Como_jogar>(ctx->textos);
+                             }),
+                             std::function<void(Como_jogar&, Binder&)>(bindComoJogar));
     registry.add<Creditos>("Creditos", std::function<std::unique_ptr<Creditos>()>([ctx] {
-                               return std::make_unique<Creditos>(ctx->platform.device);
+                               return std::make_unique<Creditos>(ctx->platform.device, ctx->textos);
                            }),
                            std::function<void(Creditos&, Binder&)>(bindCreditos));
-    registry.add<Modo_livre>("Modo_livre", std::function<void(Modo_livre&, Binder&)>(bindModoLivre));
+    registry.add<Modo_livre>("Modo_livre", std::function<std::unique_ptr<Modo_livre>()>([ctx] {
+                                 return std::make_unique<Modo_livre>(ctx->textos);
+                             }),
+                             std::function<void(Modo_livre&, Binder&)>(bindModoLivre));
     // The scores panel reads the player record through its own save system over the same storage.
     auto saves = std::make_shared<SaveSystem>(context.platform.storage, context.platform.log);
-    registry.add<Pontuacoes>("Pontuacoes", std::function<std::unique_ptr<Pontuacoes>()>([saves] {
-                                 return std::make_unique<Pontuacoes>(*saves);
+    registry.add<Pontuacoes>("Pontuacoes", std::function<std::unique_ptr<Pontuacoes>()>([saves, ctx] {
+                                 return std::make_unique<Pontuacoes>(*saves, ctx->textos);
                              }),
                              std::function<void(Pontuacoes&, Binder&)>(bindPontuacoes));
     registry.add<Ponto_interesse>("Ponto_interesse",
                                   std::function<void(Ponto_interesse&, Binder&)>(bindPontoInteresse));
 
-    registry.add<Bt_Jogo>("Bt_Jogo", std::function<void(Bt_Jogo&, Binder&)>(bindBtJogo));
     registry.add<linha_info_jogo>("linha_info_jogo", std::function<void(linha_info_jogo&, Binder&)>(bindLinhaInfo));
     registry.add<Bt_Download>("Bt_Download", std::function<void(Bt_Download&, Binder&)>([](Bt_Download& r, Binder& b) {
                                   b.component("label", r.label);
                                   b.component("btdownload", r.btdownload);
+                                  b.component("manager", r.manager);
                               }));
     registry.add<Bt_PontoInteresse>("Bt_PontoInteresse",
                                     std::function<void(Bt_PontoInteresse&, Binder&)>([](Bt_PontoInteresse& r, Binder& b) {
                                         b.component("label", r.label);
                                         b.component("btplay", r.btplay);
+                                        b.component("manager", r.manager);
                                     }));
 
+    registerGameBehaviours(registry, context.platform, context.screens);
     // Subsystems whose controllers are entry points so far; their fields are bound as they grow.
-    registry.add<Jogo>("Jogo", std::function<void(Jogo&, Binder&)>(Jogo::bind));
     registry.add<MapaOnline>("MapaOnline");
     registry.add<Admin>("Admin");
     registry.add<ARBook>("ARBook");

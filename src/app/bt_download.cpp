@@ -3,22 +3,12 @@
 #include "app/manager.h"
 #include "app/ui.h"
 #include "content/text_cut.h"
-#include "engine/scene.h"
 
 namespace vilmora {
 
-namespace {
-Manager* findManager(engine::Scene* scene)
-{
-    engine::Node* node = scene ? scene->find("Manager") : nullptr;
-    return node ? node->component<Manager>() : nullptr;
-}
-} // namespace
-
 void Bt_Download::awake()
 {
-    manager = findManager(scene());
-    ui::setAction(btdownload, [this] { btdownloadClicked(); });
+    ui::setAction(btdownload, this, [this] { btdownloadClicked(); });
 }
 
 void Bt_Download::SetData(const std::string& _label, int _id, int _idDB)
@@ -30,17 +20,14 @@ void Bt_Download::SetData(const std::string& _label, int _id, int _idDB)
 
 void Bt_Download::btdownloadClicked()
 {
-    if (manager)
-        manager->clickFromBtDownload(idDB, 0);
+    manager->clickFromBtDownload(idDB, 0);
 }
 
 void Bt_PontoInteresse::awake()
 {
-    manager = findManager(scene());
     // Straight to the AR panel of free exploration, without the safety warning.
-    ui::setAction(btplay, [this] {
-        if (manager)
-            manager->changePanel("arbookfrommodolivre");
+    ui::setAction(btplay, this, [this] {
+        manager->changePanel("arbookfrommodolivre");
     });
 }
 

@@ -27,7 +27,7 @@ public:
     engine::Button* btdownload = nullptr;
     int idDB = 0;
     int id = 0;
-    Manager* manager = nullptr; // found through "Manager"
+    Manager* manager = nullptr; // the screen object "Manager"
 };
 
 class Bt_PontoInteresse : public engine::Behaviour {
@@ -39,7 +39,7 @@ public:
     engine::Text* label = nullptr;
     engine::Button* btplay = nullptr;
     int idDB = 0;
-    Manager* manager = nullptr; // found through "Manager"
+    Manager* manager = nullptr; // the screen object "Manager"
 };
 
 } // namespace vilmora

@@ -3,7 +3,7 @@
 // state (server addresses, game lists, the game being played, the player record, the language),
 // the launch sequence, navigation between panels by text key, the overlay windows and the
 // language switch. Its work is split over manager_launch, manager_navigation, manager_dialogs,
-// manager_language and manager_servidor.
+// manager_language and manager_servidor. The game panel sees it through JogoShell.
 
 #include "app/app_context.h"
 #include "content/jogodata.h"
@@ -13,6 +13,7 @@
 #include "content/player.h"
 #include "content/save_system.h"
 #include "engine/behaviour.h"
+#include "game/jogo_shell.h"
 
 #include <filesystem>
 #include <functional>
@@ -43,7 +44,7 @@ class Modo_livre;
 class Pontuacoes;
 class Admin;
 
-class Manager : public engine::Behaviour {
+class Manager : public engine::Behaviour, public JogoShell {
     // Declared first: `player` below is bound to m_saves.
     AppContext& m_context;
     SaveSystem m_saves;
@@ -64,24 +65,27 @@ public:
     void hideAllPanel();
     // Shows the panel and hides the main menu; other panels stay as they are.
     void panelactive(engine::Node* panel);
+    void voltarMenuPrincipal() override;
     // Navigation by an exact key; any other text does nothing.
-    void changePanel(const std::string& arg);
+    void changePanel(const std::string& arg) override;
 
     // --- overlay windows and confirmations (manager_dialogs.cpp) ---
-    void loadingPanel(bool onoff);
-    void mostraErro(const std::string& erro);
+    void loadingPanel(bool onoff) override;
+    void mostraErro(const std::string& erro) override;
     void windowconfirm(const std::string& textopt, const std::string& textoen, const std::string& textobtsimpt,
                        const std::string& textobtsimen, const std::string& textobtnaopt,
                        const std::string& textobtnaoen, std::function<void()> acao_btsim,
-                       std::function<void()> acao_btnao);
-    void confirmaSairJogo();
+                       std::function<void()> acao_btnao) override;
+    void confirmaSairJogo() override;
+    void janelaEspera(const std::string& texto) override;
+    void fechaJanelaEspera() override;
     void confirma(bool sim);
     void confirmaSairApp();
     void confirmaSairApp(bool sim);
     void confirmaSairAppParaPPriv();
     void confirmaContinuarJogo(bool sim);
     void confirmaDownload33ARBooks(bool sim);
-    void antesDeARoAviso(const std::string& vemdeonde);
+    void antesDeARoAviso(const std::string& vemdeonde) override;
     void destroyArbooksMarkerContentContainer();
 
     // --- language (manager_language.cpp) ---
@@ -92,9 +96,9 @@ public:
     // opens the game panel with the three lists.
     void GetJogosFromDB();
     void GetJogosPrivados();
-    void codigoprivado(const std::string& codigo);
+    void codigoprivado(const std::string& codigo) override;
     void GetJogoPrivadoFromDB(const std::string& codigo);
-    void clickFromBtDownload(int idDB, float tamanho);
+    void clickFromBtDownload(int idDB, float tamanho) override;
     void confirmaDownloadJOGO(int iddb, bool sim);
     // Background task: the package is streamed into <cache>/jogoid<id>.zip, then installed.
     void DownloadJogoFromDB_3(int idDB, bool isjogoprivado);
@@ -102,10 +106,12 @@ public:
     void instalarjogo_3(const std::string& nomezip, const std::filesystem::path& pathtojogo,
                         const std::filesystem::path& pathtojogoid, bool isjogoprivado,
                         const std::filesystem::path& pacote);
-    void setJogoAtual_loadMarcadores(int idDB, bool isjogoprivado, bool isRecoverGame);
+    void setJogoAtual_loadMarcadores(int idDB, bool isjogoprivado, bool isRecoverGame) override;
     void loadMarcadores(int idDB, bool isjogoprivado, bool isRecoverGame);
-    void apagarJogo(int idDB);
-    void apagarJogoPrivado(int idDB);
+    void apagarJogo(int idDB) override;
+    void apagarJogoPrivado(int idDB) override;
+    std::shared_ptr<platform::HttpRequest> postApi(const std::string& caminho,
+                                                   std::vector<platform::FormField> campos) override;
     // Background task: the AR book pack is streamed into <cache>/os33arbooks.zip, then installed.
     void GetOs33arbooks();
     void instalarOs33arbooks(const std::filesystem::path& pacote);
@@ -113,15 +119,16 @@ public:
     // --- accessors of the shared state ---
     const std::string& Url_storage() const { return url_storage; }
     const std::string& Url_api() const { return url_api; }
-    Marcadorlista& Lista_marcadores() { return lista_marcadores; }
-    std::optional<JogoprontoLista>& Lista_jogosprontos() { return lista_jogosprontos; }
-    std::optional<JogoprontoLista>& Lista_jogosParaDescarregar() { return lista_jogosParaDescarregar; }
-    std::optional<JogoprontoLista>& Lista_jogosPrivados() { return lista_jogosPrivados; }
-    Jogodata& Jogoatual() { return jogoatual; }
+    Marcadorlista& Lista_marcadores() override { return lista_marcadores; }
+    std::optional<JogoprontoLista>& Lista_jogosprontos() override { return lista_jogosprontos; }
+    std::optional<JogoprontoLista>& Lista_jogosParaDescarregar() override { return lista_jogosParaDescarregar; }
+    std::optional<JogoprontoLista>& Lista_jogosPrivados() override { return lista_jogosPrivados; }
+    Jogodata& Jogoatual() override { return jogoatual; }
+    Linguas Lg() const override { return lg; }
     bool IsArbookfromjogo() const { return isArbookfromjogo; }
     bool Adminmode() const { return adminmode; }
     AppContext& context() { return m_context; }
-    SaveSystem& saves() { return m_saves; }
+    SaveSystem& saves() override { return m_saves; }
     // The pinned-certificate loader, or null when the platform has no HTTP client or X.509 service.
     CertificadosTLS* certificados() { return m_certificados.get(); }
 
@@ -158,7 +165,8 @@ public:
     engine::Node* admin_panel = nullptr;
     engine::Node* imageFullScreen_panel = nullptr;
     engine::Node* window_videobackground = nullptr;
-    engine::Node* mapaOnline = nullptr; // found by name at launch
+    engine::Node* mapaOnline = nullptr;             // the screen object "MapaOnline"
+    engine::Node* markerContentContainer = nullptr; // the AR book pack's content root
     engine::Node* aviso_panel = nullptr;
     engine::Node* avisoARcena = nullptr;
     engine::Node* window_panel = nullptr;
@@ -168,7 +176,7 @@ public:
     engine::Text* aviso_text = nullptr;
     engine::Button* bt_avisovoltar = nullptr;
     engine::Text* goARCenaText = nullptr;
-    engine::Text* mapaOnline_aviso = nullptr; // found at launch
+    engine::Text* mapaOnline_aviso = nullptr;
     engine::Text* msn_text = nullptr;
     engine::Button* bt_voltar = nullptr;
     engine::Text* label_bt_voltar = nullptr;
@@ -191,7 +199,7 @@ public:
     Menu_principal* menugeral = nullptr;
     Pontuacoes* pontuacoes = nullptr;
     Admin* admin = nullptr;
-    MapaOnline* mapaOnlinescript = nullptr; // found at launch
+    MapaOnline* mapaOnlinescript = nullptr;
     ARBook* arARB = nullptr;
     ARBook33* arOs33ARBs = nullptr;
     ARMarcadorAumentado* arMA = nullptr;

@@ -1,9 +1,9 @@
 // Manager: the overlay windows (loading, error, yes/no, AR safety warning) and the fixed
 // confirmations built on the yes/no window.
 
-#include "app/lg_text.h"
 #include "app/manager.h"
 
+#include "app/textos.h"
 #include "app/ui.h"
 #include "engine/scene.h"
 #include "engine/text.h"
@@ -15,8 +15,16 @@
 namespace vilmora {
 
 namespace {
-constexpr LgText kSim{"Sim", "Yes"};
-constexpr LgText kNao{"Não", "No"};
+// The answers of the fixed confirmations, in both languages, from the shared texts.
+struct SimNao {
+    std::string simpt, simen, naopt, naoen;
+};
+SimNao simNao(const Textos& textos)
+{
+    const LgText sim = textos.get("comum", "sim");
+    const LgText nao = textos.get("comum", "nao");
+    return {std::string(sim.pt), std::string(sim.en), std::string(nao.pt), std::string(nao.en)};
+}
 } // namespace
 
 void Manager::loadingPanel(bool onoff)
@@ -37,7 +45,7 @@ void Manager::mostraErro(const std::string& erro)
     ui::show(window_panel);
     ui::setText(msn_text, erro);
     ui::show(bt_voltar);
-    ui::setAction(bt_voltar, [this] { iniPanel(); });
+    ui::setAction(bt_voltar, this, [this] { iniPanel(); });
 }
 
 void Manager::windowconfirm(const std::string& textopt, const std::string& textoen, const std::string& textobtsimpt,
@@ -73,8 +81,8 @@ void Manager::clearJogoIncompleto()
 
 void Manager::confirmaSairJogo()
 {
-    windowconfirm("Deseja sair do jogo?", "Quit game?", std::string(kSim.pt), std::string(kSim.en),
-                  std::string(kNao.pt), std::string(kNao.en), [this] { confirma(true); },
+    const SimNao r = simNao(m_context.textos);
+    windowconfirm("Deseja sair do jogo?", "Quit game?", r.simpt, r.simen, r.naopt, r.naoen, [this] { confirma(true); },
                   [this] { confirma(false); });
 }
 
@@ -89,9 +97,9 @@ void Manager::confirma(bool sim)
 
 void Manager::confirmaSairApp()
 {
-    windowconfirm("Deseja sair da app?", "Quit app?", std::string(kSim.pt), std::string(kSim.en),
-                  std::string(kNao.pt), std::string(kNao.en), [this] { confirmaSairApp(true); },
-                  [this] { confirmaSairApp(false); });
+    const SimNao r = simNao(m_context.textos);
+    windowconfirm("Deseja sair da app?", "Quit app?", r.simpt, r.simen, r.naopt, r.naoen,
+                  [this] { confirmaSairApp(true); }, [this] { confirmaSairApp(false); });
 }
 
 void Manager::confirmaSairApp(bool sim)
@@ -107,10 +115,10 @@ void Manager::confirmaSairApp(bool sim)
 
 void Manager::confirmaSairAppParaPPriv()
 {
+    const SimNao r = simNao(m_context.textos);
     windowconfirm(
         "Vai aceder a uma página web fora da app. Deseja continuar?",
-        "You will access a web page outside the app. Do you want to continue?", std::string(kSim.pt),
-        std::string(kSim.en), std::string(kNao.pt), std::string(kNao.en),
+        "You will access a web page outside the app. Do you want to continue?", r.simpt, r.simen, r.naopt, r.naoen,
         [this] {
             // The window stays open.
             if (auto opened = m_context.platform.device.openUrl(web_host + "/privacidade.php"); !opened)
@@ -123,8 +131,7 @@ void Manager::confirmaContinuarJogo(bool sim)
 {
     if (sim) {
         panelactive(jogo_panel);
-        if (jogo)
-            jogo->continuarRecoverGame();
+        jogo->continuarRecoverGame();
     } else {
         clearJogoIncompleto();
     }
@@ -146,12 +153,12 @@ void Manager::antesDeARoAviso(const std::string& vemdeonde)
 {
     ui::show(avisoARcena);
     if (vemdeonde == "modolivre") {
-        ui::setAction(bt_avisoARcenaOK, [this] {
+        ui::setAction(bt_avisoARcenaOK, this, [this] {
             ui::hide(avisoARcena);
             changePanel("arbookfrommodolivre");
         });
     } else if (vemdeonde == "modojogo") {
-        ui::setAction(bt_avisoARcenaOK, [this] {
+        ui::setAction(bt_avisoARcenaOK, this, [this] {
             ui::hide(avisoARcena);
             changePanel("arbookfromjogo");
         });
@@ -162,9 +169,21 @@ void Manager::antesDeARoAviso(const std::string& vemdeonde)
 
 void Manager::destroyArbooksMarkerContentContainer()
 {
-    engine::Scene* s = scene();
-    if (engine::Node* container = s ? s->find("MarkerContentContainer") : nullptr)
-        container->destroyChildren();
+    markerContentContainer->destroyChildren();
 }
+
+} // namespace vilmora
+
+namespace vilmora {
+
+void Manager::janelaEspera(const std::string& texto)
+{
+    ui::show(window_panel);
+    ui::hide(bt_voltar);
+    ui::show(spinnerWindowInfo);
+    ui::setText(msn_text, texto);
+}
+
+void Manager::fechaJanelaEspera() { ui::hide(window_panel); }
 
 } // namespace vilmora

@@ -43,7 +43,7 @@ void Manager::start()
 
     hideAllPanel();
     ui::show(aviso_panel);
-    ui::setAction(bt_avisovoltar, [this] {
+    ui::setAction(bt_avisovoltar, this, [this] {
         iniPanel();
         afterWarning();
     });
@@ -67,17 +67,8 @@ void Manager::launchPlayer()
 
 void Manager::launchMap()
 {
-    engine::Scene* s = scene();
-    mapaOnline = s ? s->find("MapaOnline") : nullptr;
-    if (!mapaOnline) {
-        m_context.platform.log.error("[Manager] The screen has no object named MapaOnline");
-        return;
-    }
     mapaOnline->setActive(false);
-    if (engine::Node* aviso = mapaOnline->child("aviso"))
-        mapaOnline_aviso = aviso->component<engine::Text>();
-    ui::setText(mapaOnline_aviso, "");
-    mapaOnlinescript = mapaOnline->component<MapaOnline>();
+    mapaOnline_aviso->setText("");
 }
 
 void Manager::afterWarning()

@@ -39,6 +39,12 @@ void Manager::panelactive(engine::Node* panel)
     ui::hide(menugeral_panel);
 }
 
+void Manager::voltarMenuPrincipal()
+{
+    ui::show(menugeral_panel);
+    ui::hide(jogo_panel);
+}
+
 void Manager::changePanel(const std::string& arg)
 {
     if (arg == "novojg") {
@@ -46,12 +52,10 @@ void Manager::changePanel(const std::string& arg)
         GetJogosFromDB();
     } else if (arg == "modolivre") {
         ui::show(mapaOnline);
-        if (mapaOnlinescript)
-            mapaOnlinescript->mudaModo("livre");
+        mapaOnlinescript->mudaModo("livre");
         panelactive(modolivre_panel);
     } else if (arg == "pontuacoes") {
-        if (pontuacoes)
-            pontuacoes->init();
+        pontuacoes->init();
         panelactive(pontuacoes_panel);
     } else if (arg == "comojogar") {
         panelactive(comojogar_panel);
@@ -59,7 +63,7 @@ void Manager::changePanel(const std::string& arg)
         panelactive(creditos_panel);
     } else if (arg == "info_ponto_interesse") {
         // The page slid out to the right when it was left; it comes back in place.
-        if (pontointeresse_panel && pontointeresse_panel->hasRect()) {
+        if (pontointeresse_panel->hasRect()) {
             if (engine::Engine* e = engine())
                 e->tweens().cancel(*pontointeresse_panel);
             pontointeresse_panel->rect().anchoredPosition.x = 0;
@@ -67,8 +71,7 @@ void Manager::changePanel(const std::string& arg)
         panelactive(pontointeresse_panel);
     } else if (arg == "admin") {
         ui::show(admin_panel);
-        if (admin)
-            admin->init();
+        admin->init();
     } else if (arg == "ppriv") {
         confirmaSairAppParaPPriv();
     } else if (arg == "sair") {
@@ -134,26 +137,21 @@ void Manager::openArFromJogo()
     setArEngine(true);
     arPause([this] {
         isArbookfromjogo = true;
-        const int id = jogo ? jogo->IdDB() : 0;
-        const bool privado = jogo && jogo->IsJogoPrivado();
-        if (arARB)
-            arARB->init(lg, id, privado);
-        if (arMA)
-            arMA->init(lg, id, privado);
-        if (arOBJ3D)
-            arOBJ3D->init(lg, id, privado);
+        const int id = jogo->IdDB();
+        const bool privado = jogo->IsJogoPrivado();
+        arARB->init(lg, id, privado);
+        arMA->init(lg, id, privado);
+        arOBJ3D->init(lg, id, privado);
         // After the last answer of the last marker there is no current question: the AR panel
         // opens without the landmark check.
-        if (jogo) {
-            const int m = jogo->Index_marcador();
-            const int q = jogo->Index_pergunta();
-            const auto& marcadores = lista_marcadores.data;
-            if (m >= 0 && m < static_cast<int>(marcadores.size()) && q >= 0
-                && q < static_cast<int>(marcadores[m].questoes.size())) {
-                const Questaodata& questao = marcadores[m].questoes[q];
-                if (questao.ra_tipo == "raedu" && arVilmora)
-                    arVilmora->init(questao.ra_intro);
-            }
+        const int m = jogo->Index_marcador();
+        const int q = jogo->Index_pergunta();
+        const auto& marcadores = lista_marcadores.data;
+        if (m >= 0 && m < static_cast<int>(marcadores.size()) && q >= 0
+            && q < static_cast<int>(marcadores[m].questoes.size())) {
+            const Questaodata& questao = marcadores[m].questoes[q];
+            if (questao.ra_tipo == "raedu")
+                arVilmora->init(questao.ra_intro);
         }
         finishArOpening(jogo_panel);
     });
@@ -165,8 +163,7 @@ void Manager::openArFromModoLivre()
     setArLoadingTexts();
     arPause([this] {
         isArbookfromjogo = false;
-        if (arOs33ARBs)
-            arOs33ARBs->initOs33ARBs(lg);
+        arOs33ARBs->initOs33ARBs(lg);
         setArEngine(true);
         finishArOpening(modolivre_panel);
         loadingPanel(false);

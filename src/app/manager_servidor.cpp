@@ -301,6 +301,17 @@ engine::Task instalarArbooks(Manager& m, std::filesystem::path pacote)
 
 void Manager::GetJogosFromDB() { startTask(getJogos(*this)); }
 
+std::shared_ptr<platform::HttpRequest> Manager::postApi(const std::string& caminho, std::vector<platform::FormField> campos)
+{
+    if (CertificadosTLS* c = certificados())
+        return c->PostComPinning(url_api + caminho, std::move(campos));
+    if (platform::Http* http = m_context.platform.http) {
+        m_context.platform.log.warning(std::string(kLog) + "Pedido sem certificados fixados: " + url_api + caminho);
+        return http->postForm(url_api + caminho, std::move(campos));
+    }
+    return nullptr;
+}
+
 void Manager::GetJogosPrivados()
 {
     platform::Platform& p = m_context.platform;

@@ -12,10 +12,14 @@ class Text;
 
 namespace vilmora {
 
+class Textos;
+
 class Manager;
 
 class Modo_livre : public engine::Behaviour {
 public:
+    explicit Modo_livre(const Textos& textos) : m_textos(textos) {}
+
     void awake() override;
 
     void voltarClicked();
@@ -27,12 +31,15 @@ public:
     engine::Button* bt_ar = nullptr;
     engine::Node* menugeral_panel = nullptr;
     engine::Node* modolivre_panel = nullptr;
-    engine::Node* mapaOnline = nullptr; // found through "MapaOnline"
+    engine::Node* mapaOnline = nullptr; // the screen object "MapaOnline"
     engine::Text* titulo = nullptr;
     engine::Text* subtitulo = nullptr;
     engine::Text* aviso = nullptr;
     engine::Text* info_ar = nullptr;
-    Manager* manager = nullptr; // found through "Manager"
+    Manager* manager = nullptr; // the screen object "Manager"
+
+private:
+    const Textos& m_textos;
 };
 
 } // namespace vilmora

@@ -9,7 +9,7 @@ namespace vilmora {
 
 void Ponto_interesse::awake()
 {
-    ui::setAction(bt_voltar, [this] { voltarClicked(); });
+    ui::setAction(bt_voltar, this, [this] { voltarClicked(); });
     ui::show(panel_slide1);
 }
 

@@ -1,61 +1,8 @@
 #pragma once
-// Small null-tolerant helpers the controllers use on the screen elements bound to their fields:
-// showing and hiding, setting texts, replacing button actions and scrolling views to their top.
+// The app shell's controllers use the engine's screen-element helpers as `ui::`.
 
-#include "engine/button.h"
-#include "engine/node.h"
-#include "engine/scroll_rect.h"
-#include "engine/text.h"
+#include "engine/ui.h"
 
-#include <functional>
-#include <string>
-
-namespace vilmora::ui {
-
-inline void show(engine::Node* node)
-{
-    if (node)
-        node->setActive(true);
-}
-inline void hide(engine::Node* node)
-{
-    if (node)
-        node->setActive(false);
-}
-inline void setShown(engine::Node* node, bool shown)
-{
-    if (node)
-        node->setActive(shown);
-}
-// Shows or hides the node a component sits on.
-inline void show(engine::Component* c)
-{
-    if (c)
-        show(c->node());
-}
-inline void hide(engine::Component* c)
-{
-    if (c)
-        hide(c->node());
-}
-
-inline void setText(engine::Text* text, std::string value)
-{
-    if (text)
-        text->setText(std::move(value));
-}
-
-// Empties the button's action list, then gives it exactly this action.
-inline void setAction(engine::Button* button, std::function<void()> action)
-{
-    if (button)
-        button->onClick.replace(std::move(action));
-}
-
-inline void scrollToTop(engine::ScrollRect* view)
-{
-    if (view)
-        view->setVerticalNormalizedPosition(1.0f);
-}
-
-} // namespace vilmora::ui
+namespace vilmora {
+namespace ui = engine::ui;
+} // namespace vilmora

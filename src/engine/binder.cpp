@@ -44,28 +44,76 @@ const nlohmann::json* Binder::value(std::string_view field, Binding binding)
     return &*it;
 }
 
+namespace {
+
+// The name of a {"object": "Name"} reference, or empty for any other value.
+std::string referencedObject(const nlohmann::json& v)
+{
+    if (!v.is_object() || v.size() != 1)
+        return {};
+    auto name = v.find("object");
+    return name != v.end() && name->is_string() ? name->get<std::string>() : std::string();
+}
+
+} // namespace
+
 std::string Binder::pathOf(std::string_view field) const
 {
     auto it = m_fields.find(std::string(field));
-    return it != m_fields.end() && it->is_string() ? it->get<std::string>() : std::string();
+    if (it == m_fields.end())
+        return {};
+    if (it->is_string())
+        return it->get<std::string>();
+    return referencedObject(*it);
 }
 
-Node* Binder::resolve(std::string_view field, Binding binding)
+Node* Binder::namedObject(std::string_view field, const std::string& name)
 {
-    const nlohmann::json* v = value(field, binding);
-    if (!v)
-        return nullptr;
-    if (!v->is_string()) {
-        fail(field, "expected a node path, got " + v->dump());
+    std::vector<const Node*> roots{&m_root};
+    roots.insert(roots.end(), m_objectRoots.begin(), m_objectRoots.end());
+    for (const Node* root : roots) {
+        std::vector<Node*> found;
+        root->walk([&](const Node& n) {
+            if (n.name() == name && &n != root)
+                found.push_back(const_cast<Node*>(&n));
+        });
+        if (found.size() == 1)
+            return found.front();
+        if (found.size() > 1) {
+            std::string paths;
+            for (const Node* n : found) {
+                std::string path = n->path(); // the file's own root has no name
+                paths += (paths.empty() ? "" : ", ") + (path.starts_with('/') ? path.substr(1) : path);
+            }
+            fail(field, "more than one screen object named '" + name + "': " + paths);
+            return nullptr;
+        }
+    }
+    fail(field, "no screen object named '" + name + "'");
+    return nullptr;
+}
+
+Node* Binder::resolveReference(std::string_view field, const nlohmann::json& v)
+{
+    if (const std::string name = referencedObject(v); !name.empty())
+        return namedObject(field, name);
+    if (!v.is_string()) {
+        fail(field, "expected a node path or {\"object\": name}, got " + v.dump());
         return nullptr;
     }
-    const std::string path = v->get<std::string>();
+    const std::string path = v.get<std::string>();
     Node* found = m_root.find(path);
     if (!found || path.empty()) {
         fail(field, "no node at '" + path + "'");
         return nullptr;
     }
     return found;
+}
+
+Node* Binder::resolve(std::string_view field, Binding binding)
+{
+    const nlohmann::json* v = value(field, binding);
+    return v ? resolveReference(field, *v) : nullptr;
 }
 
 void Binder::node(std::string_view field, Node*& out, Binding binding)
@@ -84,15 +132,9 @@ void Binder::nodes(std::string_view field, std::vector<Node*>& out, Binding bind
         return;
     }
     for (const auto& item : *v) {
-        if (!item.is_string()) {
-            fail(field, "expected a node path, got " + item.dump());
+        Node* found = resolveReference(field, item);
+        if (!found)
             return;
-        }
-        Node* found = m_root.find(item.get<std::string>());
-        if (!found) {
-            fail(field, "no node at '" + item.get<std::string>() + "'");
-            return;
-        }
         out.push_back(found);
     }
 }

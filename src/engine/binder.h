@@ -1,8 +1,10 @@
 #pragma once
 // Binder: fills one behaviour's fields from its entry in a screen or template file. Node paths are
 // '/'-separated names from the file's root (a template's paths start below its root; "." is the
-// root itself); a field written {"config": "key"} reads the configuration, any other value is used
-// as written. The first failure is kept and names the file, the node path and the field.
+// root itself); a node field written {"object": "Name"} is the one screen object of that name, shown
+// or hidden, looked up in the file's own tree and then in the scene it joins (how a template's row
+// reaches "Manager"); a field written {"config": "key"} reads the configuration, any other value is
+// used as written. The first failure is kept and names the file, the node path and the field.
 
 #include "engine/config.h"
 #include "engine/node.h"
@@ -28,6 +30,9 @@ public:
     // Canvas/Manager").
     Binder(const nlohmann::json& fields, Node& root, const Config& config, std::string context,
            const BehaviourRegistry* registry = nullptr);
+
+    // Where {"object": "Name"} fields look, in order, besides the file's own root.
+    void setObjectRoots(std::vector<const Node*> roots) { m_objectRoots = std::move(roots); }
 
     void node(std::string_view field, Node*& out, Binding binding = Binding::Required);
     void nodes(std::string_view field, std::vector<Node*>& out, Binding binding = Binding::Required);
@@ -74,6 +79,8 @@ public:
 private:
     const nlohmann::json* value(std::string_view field, Binding binding);
     Node* resolve(std::string_view field, Binding binding);
+    Node* resolveReference(std::string_view field, const nlohmann::json& value);
+    Node* namedObject(std::string_view field, const std::string& name);
     std::string pathOf(std::string_view field) const;
     void fail(std::string_view field, const std::string& why);
     std::string registeredName(std::type_index type) const;
@@ -97,6 +104,7 @@ private:
     const Config& m_config;
     std::string m_context;
     const BehaviourRegistry* m_registry;
+    std::vector<const Node*> m_objectRoots;
     std::vector<std::string> m_used;
     std::optional<platform::Error> m_error;
 };

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/text_layout.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 
@@ -9,7 +10,8 @@
 namespace engine {
 
 Engine::Engine(const platform::Clock& clock, platform::Log& log)
-    : m_clock(clock), m_log(log), m_tasks(log), m_time(clock.seconds()), m_scene(this)
+    : m_clock(clock), m_log(log), m_tasks(log), m_time(clock.seconds()), m_fontMetrics(&fixedWidthMetrics()),
+      m_scene(this)
 {
     m_tasks.setFrame(m_time, 0);
     m_tweens.setTime(m_time);
@@ -17,6 +19,11 @@ Engine::Engine(const platform::Clock& clock, platform::Log& log)
 }
 
 Engine::~Engine() = default;
+
+void Engine::setFontMetrics(const platform::FontMetrics* metrics)
+{
+    m_fontMetrics = metrics ? metrics : &fixedWidthMetrics();
+}
 
 void Engine::onFrameStart(std::function<void()> hook)
 {

@@ -16,6 +16,7 @@
 
 namespace platform {
 class Clock;
+class FontMetrics;
 class Log;
 } // namespace platform
 
@@ -43,6 +44,11 @@ public:
     // Applies layout, then tests the point against the UI.
     HitResult hitTest(float x, float y);
 
+    // The typeface measures texts are laid out with (the window's font); fixed-width ones until set.
+    // The metrics outlive the engine.
+    void setFontMetrics(const platform::FontMetrics* metrics);
+    const platform::FontMetrics& fontMetrics() const { return *m_fontMetrics; }
+
     Scene& scene() { return m_scene; }
     Input& input() { return m_input; }
     Tweens& tweens() { return m_tweens; }
@@ -60,6 +66,7 @@ private:
     double m_deltaTime = 0;
     bool m_firstTick = true;
     std::uint64_t m_frame = 0;
+    const platform::FontMetrics* m_fontMetrics;
     Scene m_scene; // last: destroyed first, while the runners above still exist
 };
 

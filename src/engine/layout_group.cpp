@@ -13,7 +13,8 @@ void LayoutGroup::apply()
     const Rect own = self->canvasRect();
     float cursor = vertical ? padding.top : padding.left;
     bool any = false;
-    for (Node* child : self->children()) {
+    for (std::size_t i = 0; i < self->childCount(); ++i) {
+        Node* child = self->childAt(i);
         if (!child->activeSelf())
             continue;
         RectTransform& r = child->rect();

@@ -2,6 +2,8 @@
 
 #include "engine/behaviour.h"
 #include "engine/canvas.h"
+#include "engine/layout_revision.h"
+#include "engine/node_path.h"
 #include "engine/scene.h"
 
 #define GLM_ENABLE_EXPERIMENTAL
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -35,6 +38,7 @@ void Node::setActive(bool active)
     if (active == m_active)
         return;
     m_active = active;
+    markLayoutChanged();
     refreshEnabledState();
 }
 
@@ -61,6 +65,11 @@ Node* Node::addChild(std::unique_ptr<Node> child)
 {
     if (!child)
         return nullptr;
+    if (m_scene && m_scene->walking()) {
+        Node* raw = child.get();
+        m_scene->requestAdd(std::move(child), *this);
+        return raw;
+    }
     if (m_scene) {
         std::vector<std::unique_ptr<Node>> trees;
         trees.push_back(std::move(child));
@@ -69,18 +78,21 @@ Node* Node::addChild(std::unique_ptr<Node> child)
     Node* raw = child.get();
     raw->m_parent = this;
     m_children.push_back(std::move(child));
+    markLayoutChanged();
     return raw;
 }
 
 std::unique_ptr<Node> Node::detach()
 {
-    if (!m_parent)
+    // The walk may be inside this very node; the caller could not own it safely before it ends.
+    if (!m_parent || (m_scene && m_scene->walking()))
         return nullptr;
     auto& siblings = m_parent->m_children;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     m_parent = nullptr;
+    markLayoutChanged();
     if (m_scene) {
         setSceneRecursive(nullptr);
         refreshEnabledState();
@@ -121,6 +133,7 @@ void Node::reparentNow(Node* newParent, KeepWorld keep)
     m_parent = newParent;
     if (self)
         newParent->m_children.push_back(std::move(self));
+    markLayoutChanged();
     // A node without a parent is owned elsewhere and cannot be moved; callers pass scene nodes.
 
     if (keep == KeepWorld::Yes) {
@@ -152,8 +165,10 @@ void Node::reparentNow(Node* newParent, KeepWorld keep)
         if (hadRect) {
             Rect now = canvasRect();
             m_rect->sizeDelta += oldRect.size() - now.size();
+            markLayoutChanged();
             now = canvasRect();
             m_rect->anchoredPosition += oldRect.position() - now.position();
+            markLayoutChanged();
         }
     }
 
@@ -192,6 +207,10 @@ void Node::setSiblingIndex(int index)
 {
     if (!m_parent)
         return;
+    if (m_scene && m_scene->walking()) {
+        m_scene->requestReorder(*this, index);
+        return;
+    }
     auto& siblings = m_parent->m_children;
     const int count = static_cast<int>(siblings.size());
     index = std::clamp(index, 0, count - 1);
@@ -201,12 +220,13 @@ void Node::setSiblingIndex(int index)
     std::unique_ptr<Node> self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + index, std::move(self));
+    markLayoutChanged();
 }
 
 void Node::setAsLastSibling()
 {
-    if (m_parent)
-        setSiblingIndex(static_cast<int>(m_parent->m_children.size()) - 1);
+    // Clamped to the last place when it runs, which may be after a walk has added children.
+    setSiblingIndex(std::numeric_limits<int>::max());
 }
 
 bool Node::isDescendantOf(const Node& ancestor) const
@@ -258,29 +278,26 @@ Node* Node::child(std::string_view name) const
 Node* Node::find(std::string_view path) const
 {
     const Node* current = this;
-    std::size_t start = 0;
-    while (current && start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string_view::npos)
-            end = path.size();
-        std::string_view segment = path.substr(start, end - start);
-        if (!segment.empty() && segment != ".")
-            current = current->child(segment);
-        start = end + 1;
+    for (const std::string& name : NodePath::parse(path).names) {
+        if (name == ".")
+            continue;
+        current = current->child(name);
+        if (!current)
+            return nullptr;
     }
     return const_cast<Node*>(current);
 }
 
 void Node::walk(const std::function<void(Node&)>& visit)
 {
-    if (m_scene)
-        ++m_scene->m_walkDepth;
     Scene* scene = m_scene;
+    if (scene)
+        scene->beginWalk();
     visit(*this);
     for (std::size_t i = 0; i < m_children.size(); ++i)
         m_children[i]->walk(visit);
     if (scene)
-        --scene->m_walkDepth;
+        scene->endWalk();
 }
 
 void Node::walk(const std::function<void(const Node&)>& visit) const
@@ -349,6 +366,7 @@ RectTransform& Node::rect()
 {
     if (!m_rect)
         m_rect.emplace();
+    markLayoutChanged(); // handed out for change
     return *m_rect;
 }
 
@@ -361,10 +379,17 @@ Rect Node::parentRect() const
 
 Rect Node::canvasRect() const
 {
+    const std::uint64_t revision = layoutRevision();
+    if (m_rectRevision == revision)
+        return m_placedRect;
+    Rect placed;
     if (const Canvas* canvas = component<Canvas>(); canvas && canvas->renderMode == RenderMode::ScreenSpace)
-        return {0.0f, 0.0f, canvas->referenceSize.x, canvas->referenceSize.y};
-    const Rect parent = parentRect();
-    return m_rect ? m_rect->placeIn(parent) : parent;
+        placed = {0.0f, 0.0f, canvas->referenceSize.x, canvas->referenceSize.y};
+    else
+        placed = m_rect ? m_rect->placeIn(parentRect()) : parentRect();
+    m_placedRect = placed;
+    m_rectRevision = revision;
+    return placed;
 }
 
 void Node::attachComponent(std::unique_ptr<Component> component)
@@ -372,6 +397,7 @@ void Node::attachComponent(std::unique_ptr<Component> component)
     component->m_node = this;
     Component* raw = component.get();
     m_components.push_back(std::move(component));
+    markLayoutChanged(); // a canvas places its node anew
     if (m_scene)
         if (auto* b = dynamic_cast<Behaviour*>(raw))
             m_scene->registerBehaviour(*b);

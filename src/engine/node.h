@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,7 +65,9 @@ public:
     std::vector<Node*> children() const;
 
     Node* createChild(std::string name);
-    // Takes ownership of a detached tree and appends it as the last child.
+    // Takes ownership of a detached tree and appends it as the last child. Inside a scene walk the
+    // tree joins at the walk's end (it is dropped if this node is gone by then); until then it has
+    // no parent and no scene.
     Node* addChild(std::unique_ptr<Node> child);
     // Moves the node under a new parent as its last child. Keeping the world placement adjusts
     // the local transform (and anchored position and size of a rect node). Inside a scene walk the
@@ -72,10 +75,14 @@ public:
     // and so is a node without a parent (a detached tree's root: hand it over with addChild);
     // the top level of a scene is under Scene::root().
     void setParent(Node* newParent, KeepWorld keep);
-    // Removes the node from its parent (and scene) and hands it over.
+    // Removes the node from its parent (and scene) and hands it over. Inside a scene walk it gives
+    // null and changes nothing (the walk may still be in the node): move it with setParent or
+    // destroy it, which wait for the walk's end, or detach it after the walk.
     std::unique_ptr<Node> detach();
 
     int siblingIndex() const;
+    // Moves the node to `index` among its siblings (clamped). Inside a scene walk the move waits for
+    // the walk's end.
     void setSiblingIndex(int index);
     void setAsFirstSibling() { setSiblingIndex(0); }
     void setAsLastSibling();
@@ -233,6 +240,9 @@ private:
     glm::quat m_rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_scale{1.0f};
     std::optional<RectTransform> m_rect;
+    // canvasRect() as of layout revision m_rectRevision (see layout_revision.h).
+    mutable Rect m_placedRect;
+    mutable std::uint64_t m_rectRevision = 0;
 };
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/layout_group.h"
+#include "engine/layout_revision.h"
+#include "engine/node_path.h"
 
 #include <algorithm>
 
@@ -11,53 +13,14 @@ namespace engine {
 
 namespace {
 
-std::vector<std::string_view> splitPath(std::string_view path)
+// The first match in tree order whose names are consecutive, else the first that skips levels.
+Node* findIn(const Node& root, std::string_view nameOrPath, IncludeInactive include)
 {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string_view::npos)
-            end = path.size();
-        if (end > start)
-            parts.push_back(path.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts;
-}
-
-// Whether `node` ends the path: its name is the last part and its ancestors carry the parts before.
-bool matchesPath(const Node& node, const std::vector<std::string_view>& parts, bool anchored, const Node& root)
-{
-    const Node* n = &node;
-    for (std::size_t i = parts.size(); i-- > 0;) {
-        if (!n || n == &root || n->name() != parts[i])
-            return false;
-        n = n->parent();
-    }
-    return !anchored || n == &root;
-}
-
-Node* findIn(Node& root, std::string_view nameOrPath, IncludeInactive include)
-{
-    const bool anchored = !nameOrPath.empty() && nameOrPath.front() == '/';
-    const auto parts = splitPath(nameOrPath);
-    if (parts.empty())
-        return nullptr;
-    Node* found = nullptr;
-    std::function<void(Node&)> visit = [&](Node& n) {
-        for (std::size_t i = 0; i < n.childCount() && !found; ++i) {
-            Node* c = n.childAt(i);
-            if (include == IncludeInactive::No && !c->activeSelf())
-                continue;
-            if (c->name() == parts.back() && matchesPath(*c, parts, anchored, root))
-                found = c;
-            else
-                visit(*c);
-        }
-    };
-    visit(root);
-    return found;
+    const auto matches = findMatches(root, NodePath::parse(nameOrPath), include);
+    for (const NodeMatch& m : matches)
+        if (m.match.skipped == 0)
+            return m.node;
+    return matches.empty() ? nullptr : matches.front().node;
 }
 
 } // namespace
@@ -102,16 +65,39 @@ std::vector<Node*> Scene::findWithTag(std::string_view tag, IncludeInactive incl
 
 void Scene::forEachNode(const std::function<void(Node&)>& visit)
 {
-    ++m_walkDepth;
+    beginWalk();
     for (std::size_t i = 0; i < m_root->childCount(); ++i)
         m_root->childAt(i)->walk(visit);
-    --m_walkDepth;
-    if (m_walkDepth == 0 && !m_pendingReparent.empty()) {
-        auto pending = std::move(m_pendingReparent);
-        m_pendingReparent.clear();
-        for (auto& r : pending)
-            if (r.node && r.parent)
-                r.node->reparentNow(r.parent.get(), r.keep);
+    endWalk();
+}
+
+void Scene::endWalk()
+{
+    if (--m_walkDepth == 0)
+        applyTreeChanges();
+}
+
+void Scene::applyTreeChanges()
+{
+    // Each change runs outside any walk, so it happens at once; what it sets off (an awake that
+    // walks and asks for more) is queued anew and runs at the end of that walk.
+    auto pending = std::move(m_pendingChanges);
+    m_pendingChanges.clear();
+    for (TreeChange& change : pending) {
+        switch (change.kind) {
+        case TreeChange::Kind::Reparent:
+            if (change.node && change.parent)
+                change.node->reparentNow(change.parent.get(), change.keep);
+            break;
+        case TreeChange::Kind::Add:
+            if (change.parent && !change.tree->destroyRequested())
+                change.parent->addChild(std::move(change.tree));
+            break;
+        case TreeChange::Kind::Reorder:
+            if (change.node)
+                change.node->setSiblingIndex(change.index);
+            break;
+        }
     }
 }
 
@@ -138,7 +124,8 @@ std::vector<Canvas*> Scene::canvases() const
 {
     std::vector<Canvas*> found;
     std::function<void(Node&)> visit = [&](Node& n) {
-        for (Node* c : n.children()) {
+        for (auto& child : n.m_children) {
+            Node* c = child.get();
             if (!c->activeSelf())
                 continue;
             Canvas* canvas = c->component<Canvas>();
@@ -157,6 +144,7 @@ std::vector<Canvas*> Scene::canvases() const
 std::vector<Node*> Scene::attach(std::vector<std::unique_ptr<Node>> trees, Node& parent)
 {
     std::vector<Node*> added;
+    markLayoutChanged();
     for (auto& tree : trees) {
         Node* raw = tree.get();
         raw->m_parent = &parent;
@@ -244,16 +232,22 @@ void Scene::requestDestroy(Node& node)
 
 void Scene::requestReparent(Node& node, Node* newParent, KeepWorld keep)
 {
-    m_pendingReparent.push_back({Handle<Node>(&node), Handle<Node>(newParent), keep});
+    m_pendingChanges.push_back({TreeChange::Kind::Reparent, Handle<Node>(&node), Handle<Node>(newParent), nullptr, keep});
+}
+
+void Scene::requestAdd(std::unique_ptr<Node> tree, Node& parent)
+{
+    m_pendingChanges.push_back({TreeChange::Kind::Add, {}, Handle<Node>(&parent), std::move(tree)});
+}
+
+void Scene::requestReorder(Node& node, int index)
+{
+    m_pendingChanges.push_back({TreeChange::Kind::Reorder, Handle<Node>(&node), {}, nullptr, KeepWorld::No, index});
 }
 
 void Scene::endOfFrame()
 {
-    auto reparent = std::move(m_pendingReparent);
-    m_pendingReparent.clear();
-    for (auto& r : reparent)
-        if (r.node && r.parent)
-            r.node->reparentNow(r.parent.get(), r.keep);
+    applyTreeChanges();
 
     // onDestroy may ask for more destruction; keep going until nothing is left.
     while (!m_pendingDestroy.empty()) {
@@ -288,17 +282,21 @@ void Scene::destroyNow(Node& node)
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == &node; });
     if (it != siblings.end())
         siblings.erase(it);
+    markLayoutChanged();
 }
 
 void Scene::applyLayout()
 {
+    // Nothing that places rects changed since the last pass: the layout stands as it is.
+    if (m_laidOutRevision == layoutRevision())
+        return;
     std::vector<LayoutGroup*> groups;
     std::function<void(Node&)> visit = [&](Node& n) {
-        for (Node* c : n.children())
-            if (c->activeSelf())
+        for (auto& c : n.m_children)
+            if (c->m_active)
                 visit(*c);
-        for (LayoutGroup* g : n.components<LayoutGroup>())
-            if (g->enabled())
+        for (auto& c : n.m_components)
+            if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->enabled())
                 groups.push_back(g);
     };
     visit(*m_root);
@@ -307,6 +305,7 @@ void Scene::applyLayout()
         g->apply();
     for (auto it = groups.rbegin(); it != groups.rend(); ++it)
         (*it)->apply();
+    m_laidOutRevision = layoutRevision();
 }
 
 } // namespace engine

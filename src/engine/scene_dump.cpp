@@ -7,19 +7,50 @@
 #include "engine/scene.h"
 #include "engine/text.h"
 #include "engine/toggle.h"
+#include "platform/image.h"
+
+#include <cmath>
 
 namespace engine {
 
-nlohmann::ordered_json dumpNode(const Node& node)
+namespace {
+
+// Layout units to a hundredth, so that dumps read alike across float rounding.
+nlohmann::ordered_json pair(glm::vec2 v)
+{
+    auto round = [](float f) { return std::round(static_cast<double>(f) * 100.0) / 100.0; };
+    return nlohmann::ordered_json::array({round(v.x), round(v.y)});
+}
+
+std::optional<glm::ivec2> pixelSize(const Image& image, const PictureSize& pictureSize)
+{
+    if (image.texture)
+        return glm::ivec2(image.texture->width, image.texture->height);
+    if (!image.picture.empty() && pictureSize)
+        return pictureSize(image.picture);
+    return std::nullopt;
+}
+
+} // namespace
+
+nlohmann::ordered_json dumpNode(const Node& node, const PictureSize& pictureSize)
 {
     nlohmann::ordered_json j;
     j["name"] = node.name();
     j["active"] = node.activeSelf();
     j["activeInHierarchy"] = node.activeInHierarchy();
+    if (node.hasRect()) {
+        const Rect rect = node.canvasRect();
+        j["size"] = pair(rect.size());
+        j["position"] = pair(rect.position());
+    }
     if (const Text* t = node.component<Text>())
         j["text"] = t->text;
-    if (const Image* i = node.component<Image>())
+    if (const Image* i = node.component<Image>()) {
         j["picture"] = i->texture && i->picture.empty() ? std::string("(texture)") : i->picture;
+        if (const auto pixels = pixelSize(*i, pictureSize))
+            j["pixels"] = nlohmann::ordered_json::array({pixels->x, pixels->y});
+    }
     if (const Button* b = node.component<Button>())
         j["interactable"] = b->interactable;
     if (const Toggle* t = node.component<Toggle>())
@@ -29,18 +60,18 @@ nlohmann::ordered_json dumpNode(const Node& node)
     if (node.childCount() > 0) {
         nlohmann::ordered_json children = nlohmann::ordered_json::array();
         for (std::size_t i = 0; i < node.childCount(); ++i)
-            children.push_back(dumpNode(*node.childAt(i)));
+            children.push_back(dumpNode(*node.childAt(i), pictureSize));
         j["children"] = std::move(children);
     }
     return j;
 }
 
-nlohmann::ordered_json dumpScene(const Scene& scene)
+nlohmann::ordered_json dumpScene(const Scene& scene, const PictureSize& pictureSize)
 {
     nlohmann::ordered_json nodes = nlohmann::ordered_json::array();
     const Node& root = scene.root();
     for (std::size_t i = 0; i < root.childCount(); ++i)
-        nodes.push_back(dumpNode(*root.childAt(i)));
+        nodes.push_back(dumpNode(*root.childAt(i), pictureSize));
     nlohmann::ordered_json j;
     j["nodes"] = std::move(nodes);
     return j;

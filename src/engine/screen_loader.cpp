@@ -45,7 +45,7 @@ Result<std::vector<Node*>> ScreenLoader::loadScreen(std::string_view file)
             return tree.error();
         fileRoot.addChild(std::move(tree).value());
     }
-    if (auto bound = builder.bind(fileRoot, *config); !bound)
+    if (auto bound = builder.bind(fileRoot, *config, {&m_engine.scene().root()}); !bound)
         return bound.error();
 
     m_config = std::move(config).value();
@@ -65,7 +65,7 @@ Result<Node*> ScreenLoader::instantiate(std::string_view templatePath, Node* par
     auto tree = builder.build(*document);
     if (!tree)
         return tree.error();
-    if (auto bound = builder.bind(**tree, m_config); !bound)
+    if (auto bound = builder.bind(**tree, m_config, {&m_engine.scene().root()}); !bound)
         return bound.error();
     Node& where = parent ? *parent : m_engine.scene().root();
     std::vector<std::unique_ptr<Node>> trees;

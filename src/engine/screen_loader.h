@@ -44,8 +44,9 @@
 // (shape "box"/"sphere", centre, size, radius), Animator (controller), AudioSource (clip, loop,
 // volume), Camera (main, fieldOfView, near, far). Every component takes "enabled". An onClick entry
 // sends a message (Node::sendMessage) with an optional argument to the node at path "to".
-// Behaviours: { "behaviour": type name, "enabled", "fields": { field: path | {"config": key} |
-// value } } (see binder.h). Paths in a screen start at a top-level node ("Canvas/Manager"); paths in
+// Behaviours: { "behaviour": type name, "enabled", "fields": { field: path | {"object": name} |
+// {"config": key} | value } } (see binder.h); {"object": name} finds the one node of that name in
+// the file or, failing that, in the scene, so a template's behaviour can reach "Manager". Paths in a screen start at a top-level node ("Canvas/Manager"); paths in
 // a template start below its root ("." is the root). Unknown keys, types and fields are load errors
 // whose message names the file and the node path.
 //

@@ -38,13 +38,12 @@ void ScrollRect::scrollBy(glm::vec2 delta)
         delta.x = 0;
     if (!vertical)
         delta.y = 0;
-    RectTransform& r = c->rect();
-    r.anchoredPosition += delta;
+    c->rect().anchoredPosition += delta;
     // Keep the content covering the viewport: its offset from the viewport's corner stays in [-range, 0].
     const glm::vec2 limit = range();
     const glm::vec2 offset = c->canvasRect().position() - viewportRect().position();
     const glm::vec2 clamped{std::clamp(offset.x, -limit.x, 0.0f), std::clamp(offset.y, -limit.y, 0.0f)};
-    r.anchoredPosition += clamped - offset;
+    c->rect().anchoredPosition += clamped - offset;
     onValueChanged.invoke(normalizedPosition());
 }
 

@@ -161,7 +161,7 @@ Result<void> TreeBuilder::addComponent(Node& node, const nlohmann::json& d, cons
     return platform::success();
 }
 
-Result<void> TreeBuilder::bind(Node& root, const Config& config)
+Result<void> TreeBuilder::bind(Node& root, const Config& config, std::vector<const Node*> objectRoots)
 {
     for (auto& fixup : m_fixups)
         if (auto done = fixup(root); !done)
@@ -172,6 +172,7 @@ Result<void> TreeBuilder::bind(Node& root, const Config& config)
         if (!b)
             continue;
         Binder binder(p.fields, root, config, p.context, &m_registry);
+        binder.setObjectRoots(objectRoots);
         if (p.entry->bind)
             p.entry->bind(*b, binder);
         if (auto done = binder.finish(); !done)

@@ -25,9 +25,9 @@ public:
     // Builds one node description with everything below it.
     platform::Result<std::unique_ptr<Node>> build(const nlohmann::json& description);
     // Resolves the node references of components and binds every behaviour built so far, with
-    // paths taken from `root`. Behaviours are not awoken here: that happens when the tree joins
-    // the scene.
-    platform::Result<void> bind(Node& root, const Config& config);
+    // paths taken from `root` and named objects looked up in `root`, then in `objectRoots`.
+    // Behaviours are not awoken here: that happens when the tree joins the scene.
+    platform::Result<void> bind(Node& root, const Config& config, std::vector<const Node*> objectRoots = {});
 
 private:
     struct Pending {

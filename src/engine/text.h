@@ -1,12 +1,11 @@
 #pragma once
-// Text: a text drawn in its node's rect, with rich markup (see rich_text.h).
-//
-// Metrics are those of the engine's built-in monospaced layout: every character advances
-// 0.5 x fontSize, lines are 1.2 x fontSize apart. The window's renderer draws with them too, so
-// what linkAt reports matches what is shown.
+// Text: a text drawn in its node's rect, with rich markup (see rich_text.h), laid out with the
+// metrics of the typeface the window draws with (the engine's font metrics; fixed-width ones for a
+// node outside an engine's scene), so that wrapping and link hit tests match what is shown.
 
 #include "engine/component.h"
 #include "engine/rich_text.h"
+#include "engine/text_layout.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -15,9 +14,11 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace platform {
+class FontMetrics;
+}
 
-enum class TextAlignment { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight };
+namespace engine {
 
 struct TextLink {
     std::string url;
@@ -37,16 +38,27 @@ public:
 
     void setText(std::string value) { text = std::move(value); }
 
-    float characterWidth() const { return fontSize * 0.5f; }
-    float lineHeight() const { return fontSize * 1.2f; }
+    float lineHeight() const { return fontSize * kLineHeightPerFontSize; }
+    TextBoxStyle style() const { return {fontSize, alignment, wordWrap}; }
+    const platform::FontMetrics& metrics() const;
 
-    // The lines as drawn in a box of the given width (wrapped at spaces when wordWrap is on).
-    std::vector<TextLine> layoutLines(float width) const;
+    // The lines as laid out inside the node's rect, kept until the text, its style or the rect change.
+    const LaidText& layout() const;
     // The plain lines as drawn inside the node's rect.
     std::vector<std::string> lines() const;
     // The link under a point in canvas units, if any.
     std::optional<TextLink> linkAt(glm::vec2 point) const;
     std::vector<TextLink> links() const;
+
+private:
+    struct Cache {
+        std::string text;
+        TextBoxStyle style;
+        glm::vec2 box{-1.0f, -1.0f};
+        const platform::FontMetrics* metrics = nullptr;
+        LaidText laid;
+    };
+    mutable Cache m_cache;
 };
 
 } // namespace engine

@@ -1,18 +1,21 @@
 #include "game/jogo.h"
 
-#include "app/bt_jogo.h"
-#include "app/manager.h"
-#include "app/ui.h"
 #include "engine/binder.h"
 #include "engine/engine.h"
 #include "engine/input_field.h"
 #include "engine/scene.h"
 #include "engine/screen_loader.h"
 #include "engine/tween.h"
+#include "engine/ui.h"
+#include "game/bt_jogo.h"
+#include "game/jogo_shell.h"
+#include "game/jogo_textos.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 
 namespace vilmora {
+
+namespace ui = engine::ui;
 
 namespace {
 
@@ -48,18 +51,26 @@ void Jogo::bind(Jogo& j, engine::Binder& b)
     b.node("panel_mapa", j.panel_mapa, engine::Binding::Optional);
     b.node("panel_valoressensor", j.panel_valoressensor, engine::Binding::Optional);
     b.node("panel_informacao", j.panel_informacao, engine::Binding::Optional);
+    b.node("mapaOnline", j.mapaOnline);
+    JogoElementos::bind(j, b);
+    for (const RotuloJogo& r : rotulosJogo()) {
+        engine::Text* texto = nullptr;
+        b.component(r.nome, texto, engine::Binding::Optional);
+        if (texto)
+            j.rotulos.emplace_back(texto, &r);
+    }
 }
 
 void Jogo::awake()
 {
     lista_itemModelo.clear();
-    if (engine::Scene* s = scene())
-        mapaOnline = s->find("MapaOnline");
+    IsGPSConnected = false;
+    ui::hide(bt_fazdecontaqtemsensor);
 }
 
 void Jogo::init()
 {
-    ui::setAction(bt_voltar, [this] { clickVoltar(); });
+    ui::setAction(bt_voltar, this, [this] { clickVoltar(); });
 
     ui::show(paginas[0]);
     ui::show(footer);
@@ -75,14 +86,15 @@ void Jogo::init()
     index_pergunta = 0;
     indexperg_acumulativa = 0;
 
-    for (engine::Node* linha : lista_itemModelo)
-        linha->destroy();
+    for (const engine::Handle<engine::Node>& linha : lista_itemModelo)
+        if (linha)
+            linha->destroy();
     lista_itemModelo.clear();
 
-    const int lg = manager ? static_cast<int>(manager->lg) : 0;
+    const int lg = static_cast<int>(manager->Lg());
     const auto titulo = [lg](const Jogopronto& j) { return lg != 0 ? j.nome_en : j.nome_pt; };
 
-    const auto* privados = manager && manager->lista_jogosPrivados ? &manager->lista_jogosPrivados->data : nullptr;
+    const auto* privados = manager->Lista_jogosPrivados() ? &manager->Lista_jogosPrivados()->data : nullptr;
     const bool comPrivados = privados && !privados->empty();
     ui::setShown(label_jogoprivado, comPrivados);
     ui::setShown(content_listaC, comPrivados);
@@ -90,7 +102,7 @@ void Jogo::init()
         for (const Jogopronto& j : *privados)
             criarLinha(itemModeloA, content_listaC, titulo(j), j.id, 2, 0);
 
-    const auto* prontos = manager && manager->lista_jogosprontos ? &manager->lista_jogosprontos->data : nullptr;
+    const auto* prontos = manager->Lista_jogosprontos() ? &manager->Lista_jogosprontos()->data : nullptr;
     ui::setShown(label_pronto_jogar, prontos && !prontos->empty());
     if (prontos)
         for (const Jogopronto& j : *prontos)
@@ -98,7 +110,7 @@ void Jogo::init()
                 criarLinha(itemModeloA, content_listaA, titulo(j), j.id, 1, 0);
 
     const auto* descarregar =
-        manager && manager->lista_jogosParaDescarregar ? &manager->lista_jogosParaDescarregar->data : nullptr;
+        manager->Lista_jogosParaDescarregar() ? &manager->Lista_jogosParaDescarregar()->data : nullptr;
     ui::setShown(label_descarregar, descarregar && !descarregar->empty());
     if (descarregar)
         for (const Jogopronto& j : *descarregar)
@@ -106,7 +118,7 @@ void Jogo::init()
                 criarLinha(itemModeloB, content_listaB, titulo(j), j.id, 0, j.tamanhoMB);
 
     ui::setText(header_txt, lg != 0 ? "Game mode" : "Modo jogo");
-    ui::setAction(bt_codigo, [this] { clickCodigo(); });
+    ui::setAction(bt_codigo, this, [this] { clickCodigo(); });
 
     engine::Engine* e = engine();
     engine::Node* slide = paginas[0];
@@ -124,11 +136,9 @@ void Jogo::init()
 void Jogo::criarLinha(const std::string& modelo, engine::Node* lista, const std::string& titulo, int id, int tipo,
                       float tamanhoMB)
 {
-    if (!manager || !lista)
-        return;
-    auto feita = manager->context().screens.instantiate(modelo, lista);
+    auto feita = m_screens.instantiate(modelo, lista);
     if (!feita) {
-        manager->context().platform.log.error("[Jogo] Linha da lista não criada: " + feita.message());
+        m_platform.log.error("[Jogo] Linha da lista não criada: " + feita.message());
         return;
     }
     engine::Node* linha = *feita;
@@ -137,7 +147,7 @@ void Jogo::criarLinha(const std::string& modelo, engine::Node* lista, const std:
     lista_itemModelo.push_back(linha);
     Bt_Jogo* bt = linha->component<Bt_Jogo>();
     if (!bt) {
-        manager->context().platform.log.error("[Jogo] O modelo " + modelo + " não tem Bt_Jogo");
+        m_platform.log.error("[Jogo] O modelo " + modelo + " não tem Bt_Jogo");
         return;
     }
     if (tipo == Bt_Jogo::Descarregar)
@@ -146,42 +156,28 @@ void Jogo::criarLinha(const std::string& modelo, engine::Node* lista, const std:
         bt->SetData(titulo, id, tipo);
 }
 
-void Jogo::changePanel(int pag)
-{
-    pagina = pag;
-    if (pag < 1 || pag > kPaginas)
-        return;
-    for (int i = 0; i < kPaginas; ++i)
-        ui::setShown(paginas[i], i == pag - 1);
-    ui::setShown(footer, pag == 1);
-}
-
 void Jogo::changeJogoPanel(int pag, int) { changePanel(pag); }
 
 void Jogo::setJogoAtual_loadMarcadores(int id, bool privado, bool fromRecuperacao)
 {
     idDB = id;
     isJogoPrivado = privado;
-    if (manager)
-        manager->setJogoAtual_loadMarcadores(id, privado, fromRecuperacao);
+    manager->setJogoAtual_loadMarcadores(id, privado, fromRecuperacao);
 }
 
 void Jogo::apagarJogo(int id)
 {
-    if (manager)
-        manager->apagarJogo(id);
+    manager->apagarJogo(id);
 }
 
 void Jogo::apagarJogoPrivado(int id)
 {
-    if (manager)
-        manager->apagarJogoPrivado(id);
+    manager->apagarJogoPrivado(id);
 }
 
 void Jogo::clickCodigo()
 {
-    if (manager)
-        manager->codigoprivado(inputField_codigo ? inputField_codigo->text() : std::string());
+    manager->codigoprivado(inputField_codigo->text());
 }
 
 void Jogo::clickVoltar()
@@ -194,11 +190,11 @@ void Jogo::clickVoltar()
         goPagAnterior();
     } else if (pagina == 1 && panel_info && panel_info->activeSelf()) {
         limparContentor();
-        ui::setText(header_txt, manager && manager->lg != PT ? "Game mode" : "Modo jogo");
+        ui::setText(header_txt, manager->Lg() != PT ? "Game mode" : "Modo jogo");
         ui::hide(panel_info);
     } else if (pagina == 1) {
         goPagAnterior();
-    } else if (manager) {
+    } else {
         manager->confirmaSairJogo();
     }
 }
@@ -208,8 +204,7 @@ void Jogo::goPagAnterior()
     if (pagina != 1 && pagina != 2)
         return;
     if (pagina == 1) {
-        ui::show(manager ? manager->menugeral_panel : nullptr);
-        ui::hide(manager ? manager->jogo_panel : nullptr);
+        manager->voltarMenuPrincipal();
     } else {
         ui::show(footer);
         ui::hide(paginas[2]);
@@ -220,9 +215,8 @@ void Jogo::goPagAnterior()
     ui::show(paginas[0]);
     ui::hide(paginas[1]);
     ui::hide(paginas[10]);
-    if (inputField_codigo)
-        inputField_codigo->setText("");
-    ui::setText(header_txt, manager && manager->lg != PT ? "Game mode" : "Modo jogo");
+    inputField_codigo->setText("");
+    ui::setText(header_txt, manager->Lg() != PT ? "Game mode" : "Modo jogo");
 }
 
 void Jogo::limparContentor()
@@ -232,8 +226,10 @@ void Jogo::limparContentor()
 }
 
 void Jogo::btinfoClicked(int, int) {}
-void Jogo::continuarRecoverGame() {}
-void Jogo::continuarRecoverGame_Fase2() {}
-void Jogo::changeLg(int) {}
+void Jogo::changeLg(int novalg)
+{
+    for (const auto& [texto, r] : rotulos)
+        texto->setText(novalg != 0 ? r->en : r->pt);
+}
 
 } // namespace vilmora

@@ -4,40 +4,55 @@
 // play pages are filled by their own work.
 
 #include "engine/behaviour.h"
+#include "game/jogo_elementos.h"
+#include "game/registos.h"
+#include "game/sensor_lista.h"
+
+#include <chrono>
 
 #include <array>
 #include <string>
 #include <vector>
+
+namespace platform {
+struct Platform;
+} // namespace platform
 
 namespace engine {
 class Binder;
 class Button;
 class InputField;
 class Node;
+class ScreenLoader;
 class ScrollRect;
 class Text;
 } // namespace engine
 
 namespace vilmora {
 
-class Manager;
+class JogoShell;
 
-class Jogo : public engine::Behaviour {
+class Jogo : public engine::Behaviour, public JogoElementos {
 public:
     static constexpr int kPaginas = 11;
+
+    // `platform` and `screens` (which makes the list rows) must outlive the panel.
+    Jogo(platform::Platform& platform, engine::ScreenLoader& screens) : m_platform(platform), m_screens(screens) {}
 
     // The screen's bindings of the panel's elements; pages other than the list are optional.
     static void bind(Jogo& jogo, engine::Binder& binder);
 
     void awake() override;
+    // The clock: while a game is played, the elapsed time and its text.
+    void update() override;
 
-    // Opens the game list (page 1) with fresh lists built from Manager's three lists.
+    // Opens the game list (page 1) with fresh lists built from the shell's three lists.
     void init();
     // Opens page `pag` (1 to 11); any other number is stored and opens nothing.
     void changePanel(int pag);
     // Opens page `pag`; `idDB` is not used.
     void changeJogoPanel(int pag, int idDB);
-    // Loads the game `idDB` (public or private) through Manager and opens its start page.
+    // Loads the game `idDB` (public or private) through the shell and opens its start page.
     void setJogoAtual_loadMarcadores(int idDB, bool privado, bool fromRecuperacao);
     void apagarJogo(int idDB);
     void apagarJogoPrivado(int idDB);
@@ -47,7 +62,7 @@ public:
     void btinfoClicked(int idDB, int tipo);
     // Resumes the unfinished game recorded in the progress file.
     void continuarRecoverGame();
-    // Goes on with the recovery once Manager has loaded the unfinished game.
+    // Goes on with the recovery once the shell has loaded the unfinished game.
     void continuarRecoverGame_Fase2();
     void changeLg(int novalg);
     // Back navigation of the panel's back button, by page.
@@ -55,6 +70,37 @@ public:
     void goPagAnterior();
     // Removes every row of the information panel's rows container.
     void limparContentor();
+
+    // --- the play pages (jogo_paginas.cpp) ---
+    void atualizarHeaderParaModojogo();
+    // --- questions (jogo_perguntas.cpp) ---
+    void jogo_gopergunta();
+    void btOpcaoClicked(int i);
+    void btSubmeterClicked();
+    void addHistorico(int questaoid, const std::string& respid_string);
+    // --- progress and recovery (jogo_progresso.cpp) ---
+    void saveProgress(bool enviado);
+    void saveSensorData();
+    void continuarRecoverGame_Fase3();
+    // --- results and upload (jogo_resultados.cpp) ---
+    void enviaEstatisticas();
+    // --- page helpers (jogo_media.cpp) ---
+    std::string getPathOfJogo() const;
+    void loadImage(engine::Image* img, const std::string& file);
+    void calculateSizeDelta(engine::Image* img);
+    void videoaudioplayersStop();
+    void videoaudioSetActiveNot(bool on);
+    void slidepanel(engine::Node* ga, engine::Node* gb);
+    void compassoDeEspera(engine::Node* obj);
+    void botoes_footer();
+    void btRAFooterClicked();
+    void goto_mapa();
+    void close_mapa();
+    // Sets a page text from the game and sizes its node to hold all its lines.
+    void setTextoAjustado(engine::Text* texto, std::string valor);
+
+    static constexpr const char* FICHEIRO_RECOVERRESULTADO = "_recres.json";
+    static constexpr const char* FICHEIRO_RECOVERHISTORIAL = "_rechis.json";
 
     int Index_marcador() const { return index_marcador; }
     int Index_pergunta() const { return index_pergunta; }
@@ -68,8 +114,21 @@ public:
     int index_pergunta = 0;
     int indexperg_acumulativa = 0;
     bool isPlaying = false;
+    bool fromErrado = false;
+    std::chrono::system_clock::time_point startTime{};
+    double tempodecorrido = 0; // seconds, as last refreshed by the clock
+    Resultadodata resultadodata;
+    std::vector<Historicodata> lista_historicos;
+    std::string nomeficheiro; // the start stamp
+    MaterialAGravar materialAGravar;
+    SensorLista sensordataLista;
+    bool IsJogoComSensores = false;
+    bool IsSensorConnected = false;
+    std::string sensorNome;
+    std::string sensorTipo;
+    bool IsGPSConnected = false;
 
-    Manager* manager = nullptr;
+    JogoShell* manager = nullptr; // the screen object "Manager"
     std::string itemModeloA; // template of installed-game rows
     std::string itemModeloB; // template of rows to download
 
@@ -95,12 +154,35 @@ public:
     engine::Node* panel_mapa = nullptr;
     engine::Node* panel_valoressensor = nullptr;
     engine::Node* panel_informacao = nullptr;
-    engine::Node* mapaOnline = nullptr; // found by name
+    engine::Node* mapaOnline = nullptr; // the screen object "MapaOnline"
 
-    // The rows made by the last init().
-    std::vector<engine::Node*> lista_itemModelo;
+    // The rows made by the last init(); a row destroyed by someone else reads as empty.
+    std::vector<engine::Handle<engine::Node>> lista_itemModelo;
+
+    // The fixed labels found on the screen, with their row of the texts table.
+    std::vector<std::pair<engine::Text*, const struct RotuloJogo*>> rotulos;
 
 private:
+    platform::Platform& m_platform;
+    engine::ScreenLoader& m_screens;
+
+    void abrirPagina(int pag);
+    void paginaInicio();
+    void paginaSensores();
+    void paginaIntroducao();
+    void paginaDirecoes();
+    void paginaPergunta();
+    void paginaResposta(bool certa);
+    void paginaFinal();
+    void paginaResultados();
+    void paginaAutores();
+    void comecarJogo();
+    void contarResposta(bool certa);
+    void carregarSlot(const MediaSlot& slot, const std::string& file, const std::string& tipo);
+    void esconderMedia(std::initializer_list<const MediaSlot*> slots);
+    int lg() const;
+    bool m_aRecuperar = false; // a continue waits for Manager to load the game
+    engine::Text* rotulo(const char* nome) const;
     void criarLinha(const std::string& modelo, engine::Node* contentor, const std::string& titulo, int id, int tipo,
                     float tamanhoMB);
 };

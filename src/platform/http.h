@@ -42,6 +42,9 @@ public:
     // beside it, renamed on success) or not at all; text() and bytes() then stay empty.
     virtual void setDownloadFile(std::filesystem::path path) = 0;
 
+    // Before send(): the User-Agent header to send (the client's default when never set).
+    virtual void setUserAgent(std::string userAgent) = 0;
+
     // Starts the transfer; it advances in Http::pump(). Sending twice is a no-op.
     virtual void send() = 0;
 

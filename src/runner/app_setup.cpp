@@ -1,6 +1,8 @@
 #include "runner/app_setup.h"
 
-#include "app/app_behaviours.h"
+#include "app/manager.h"
+#include "server/certificados_tls.h"
+#include "platform/tilemap/tile_map_setup.h"
 #include "platform/opencv/make_engine.h"
 
 #include <map>
@@ -18,6 +20,39 @@ platform::curl::CurlOptions curlOptions()
     return options;
 }
 
+// "https://host:port" of an address: what decides whether two addresses reach the same server.
+std::string serverOf(const std::string& url)
+{
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos)
+        return {};
+    return url.substr(0, url.find('/', scheme + 3));
+}
+
+// The tile map goes on the screen's map panel; its tiles come from --tiles-file, else --tiles or the
+// screen's "tiles_url", else nowhere.
+void attachMap(App& app)
+{
+    engine::Node* panel = app.engine.scene().find("MapaOnline");
+    if (!panel)
+        return;
+    platform::tilemap::TileSettings settings;
+    settings.mbtilesFile = app.options.tilesFile;
+    if (auto address = app.core.screens.config().string("tiles_url"); address)
+        settings.address = *address;
+    settings.userAgent = std::string("Vilmora/") + VILMORA_VERSION + " (outdoor learning games)";
+    // Tiles from the platform's own server go over its pinned chain, like every other request to it.
+    Manager* manager = app.core.manager();
+    platform::Http* http = &app.http;
+    settings.makeRequest = [manager, http](const std::string& url) -> std::shared_ptr<platform::HttpRequest> {
+        if (manager && manager->certificados() && serverOf(url) == serverOf(manager->Url_api()))
+            return manager->certificados()->GetComPinning(url);
+        return http->get(url);
+    };
+    app.map = &platform::tilemap::attachTileMap(*panel, settings, {&app.http, app.storage, app.images, app.log});
+    app.platform.map = app.map;
+}
+
 } // namespace
 
 App::App(const Options& givenOptions, ClockKind clockKind)
@@ -28,15 +63,14 @@ App::App(const Options& givenOptions, ClockKind clockKind)
       device(log, options.display == DisplayMode::Headless ? platform::desktop::DesktopDevice::Mode::Headless
                                                            : platform::desktop::DesktopDevice::Mode::Window),
       http(curlOptions()),
-      platform{log, clock, storage, images, device},
-      engine(clock, log),
-      resources(storage, images),
-      screens(engine, resources, registry),
-      context{platform, engine, screens}
+      // A headless run moves only where its script says; a window may use the system's source.
+      location(log, {options.nmea, options.display == DisplayMode::Window}),
+      platform{log, clock, storage, images, device, &http, &zip, &x509},
+      core(platform)
 {
-    platform.http = &http;
-    platform.zip = &zip;
-    platform.x509 = &x509;
+    platform.audio = &media;
+    platform.movies = &media;
+    platform.location = &location;
 }
 
 platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind clockKind)
@@ -48,17 +82,25 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
     if (!app->storage.exists(options.assetsDir / "screens" / "main.json"))
         return platform::Error{"no screens/main.json in the asset folder " + options.assetsDir.string()};
 
-    registerAppBehaviours(app->registry, app->context);
     std::map<std::string, std::string> overrides;
     for (auto& [key, value] : configOverrides(options))
         overrides[key] = value;
-    app->screens.setOverrides(std::move(overrides));
 
-    platform::Http* http = app->platform.http;
-    app->engine.onFrameStart([http] { http->pump(); });
+    // Texts are measured with the font the window draws with, in a headless run too.
+    if (const auto file = platform::stb::findDejaVuSans(); file.empty()) {
+        app->log.warning("[Text] no DejaVu Sans font (fonts-dejavu-core); texts are measured with fixed widths");
+    } else if (auto font = platform::stb::StbFontMetrics::load(file); !font) {
+        app->log.warning("[Text] " + font.message() + "; texts are measured with fixed widths");
+    } else {
+        app->fonts = std::move(font.value());
+        app->engine.setFontMetrics(app->fonts.get());
+    }
+    app->engine.onFrameStart([media = &app->media, location = &app->location] {
+        media->pump();
+        location->pump();
+    });
     if (options.arEngine) {
-        auto ar = platform::opencv::makeOpenCvArEngine(
-            app->log, {options.camera, options.cameraIntrinsics, options.cameraFov});
+        auto ar = platform::opencv::makeOpenCvArEngine(app->log, {options.camera, options.cameraIntrinsics, options.cameraFov});
         if (!ar)
             return platform::Error{ar.message()};
         app->ar = std::move(*ar);
@@ -66,8 +108,9 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
         app->engine.onFrameStart([ar = app->ar.get()] { ar->update(); });
     }
 
-    if (auto loaded = app->screens.loadScreen("screens/main.json"); !loaded)
+    if (auto loaded = app->core.loadMainScreen(std::move(overrides)); !loaded)
         return platform::Error{"cannot load the main screen: " + loaded.message()};
+    attachMap(*app);
     return app;
 }
 

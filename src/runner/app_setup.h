@@ -1,24 +1,24 @@
 #pragma once
-// App: the whole running program without its window — the adapters, the platform bundle, the
-// engine, resources, screen loader and the app's behaviours, with the main screen loaded. The
-// headless runner and the window both start from makeApp.
+// App: the whole running program without its window — the real adapters and the platform bundle
+// under the app core, with the main screen loaded. The headless runner and the window both start
+// from makeApp.
 
 #include "runner/options.h"
 #include "runner/stepped_clock.h"
 
-#include "app/app_context.h"
-#include "engine/behaviour_registry.h"
-#include "engine/engine.h"
-#include "engine/resources.h"
-#include "engine/screen_loader.h"
+#include "app/app_core.h"
 #include "platform/ar_engine.h"
 #include "platform/curl/curl_http.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/libzip/libzip_zip.h"
 #include "platform/openssl/openssl_x509.h"
 #include "platform/platform.h"
+#include "platform/qtmultimedia/qt_media.h"
+#include "platform/qtpositioning/qt_location.h"
+#include "platform/tilemap/tile_map.h"
 #include "platform/result.h"
 #include "platform/spdlog/spdlog_log.h"
+#include "platform/stb/stb_font_metrics.h"
 #include "platform/stb/stb_image_decoder.h"
 #include "platform/stdlib/file_storage.h"
 #include "platform/stdlib/system_clock.h"
@@ -46,13 +46,15 @@ struct App {
     platform::curl::CurlHttp http;
     platform::libzip::LibzipZip zip;
     platform::openssl::OpenSslX509 x509;
-    std::unique_ptr<platform::ArEngine> ar; // with --ar-engine; outlives the engine's behaviours
+    platform::qtmultimedia::QtMedia media{log};
+    platform::qtpositioning::QtLocation location;
+    std::unique_ptr<platform::ArEngine> ar; // with --ar-engine; outlives the behaviours holding its targets
     platform::Platform platform;
-    engine::Engine engine;
-    engine::Resources resources;
-    engine::BehaviourRegistry registry;
-    engine::ScreenLoader screens;
-    AppContext context;
+    std::unique_ptr<platform::FontMetrics> fonts; // the window's typeface, for laying texts out; outlives core
+    AppCore core;
+    engine::Engine& engine = core.engine;
+    engine::Resources& resources = core.resources;
+    platform::tilemap::TileMap* map = nullptr; // on the screen's "MapaOnline", when it has one
 };
 
 // Builds the app and loads screens/main.json; an error says which folder or which screen failed.

@@ -1,5 +1,7 @@
 #include "runner/options.h"
 
+#include "runner/script.h"
+
 #include <cstdlib>
 
 namespace vilmora {
@@ -76,8 +78,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const D
             value = arg.substr(eq + 1);
         }
         static const char* const withValue[] = {"--script", "--data-dir", "--cache-dir", "--assets-dir",
-                                                "--api", "--storage", "--web", "--ar-engine", "--camera",
-                                                "--camera-intrinsics", "--camera-fov"};
+                                                "--api", "--storage", "--web", "--tiles", "--tiles-file", "--nmea",
+                                                "--ar-engine", "--camera", "--camera-intrinsics", "--camera-fov"};
         bool known = false;
         for (const char* option : withValue)
             known = known || name == option;
@@ -103,6 +105,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const D
             o.api = *value;
         else if (name == "--storage")
             o.storage = *value;
+        else if (name == "--tiles")
+            o.tiles = *value;
+        else if (name == "--tiles-file")
+            o.tilesFile = *value;
+        else if (name == "--nmea")
+            o.nmea = *value;
         else if (name == "--web")
             o.web = *value;
         else if (name == "--ar-engine") {
@@ -134,20 +142,36 @@ std::string usageText(std::string_view program)
             "\n"
             "Options:\n"
             "  --headless          run without a window\n"
-            "  --script FILE       run the script FILE (tap, type, frames, wait, expect, waitfor,\n"
-            "                      dump, quit) and exit with 0 when every line held, else 1\n"
+            "  --script FILE       run the script FILE (commands below) and exit with 0 when every\n"
+            "                      line held, else 1\n"
             "  --data-dir DIR      the app's data folder (default: XDG data home/vilmora)\n"
             "  --cache-dir DIR     the app's cache folder (default: XDG cache home/vilmora)\n"
             "  --assets-dir DIR    the folder with screens/, templates/ and images/\n"
             "  --api URL           base address of the platform's API (both production and development)\n"
             "  --storage URL       base address of the platform's file storage (both)\n"
             "  --web URL           the platform's web host (privacy page, site address)\n"
+            "  --tiles URL         map tiles from this address template, e.g.\n"
+            "                      https://host/tiles/{z}/{x}/{y}.png (default: none, a plain map)\n"
+            "  --tiles-file FILE   map tiles from an MBTiles file, without network\n"
+            "  --nmea FILE         replay the NMEA route FILE as the device's location\n"
             "  --ar-engine opencv  the AR engine: image targets found and tracked on camera frames\n"
             "  --camera CAMERA     the AR camera: a V4L2 device (0, /dev/video0), a video file or a\n"
             "                      folder of pictures played in file-name order, again and again\n"
             "  --camera-intrinsics FX,FY,CX,CY  the camera's focal lengths and centre in pixels\n"
             "  --camera-fov DEG    else its horizontal field of view (default 60)\n"
-            "  --help              show this text\n";
+            "  --help              show this text\n"
+            "\n"
+            "Script commands, one a line ('#' starts a comment):\n";
+    for (const CommandHelp& command : scriptCommands()) {
+        text += "  " + std::string(command.usage) + "\n      " + std::string(command.summary);
+        if (!command.needs.empty())
+            text += " (needs " + std::string(command.needs) + ")";
+        text += "\n";
+    }
+    text += "PATH is a node's name or names from an ancestor down to it, '/' between them; levels\n"
+            "between two names may be skipped (creditos_panel/bt_voltar), a leading '/' starts at the\n"
+            "top level. CONDITION is shown, hidden, text \"...\" (exact) or contains \"...\". DX and DY\n"
+            "are layout units of the 1080 x 1920 screen.\n";
     return text;
 }
 
@@ -164,6 +188,8 @@ std::vector<std::pair<std::string, std::string>> configOverrides(const Options& 
     }
     if (options.web)
         overrides.emplace_back("web_host", *options.web);
+    if (options.tiles)
+        overrides.emplace_back("tiles_url", *options.tiles);
     return overrides;
 }
 

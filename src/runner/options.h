@@ -22,6 +22,12 @@ struct Options {
     std::optional<std::string> api;
     std::optional<std::string> storage;
     std::optional<std::string> web;
+    // The map's tiles: an address template with {z} {x} {y} (replaces the screen's "tiles_url"), or
+    // an MBTiles file read instead of any network.
+    std::optional<std::string> tiles;
+    std::optional<std::filesystem::path> tilesFile;
+    // An NMEA route replayed as the device's location.
+    std::optional<std::filesystem::path> nmea;
     // The AR engine ("opencv") and its camera: a V4L2 device, a video file or a folder of pictures.
     std::optional<std::string> arEngine;
     std::optional<std::string> camera;

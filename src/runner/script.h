@@ -1,9 +1,11 @@
 #pragma once
-// The script language of the runner, one command a line:
+// The script language of the runner, one command a line (the table in script_parser.cpp, which
+// `--help` prints):
 //
 //     # a comment; blank lines are skipped
 //     tap PATH                      press and release at the centre of the node
 //     type PATH TEXT                enter TEXT into an input field
+//     drag PATH DX DY [SECONDS]     press at the centre, move by (DX, DY) over SECONDS (0.3), release
 //     frames N                      run N frames
 //     wait SECONDS                  run frames until SECONDS of app time have passed
 //     expect PATH CONDITION         check once
@@ -12,8 +14,10 @@
 //     quit                          end the script here
 //
 // CONDITION is `shown`, `hidden`, `text "..."` (exact) or `contains "..."`. PATH is a node name or
-// a '/'-separated path. Any argument may be quoted; inside quotes \" \\ and \n are escapes.
-// Commands registered by the host (e.g. a window's `screenshot FILE.png`) take plain arguments.
+// '/'-separated names from an ancestor down to the node, levels between them may be skipped (see
+// node_lookup.h). Any argument may be quoted; inside quotes \" \\ and \n are escapes.
+// Commands supplied by the host (the window's `screenshot FILE.png`, the platform fakes' commands)
+// take plain arguments; where the host does not supply one, the line says what it needs.
 
 #include "platform/result.h"
 
@@ -32,16 +36,18 @@ struct Condition {
 };
 
 struct Command {
-    enum class Kind { Tap, Type, Frames, Wait, Expect, WaitFor, Dump, Quit, Extra };
+    enum class Kind { Tap, Type, Drag, Frames, Wait, Expect, WaitFor, Dump, Quit, Extra };
     Kind kind = Kind::Quit;
     int lineNumber = 0;
     std::string line; // the line as written, without its line ending
     std::string name; // the command word
-    std::string path; // tap, type, expect, waitfor
+    std::string path; // tap, type, drag, expect, waitfor
     std::string text; // type: the text; dump: the file
     Condition condition;
     long long frames = 0;
-    double seconds = 0; // wait: app time; waitfor: real time allowed
+    double seconds = 0; // wait: app time; waitfor: real time allowed; drag: app time of the move
+    double dx = 0;      // drag: the move, in layout units of the 1080 x 1920 screen
+    double dy = 0;
     std::vector<std::string> arguments; // Extra
 };
 
@@ -50,12 +56,24 @@ struct ArgumentCount {
     std::size_t max = 0;
 };
 
+// A command as `--help` lists it.
+struct CommandHelp {
+    std::string_view usage;   // "tap PATH"
+    std::string_view summary; // one line
+    std::string_view needs;   // for a host's command: what supplies it ("the window"), else empty
+    std::string_view how;     // and how to get that
+};
+
 constexpr double kDefaultWaitForSeconds = 10.0;
+constexpr double kDefaultDragSeconds = 0.3;
 
 // Parses a whole script. `extra` names the host's additional commands with how many arguments each
 // takes. The error of a bad line reads "line N: <why>: <the line>".
 platform::Result<std::vector<Command>> parseScript(std::string_view text,
                                                    const std::map<std::string, ArgumentCount, std::less<>>& extra = {});
+
+// Every command of the language, built-in ones first, then those a host supplies.
+std::vector<CommandHelp> scriptCommands();
 
 std::string conditionText(const Condition& condition);
 // A text in double quotes with the script's escapes, for messages.

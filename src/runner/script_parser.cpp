@@ -1,6 +1,7 @@
 #include "runner/script.h"
 
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <optional>
 
@@ -114,77 +115,169 @@ platform::Result<std::size_t> parseCondition(const std::vector<Token>& tokens, s
     return platform::Error{"unknown condition '" + word + "' (shown, hidden, text \"...\" or contains \"...\")"};
 }
 
-platform::Result<Command> parseLine(const std::vector<Token>& t,
-                                    const std::map<std::string, ArgumentCount, std::less<>>& extra)
+std::optional<double> offsetValue(const std::string& text)
+{
+    double value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+using Tokens = std::vector<Token>;
+
+platform::Result<void> readTap(const Tokens& t, Command& c)
+{
+    c.kind = Command::Kind::Tap;
+    c.path = t[1].text;
+    return platform::success();
+}
+
+platform::Result<void> readType(const Tokens& t, Command& c)
+{
+    c.kind = Command::Kind::Type;
+    c.path = t[1].text;
+    c.text = t[2].text;
+    return platform::success();
+}
+
+platform::Result<void> readDrag(const Tokens& t, Command& c)
+{
+    c.kind = Command::Kind::Drag;
+    c.path = t[1].text;
+    const auto dx = offsetValue(t[2].text);
+    const auto dy = offsetValue(t[3].text);
+    if (!dx || !dy)
+        return platform::Error{"drag needs numbers for DX and DY, not '" + t[dx ? 3 : 2].text + "'"};
+    c.dx = *dx;
+    c.dy = *dy;
+    c.seconds = kDefaultDragSeconds;
+    if (t.size() > 4) {
+        const auto s = secondsValue(t[4].text);
+        if (!s)
+            return platform::Error{"drag needs a number of seconds, not '" + t[4].text + "'"};
+        c.seconds = *s;
+    }
+    return platform::success();
+}
+
+platform::Result<void> readFrames(const Tokens& t, Command& c)
+{
+    const auto n = wholeNumber(t[1].text);
+    if (!n)
+        return platform::Error{"frames needs a whole number of frames, not '" + t[1].text + "'"};
+    c.kind = Command::Kind::Frames;
+    c.frames = *n;
+    return platform::success();
+}
+
+platform::Result<void> readWait(const Tokens& t, Command& c)
+{
+    const auto s = secondsValue(t[1].text);
+    if (!s)
+        return platform::Error{"wait needs a number of seconds, not '" + t[1].text + "'"};
+    c.kind = Command::Kind::Wait;
+    c.seconds = *s;
+    return platform::success();
+}
+
+// expect and waitfor: PATH CONDITION, and for waitfor the seconds it may take.
+platform::Result<void> readCheck(const Tokens& t, Command& c)
+{
+    const bool waitFor = c.name == "waitfor";
+    c.kind = waitFor ? Command::Kind::WaitFor : Command::Kind::Expect;
+    c.path = t[1].text;
+    auto used = parseCondition(t, 2, c.condition);
+    if (!used)
+        return used.error();
+    std::size_t next = 2 + *used;
+    c.seconds = kDefaultWaitForSeconds;
+    if (waitFor && next < t.size()) {
+        const auto s = secondsValue(t[next].text);
+        if (!s)
+            return platform::Error{"waitfor needs a number of seconds, not '" + t[next].text + "'"};
+        c.seconds = *s;
+        ++next;
+    }
+    if (next < t.size())
+        return platform::Error{"unexpected '" + t[next].text + "' after the condition"};
+    return platform::success();
+}
+
+platform::Result<void> readDump(const Tokens& t, Command& c)
+{
+    c.kind = Command::Kind::Dump;
+    c.text = t[1].text;
+    if (c.text.empty())
+        return platform::Error{"empty file name"};
+    return platform::success();
+}
+
+platform::Result<void> readQuit(const Tokens&, Command& c)
+{
+    c.kind = Command::Kind::Quit;
+    return platform::success();
+}
+
+constexpr std::size_t kAny = static_cast<std::size_t>(-1);
+
+struct Builtin {
+    std::string_view name;
+    CommandHelp help;
+    ArgumentCount arguments; // outside it the line fails with "expected: <usage>"
+    platform::Result<void> (*read)(const Tokens& tokens, Command& command);
+};
+
+// The language's own commands, in the order --help lists them.
+constexpr Builtin kBuiltins[] = {
+    {"tap", {"tap PATH", "press and release at the centre of the node", {}, {}}, {1, 1}, readTap},
+    {"type", {"type PATH TEXT", "enter TEXT into an input field (focus, text, end of edit)", {}, {}}, {2, 2}, readType},
+    {"drag", {"drag PATH DX DY [SECONDS]", "press at the node's centre, move by (DX, DY) over SECONDS (0.3) "
+              "in frame steps, release", {}, {}}, {3, 4}, readDrag},
+    {"frames", {"frames N", "run N frames", {}, {}}, {1, 1}, readFrames},
+    {"wait", {"wait SECONDS", "run frames until SECONDS of app time have passed", {}, {}}, {1, 1}, readWait},
+    {"expect", {"expect PATH CONDITION", "check once: shown, hidden, text \"...\" or contains \"...\"", {}, {}},
+     {1, kAny}, readCheck},
+    {"waitfor", {"waitfor PATH CONDITION [SECONDS]", "run frames until it holds; fail after SECONDS of real "
+                 "time (10)", {}, {}}, {1, kAny}, readCheck},
+    {"dump", {"dump FILE", "write the scene dump as JSON (relative to the working folder)", {}, {}}, {1, 1}, readDump},
+    {"quit", {"quit", "end the script here", {}, {}}, {0, 0}, readQuit},
+};
+
+// Commands a host supplies; where it does not, a line naming one says what it needs.
+constexpr CommandHelp kHostCommands[] = {
+    {"screenshot FILE.png", "save what the window shows as a PNG file", "the window",
+     "run without --headless (under xvfb-run -a where there is no display)"},
+    {"location LAT LON [ACCURACY_M]", "move the device to a latitude and longitude, accuracy in metres (5)",
+     "the app's location service", "run the script with the vilmora program"},
+};
+
+std::string_view commandWord(std::string_view usage)
+{
+    return usage.substr(0, usage.find(' '));
+}
+
+platform::Result<Command> parseLine(const Tokens& t, const std::map<std::string, ArgumentCount, std::less<>>& extra)
 {
     Command c;
     c.name = t[0].text;
     const std::size_t args = t.size() - 1;
-    auto expectArgs = [&](std::size_t min, std::size_t max, const char* form) -> platform::Result<void> {
-        if (args < min || args > max)
-            return platform::Error{std::string("expected: ") + form};
-        return platform::success();
-    };
     if (t[0].quoted)
         return platform::Error{"a command must not be quoted"};
 
-    if (c.name == "tap") {
-        if (auto r = expectArgs(1, 1, "tap PATH"); !r)
-            return r.error();
-        c.kind = Command::Kind::Tap;
-        c.path = t[1].text;
-    } else if (c.name == "type") {
-        if (auto r = expectArgs(2, 2, "type PATH TEXT"); !r)
-            return r.error();
-        c.kind = Command::Kind::Type;
-        c.path = t[1].text;
-        c.text = t[2].text;
-    } else if (c.name == "frames") {
-        if (auto r = expectArgs(1, 1, "frames N"); !r)
-            return r.error();
-        const auto n = wholeNumber(t[1].text);
-        if (!n)
-            return platform::Error{"frames needs a whole number of frames, not '" + t[1].text + "'"};
-        c.kind = Command::Kind::Frames;
-        c.frames = *n;
-    } else if (c.name == "wait") {
-        if (auto r = expectArgs(1, 1, "wait SECONDS"); !r)
-            return r.error();
-        const auto s = secondsValue(t[1].text);
-        if (!s)
-            return platform::Error{"wait needs a number of seconds, not '" + t[1].text + "'"};
-        c.kind = Command::Kind::Wait;
-        c.seconds = *s;
-    } else if (c.name == "expect" || c.name == "waitfor") {
-        const bool waitFor = c.name == "waitfor";
-        if (args < 1)
-            return platform::Error{waitFor ? "expected: waitfor PATH CONDITION [SECONDS]" : "expected: expect PATH CONDITION"};
-        c.kind = waitFor ? Command::Kind::WaitFor : Command::Kind::Expect;
-        c.path = t[1].text;
-        auto used = parseCondition(t, 2, c.condition);
-        if (!used)
-            return used.error();
-        std::size_t next = 2 + *used;
-        c.seconds = kDefaultWaitForSeconds;
-        if (waitFor && next < t.size()) {
-            const auto s = secondsValue(t[next].text);
-            if (!s)
-                return platform::Error{"waitfor needs a number of seconds, not '" + t[next].text + "'"};
-            c.seconds = *s;
-            ++next;
-        }
-        if (next < t.size())
-            return platform::Error{"unexpected '" + t[next].text + "' after the condition"};
-    } else if (c.name == "dump") {
-        if (auto r = expectArgs(1, 1, "dump FILE"); !r)
-            return r.error();
-        c.kind = Command::Kind::Dump;
-        c.text = t[1].text;
-    } else if (c.name == "quit") {
-        if (auto r = expectArgs(0, 0, "quit"); !r)
-            return r.error();
-        c.kind = Command::Kind::Quit;
-    } else if (auto found = extra.find(c.name); found != extra.end()) {
+    for (const Builtin& builtin : kBuiltins) {
+        if (builtin.name != c.name)
+            continue;
+        if (args < builtin.arguments.min || args > builtin.arguments.max)
+            return platform::Error{"expected: " + std::string(builtin.help.usage)};
+        if (auto read = builtin.read(t, c); !read)
+            return read.error();
+        if (builtin.help.usage.find(" PATH") != std::string_view::npos && c.path.empty())
+            return platform::Error{"empty path"};
+        return c;
+    }
+    if (auto found = extra.find(c.name); found != extra.end()) {
         if (args < found->second.min || args > found->second.max)
             return platform::Error{c.name + " takes " + std::to_string(found->second.min)
                                    + (found->second.max == found->second.min
@@ -194,17 +287,12 @@ platform::Result<Command> parseLine(const std::vector<Token>& t,
         c.kind = Command::Kind::Extra;
         for (std::size_t i = 1; i < t.size(); ++i)
             c.arguments.push_back(t[i].text);
-    } else {
-        return platform::Error{"unknown command '" + c.name + "'"};
+        return c;
     }
-
-    const bool takesPath = c.kind == Command::Kind::Tap || c.kind == Command::Kind::Type
-        || c.kind == Command::Kind::Expect || c.kind == Command::Kind::WaitFor;
-    if (takesPath && c.path.empty())
-        return platform::Error{"empty path"};
-    if (c.kind == Command::Kind::Dump && c.text.empty())
-        return platform::Error{"empty file name"};
-    return c;
+    for (const CommandHelp& host : kHostCommands)
+        if (commandWord(host.usage) == c.name)
+            return platform::Error{c.name + " needs " + std::string(host.needs) + ": " + std::string(host.how)};
+    return platform::Error{"unknown command '" + c.name + "'"};
 }
 
 } // namespace
@@ -240,6 +328,15 @@ platform::Result<std::vector<Command>> parseScript(std::string_view text,
         commands.push_back(std::move(*command));
     }
     return commands;
+}
+
+std::vector<CommandHelp> scriptCommands()
+{
+    std::vector<CommandHelp> all;
+    for (const Builtin& builtin : kBuiltins)
+        all.push_back(builtin.help);
+    all.insert(all.end(), std::begin(kHostCommands), std::end(kHostCommands));
+    return all;
 }
 
 std::string quoted(std::string_view text)

@@ -8,11 +8,14 @@
 #include "engine/engine.h"
 #include "engine/input_field.h"
 #include "engine/node.h"
+#include "engine/resources.h"
 #include "engine/scene_dump.h"
 #include "engine/ui_raycast.h"
 #include "platform/clock.h"
+#include "platform/image.h"
 #include "platform/storage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -39,8 +42,9 @@ std::string seconds(double value)
 
 } // namespace
 
-ScriptRunner::ScriptRunner(engine::Engine& engine, platform::Storage& storage, const platform::Clock& realClock)
-    : m_engine(engine), m_storage(storage), m_realClock(realClock)
+ScriptRunner::ScriptRunner(engine::Engine& engine, platform::Storage& storage, const platform::Clock& realClock,
+                           engine::Resources* resources)
+    : m_engine(engine), m_storage(storage), m_realClock(realClock), m_resources(resources)
 {
 }
 
@@ -127,6 +131,8 @@ ScriptRunner::Progress ScriptRunner::execute(const Command& c)
         return tap(c);
     case Command::Kind::Type:
         return type(c);
+    case Command::Kind::Drag:
+        return drag(c);
     case Command::Kind::Frames:
         // Each later call comes one frame on.
         m_framesLeft = first ? c.frames : m_framesLeft - 1;
@@ -179,6 +185,19 @@ platform::Result<engine::Node*> ScriptRunner::tapTarget(engine::Node& node, floa
     return platform::Error{node.path() + " is covered at " + point(x, y) + " by " + cover->path()};
 }
 
+platform::Result<glm::vec2> ScriptRunner::pressPoint(engine::Node& node)
+{
+    m_engine.scene().applyLayout();
+    const auto centre = node.centre();
+    // Hit testing does not clip to the screen, but a user can only reach what is on it.
+    if (const auto* canvas = node.componentInParent<engine::Canvas>();
+        canvas && canvas->renderMode == engine::RenderMode::ScreenSpace
+        && !canvas->node()->canvasRect().contains(centre))
+        return platform::Error{node.path() + " is off the screen: its centre " + point(centre.x, centre.y)
+                               + " lies outside " + canvas->node()->path()};
+    return centre;
+}
+
 ScriptRunner::Progress ScriptRunner::tap(const Command& c)
 {
     if (m_phase == 1) {
@@ -201,20 +220,67 @@ ScriptRunner::Progress ScriptRunner::tap(const Command& c)
     if (!engine::takesClick(*handler))
         return fail(c, (handler == &node ? node.path() : node.path() + " (through " + handler->path() + ")")
                            + " is not interactable now");
-    m_engine.scene().applyLayout();
-    const auto centre = node.centre();
-    // Hit testing does not clip to the screen, but a user can only reach what is on it.
-    if (const auto* canvas = node.componentInParent<engine::Canvas>();
-        canvas && canvas->renderMode == engine::RenderMode::ScreenSpace
-        && !canvas->node()->canvasRect().contains(centre))
-        return fail(c, node.path() + " is off the screen: its centre " + point(centre.x, centre.y) + " lies outside "
-                           + canvas->node()->path());
-    if (auto target = tapTarget(node, centre.x, centre.y); !target)
+    const auto centre = pressPoint(node);
+    if (!centre)
+        return fail(c, centre.message());
+    if (auto target = tapTarget(node, centre->x, centre->y); !target)
         return fail(c, target.message());
-    m_tapX = centre.x;
-    m_tapY = centre.y;
+    m_tapX = centre->x;
+    m_tapY = centre->y;
     m_engine.input().pointerDown(kPointerId, m_tapX, m_tapY);
     m_phase = 1;
+    return Progress::NeedsFrame;
+}
+
+ScriptRunner::Progress ScriptRunner::drag(const Command& c)
+{
+    enum Phase { Press, Move, Release, Released };
+    const float endX = m_tapX + static_cast<float>(c.dx);
+    const float endY = m_tapY + static_cast<float>(c.dy);
+    switch (m_phase) {
+    case Move: {
+        // Each frame moves to where the pointer is due by then; the last move lands on the end.
+        const double elapsed = m_engine.time() - m_startTime;
+        const float done = c.seconds <= 0 ? 1.0f : static_cast<float>(std::min(1.0, elapsed / c.seconds));
+        m_engine.input().pointerMove(kPointerId, m_tapX + done * static_cast<float>(c.dx),
+                                     m_tapY + done * static_cast<float>(c.dy));
+        if (done >= 1.0f)
+            m_phase = Release;
+        return Progress::NeedsFrame;
+    }
+    case Release:
+        m_engine.input().pointerUp(kPointerId, endX, endY);
+        m_phase = Released;
+        return Progress::NeedsFrame;
+    case Released:
+        return Progress::Done;
+    default:
+        break;
+    }
+
+    auto found = resolveNode(m_engine.scene(), c.path);
+    if (!found)
+        return fail(c, found.message());
+    engine::Node& node = **found;
+    if (!node.activeInHierarchy())
+        return fail(c, describeHidden(node));
+    const auto centre = pressPoint(node);
+    if (!centre)
+        return fail(c, centre.message());
+    // The press must land on the node (or inside it), or on what drags along with it.
+    const engine::HitResult hit = m_engine.hitTest(centre->x, centre->y);
+    if (!hit.target)
+        return fail(c, "nothing at " + point(centre->x, centre->y) + " takes a press (" + node.path()
+                           + " lies outside every shown canvas)");
+    engine::Node* dragged = engine::dragHandler(node);
+    if (hit.target != &node && !hit.target->isDescendantOf(node)
+        && (!dragged || engine::dragHandler(*hit.target) != dragged))
+        return fail(c, node.path() + " is covered at " + point(centre->x, centre->y) + " by " + hit.target->path());
+    m_tapX = centre->x;
+    m_tapY = centre->y;
+    m_startTime = m_engine.time();
+    m_engine.input().pointerDown(kPointerId, m_tapX, m_tapY);
+    m_phase = Move;
     return Progress::NeedsFrame;
 }
 
@@ -260,7 +326,16 @@ ScriptRunner::Progress ScriptRunner::dump(const Command& c)
     if (file.has_parent_path())
         if (auto made = m_storage.createDirectories(file.parent_path()); !made)
             return fail(c, "cannot create the folder of " + c.text + ": " + made.message());
-    const std::string json = engine::dumpScene(m_engine.scene())
+    engine::PictureSize pictureSize;
+    if (m_resources)
+        pictureSize = [this](std::string_view path) -> std::optional<glm::ivec2> {
+            auto picture = m_resources->picture(path);
+            if (!picture || !*picture)
+                return std::nullopt;
+            return glm::ivec2((*picture)->width, (*picture)->height);
+        };
+    m_engine.scene().applyLayout();
+    const std::string json = engine::dumpScene(m_engine.scene(), pictureSize)
                                  .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
         + "\n";
     if (auto written = m_storage.writeText(file, json); !written)

@@ -1,12 +1,16 @@
 #pragma once
 // ScriptRunner: runs a script against the live app, one frame at a time, so the same stepper serves
 // a headless loop and a window. The host calls step() once per frame, after the engine's tick; each
-// call executes commands until one needs more frames (a tap, frames, wait, waitfor) or the script
-// ends. `waitfor` limits itself by `realClock` (real time), everything else by the engine's time.
+// call executes commands until one needs more frames (a tap, a drag, frames, wait, waitfor) or the
+// script ends. `waitfor` limits itself by `realClock` (real time), everything else by the engine's
+// time. Other code adds commands to the language with addCommand (the window's screenshot, the
+// platform fakes' commands), each with its handler.
 
 #include "runner/script.h"
 
 #include "platform/result.h"
+
+#include <glm/vec2.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +22,7 @@
 namespace engine {
 class Engine;
 class Node;
+class Resources;
 } // namespace engine
 
 namespace platform {
@@ -40,9 +45,12 @@ public:
     // A host command: gets the arguments as written and says whether it worked.
     using HostCommand = std::function<platform::Result<void>(const std::vector<std::string>& arguments)>;
 
-    ScriptRunner(engine::Engine& engine, platform::Storage& storage, const platform::Clock& realClock);
+    // With `resources`, the scene dump gives the pixel size of every picture.
+    ScriptRunner(engine::Engine& engine, platform::Storage& storage, const platform::Clock& realClock,
+                 engine::Resources* resources = nullptr);
 
-    // Adds a command to the language (before load); e.g. the window's `screenshot FILE.png`.
+    // Adds a command to the language (before load); e.g. the window's `screenshot FILE.png`. It
+    // runs within one frame; a name the language has already is replaced.
     void addCommand(std::string name, ArgumentCount arguments, HostCommand run);
 
     // Parses the whole script; on a bad line nothing runs and the state becomes Failed.
@@ -66,6 +74,9 @@ private:
     Progress execute(const Command& command);
     Progress tap(const Command& command);
     Progress type(const Command& command);
+    Progress drag(const Command& command);
+    // Where a user would press the node: its centre, on the screen and not covered by another.
+    platform::Result<glm::vec2> pressPoint(engine::Node& node);
     Progress waitFor(const Command& command);
     Progress dump(const Command& command);
     Progress fail(const Command& command, std::string message);
@@ -74,6 +85,7 @@ private:
     engine::Engine& m_engine;
     platform::Storage& m_storage;
     const platform::Clock& m_realClock;
+    engine::Resources* m_resources;
     std::map<std::string, ArgumentCount, std::less<>> m_extraArity;
     std::map<std::string, HostCommand, std::less<>> m_extra;
 
@@ -88,7 +100,7 @@ private:
     int m_phase = 0;
     long long m_framesLeft = 0;
     double m_startTime = 0;
-    float m_tapX = 0;
+    float m_tapX = 0; // tap: where it pressed; drag: where the move started
     float m_tapY = 0;
 };
 

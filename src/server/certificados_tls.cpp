@@ -51,7 +51,17 @@ engine::Task CertificadosTLS::LerStreamingAsset(std::string nome,
 
 std::shared_ptr<platform::HttpRequest> CertificadosTLS::GetComPinning(const std::string& url)
 {
-    auto pedido = m_http.get(url);
+    return comPinning(m_http.get(url));
+}
+
+std::shared_ptr<platform::HttpRequest> CertificadosTLS::PostComPinning(const std::string& url,
+                                                                       std::vector<platform::FormField> fields)
+{
+    return comPinning(m_http.postForm(url, std::move(fields)));
+}
+
+std::shared_ptr<platform::HttpRequest> CertificadosTLS::comPinning(std::shared_ptr<platform::HttpRequest> pedido)
+{
     if (m_carregamento == Carregamento::ACarregar) {
         auto aEspera = std::make_shared<PedidoComPinning>(std::move(pedido));
         std::erase_if(m_aEspera, [](const auto& espera) { return espera.expired(); });

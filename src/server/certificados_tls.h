@@ -38,12 +38,15 @@ public:
     // An unsent GET for `url`, pinned when the certificates are loaded, else with default validation
     // (and a warning). While they are loading, the request's send() waits for the outcome.
     std::shared_ptr<platform::HttpRequest> GetComPinning(const std::string& url);
+    // The same for an unsent form POST.
+    std::shared_ptr<platform::HttpRequest> PostComPinning(const std::string& url, std::vector<platform::FormField> fields);
 
     std::optional<std::vector<std::uint8_t>> _rootDer;
     std::optional<std::vector<std::uint8_t>> _intermediateDer;
     bool _certsCarregados = false;
 
 private:
+    std::shared_ptr<platform::HttpRequest> comPinning(std::shared_ptr<platform::HttpRequest> pedido);
     enum class Carregamento { PorComecar, ACarregar, Terminado };
 
     // The pinned handler, or none (after the warning) when the certificates are not there.

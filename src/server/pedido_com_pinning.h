@@ -16,6 +16,7 @@ public:
     const std::string& url() const override { return m_pedido->url(); }
     void setCertificateHandler(std::unique_ptr<platform::CertificateHandler> handler) override;
     void setDownloadFile(std::filesystem::path path) override { m_pedido->setDownloadFile(std::move(path)); }
+    void setUserAgent(std::string userAgent) override { m_pedido->setUserAgent(std::move(userAgent)); }
     // Before libertar(): remembered, and done then.
     void send() override;
 

@@ -3,6 +3,7 @@
 #include "app_harness.h"
 
 #include "content/marcadores.h"
+#include "engine/input_field.h"
 #include "game/jogo.h"
 
 namespace apptest {
@@ -103,6 +104,21 @@ TEST_F(AtMenu, ArFromAGameOpensEvenPastTheLastMarker)
     EXPECT_FALSE(app.shown("Canvas/jogo_panel"));
     EXPECT_TRUE(app.manager->IsArbookfromjogo());
     EXPECT_FALSE(app.shown(kWindow));
+}
+
+// The game list's back button, through the shell: the menu again, with the code field cleared.
+TEST_F(AtMenu, BackFromTheGameListLeadsToTheMenu)
+{
+    app.manager->lista_jogosprontos = vilmora::JogoprontoLista{};
+    app.manager->panelactive(app.manager->jogo_panel);
+    app.manager->jogo->init();
+    app.tick();
+    auto* codigo = app.node("Canvas/jogo_panel/footer/inputField_codigo")->component<engine::InputField>();
+    codigo->setText("ABC");
+    app.tap("Canvas/jogo_panel/header/bt_voltar");
+    EXPECT_TRUE(app.shown(kMenu));
+    EXPECT_FALSE(app.shown("Canvas/jogo_panel"));
+    EXPECT_EQ(codigo->text(), "");
 }
 
 } // namespace

@@ -1,10 +1,8 @@
-// The list rows made from their templates.
+// The game information panel's rows made from their template.
 
 #include "app_harness.h"
 
-#include "app/bt_jogo.h"
 #include "app/linha_info_jogo.h"
-#include "engine/button.h"
 #include "engine/image.h"
 
 namespace apptest {
@@ -19,67 +17,8 @@ struct Rows : ::testing::Test {
         app.manager->iniPanel();
         app.manager->panelactive(app.manager->jogo_panel);
     }
-    vilmora::Bt_Jogo* row(const char* templ, const char* list)
-    {
-        auto made = app.screens.instantiate(templ, app.node(std::string("Canvas/jogo_panel/panel_slide1/myScrollRect1/content/") + list));
-        EXPECT_TRUE(made) << made.message();
-        return made ? (*made)->component<vilmora::Bt_Jogo>() : nullptr;
-    }
     AppHarness app;
 };
-
-TEST_F(Rows, KindsShowTheirButtons)
-{
-    static const struct {
-        const char* templ;
-        int tipo;
-        bool play, del, download, info;
-    } cases[] = {{"Prefabs/itemModeloB", 0, false, false, true, true},
-                 {"Prefabs/itemModeloA", 1, true, true, false, true},
-                 {"Prefabs/itemModeloA", 2, true, true, false, true}};
-    for (const auto& c : cases) {
-        vilmora::Bt_Jogo* r = row(c.templ, "content_listaA");
-        ASSERT_NE(r, nullptr);
-        EXPECT_NE(r->jogo, nullptr);
-        EXPECT_NE(r->manager, nullptr);
-        r->SetData("Jogo " + std::to_string(c.tipo), 40 + c.tipo, c.tipo, 12.5f);
-        EXPECT_EQ(r->btplay->node()->activeSelf(), c.play) << c.tipo;
-        EXPECT_EQ(r->btdelete->node()->activeSelf(), c.del) << c.tipo;
-        EXPECT_EQ(r->btdowload->node()->activeSelf(), c.download) << c.tipo;
-        EXPECT_EQ(r->btinfo->node()->activeSelf(), c.info) << c.tipo;
-        EXPECT_FALSE(r->btatualizar->node()->activeSelf()) << c.tipo;
-        EXPECT_FALSE(r->go_simnao->activeSelf()) << c.tipo;
-        EXPECT_EQ(r->label->text, "Jogo " + std::to_string(c.tipo));
-        EXPECT_EQ(r->idDB, 40 + c.tipo);
-        EXPECT_EQ(r->btplay->onClick.size(), c.play ? 1u : 0u) << c.tipo;
-    }
-}
-
-TEST_F(Rows, DownloadRowPutsInfoWhereDeleteIs)
-{
-    vilmora::Bt_Jogo* installed = row("Prefabs/itemModeloA", "content_listaA");
-    vilmora::Bt_Jogo* offered = row("Prefabs/itemModeloB", "content_listaB");
-    installed->SetData("A", 1, 1);
-    offered->SetData("B", 2, 0, 3.0f);
-    app.engine.scene().applyLayout();
-    const engine::RectTransform& info = offered->btinfo->node()->rect();
-    const engine::RectTransform& del = offered->btdelete->node()->rect();
-    EXPECT_EQ(info.anchoredPosition, del.anchoredPosition);
-    EXPECT_FLOAT_EQ(offered->btinfo->node()->canvasRect().x, installed->btdelete->node()->canvasRect().x);
-    EXPECT_FLOAT_EQ(offered->tamanhoMB, 3.0f);
-}
-
-TEST_F(Rows, DeleteAsksInTheRowAndNoClosesIt)
-{
-    vilmora::Bt_Jogo* r = row("Prefabs/itemModeloA", "content_listaA");
-    r->SetData("A", 7, 1);
-    const std::string path = r->node()->path();
-    app.tap(path + "/btdelete");
-    EXPECT_TRUE(app.shown(path + "/go_simnao"));
-    app.tap(path + "/go_simnao/btapagar_nao");
-    EXPECT_FALSE(app.shown(path + "/go_simnao"));
-    EXPECT_EQ(r->btapagar_sim->onClick.size(), 1u);
-}
 
 TEST_F(Rows, InfoRowIcons)
 {

@@ -68,4 +68,11 @@ if [ $status -ne 0 ]; then
     [ -f "$work/platform.txt" ] && tail -n 20 "$work/platform.txt"
     exit 1
 fi
+# A script may come with SCRIPT.check.sh, which looks at what the run left (and may run the app
+# again on the same folders): it is given the work folder (data/, cache/, assets/, platform/), the
+# stand-in program, the app and the server's base address.
+check="${script%.txt}.check.sh"
+if [ -f "$check" ]; then
+    sh "$check" "$work" "$platform" "$vilmora" "$base" || exit 1
+fi
 exit 0

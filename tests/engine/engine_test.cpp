@@ -77,8 +77,8 @@ TEST(EngineTest, AThrowingBehaviourIsLoggedAndTheFrameGoesOn)
     f.frame();
     EXPECT_EQ(order, (std::vector<std::string>{"start", "update", "lateUpdate"}));
     ASSERT_FALSE(f.log.lines.empty());
-    EXPECT_NE(f.log.lines[0].find("bad row"), std::string::npos);
-    EXPECT_NE(f.log.lines[0].find("bad"), std::string::npos);
+    EXPECT_NE(f.log.lines[0].text.find("bad row"), std::string::npos);
+    EXPECT_NE(f.log.lines[0].text.find("bad"), std::string::npos);
 }
 
 TEST(EngineTest, AFrameStartHookMayAddHooksWhileItRuns)

@@ -77,3 +77,53 @@ TEST(LayoutTest, AFittedListScrollsToItsNormalizedPositions)
     scroll.setVerticalNormalizedPosition(0.5f);
     EXPECT_FLOAT_EQ(content->canvasRect().y, -300);
 }
+
+TEST(LayoutTest, EveryChangeThatPlacesRectsIsLaidOutAgain)
+{
+    // Rects and layouts are kept from one pass to the next; each change below must show at once.
+    static const struct {
+        const char* change;
+        void (*apply)(Node& list, Node& other);
+        float row1Y; // where the second shown row lands afterwards
+    } cases[] = {
+        {"nothing", [](Node&, Node&) {}, 100},
+        {"a row grows", [](Node& l, Node&) { l.childAt(0)->rect().sizeDelta.y = 150; }, 150},
+        {"a row is hidden", [](Node& l, Node&) { l.childAt(0)->setActive(false); }, 40},
+        {"rows swap", [](Node& l, Node&) { l.childAt(2)->setSiblingIndex(0); }, 60},
+        {"a row is added first",
+         [](Node& l, Node&) {
+             l.createChild("new")->rect().sizeDelta = {10, 70};
+             l.childAt(3)->setAsFirstSibling();
+         },
+         70},
+        {"a row moves away", [](Node& l, Node& o) { l.childAt(0)->setParent(&o, KeepWorld::No); }, 40},
+        {"the list moves down", [](Node& l, Node&) { l.rect().anchoredPosition.y = 500; }, 600},
+    };
+    for (const auto& c : cases) {
+        enginetest::EngineFixture f;
+        Node* canvas = f.scene().createNode("Canvas");
+        canvas->addComponent<Canvas>();
+        Node* other = canvas->createChild("other");
+        Node* list = canvas->createChild("lista");
+        list->rect() = {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 0}};
+        list->addComponent<LayoutGroup>().fitContent = true;
+        for (float h : {100.0f, 40.0f, 60.0f})
+            list->createChild("row")->rect().sizeDelta = {300, h};
+        f.scene().applyLayout();
+        f.scene().applyLayout(); // an unchanged tree: the same places
+        ASSERT_FLOAT_EQ(list->childAt(1)->canvasRect().y, 100) << c.change;
+
+        c.apply(*list, *other);
+        f.scene().applyLayout();
+        std::vector<Node*> shown;
+        for (std::size_t i = 0; i < list->childCount(); ++i)
+            if (list->childAt(i)->activeSelf())
+                shown.push_back(list->childAt(i));
+        ASSERT_GE(shown.size(), 2u) << c.change;
+        EXPECT_FLOAT_EQ(shown[1]->canvasRect().y, c.row1Y) << c.change;
+        float height = 0;
+        for (Node* n : shown)
+            height += n->rectPart()->sizeDelta.y;
+        EXPECT_FLOAT_EQ(list->canvasRect().height, height) << c.change;
+    }
+}

@@ -57,6 +57,12 @@ struct Row : Behaviour {
     void awake() override { g_journal->push_back("Row.awake"); }
 };
 
+// A row that reaches objects outside its own file by name.
+struct LinkedRow : Behaviour {
+    Manager* manager = nullptr;
+    Node* panel = nullptr;
+};
+
 struct Cfg : Behaviour {
     std::string url_api;
     int count = 0;
@@ -88,6 +94,10 @@ struct LoaderFixture : ::testing::Test {
         registry.add<Cfg>("Cfg", [](Cfg& c, Binder& b) {
             b.config("url_api", c.url_api);
             b.config("count", c.count, Binding::Optional);
+        });
+        registry.add<LinkedRow>("LinkedRow", [](LinkedRow& r, Binder& b) {
+            b.component("manager", r.manager);
+            b.node("panel", r.panel);
         });
         registry.add<Row>("Row", [](Row& r, Binder& b) {
             b.component("label", r.label);
@@ -175,6 +185,18 @@ TEST_F(LoaderFixture, LoadErrorsNameTheFileAndThePath)
         {"missing configuration value",
          R"({"nodes":[{"name":"M","components":[{"behaviour":"Cfg","fields":{"url_api":{"config":"nope"}}}]}]})",
          "screens/test#.json: M: field 'url_api': no configuration value 'nope'"},
+        {"named object that is not there",
+         R"({"nodes":[{"name":"C","components":[{"type":"Button"}],"children":[{"name":"M",
+             "components":[{"behaviour":"Row","fields":{"label":{"object":"Nada"},"button":"C"}}]}]}]})",
+         "screens/test#.json: C/M: field 'label': no screen object named 'Nada'"},
+        {"named object that is there twice",
+         R"({"nodes":[{"name":"C","components":[{"type":"Button"}],"children":[{"name":"t"},{"name":"M","children":[{"name":"t"}],
+             "components":[{"behaviour":"Row","fields":{"label":{"object":"t"},"button":"C"}}]}]}]})",
+         "screens/test#.json: C/M: field 'label': more than one screen object named 't': C/t, C/M/t"},
+        {"named object of the wrong type",
+         R"({"nodes":[{"name":"C","components":[{"type":"Button"}],"children":[{"name":"M",
+             "components":[{"behaviour":"Row","fields":{"label":{"object":"C"},"button":"C"}}]}]}]})",
+         "screens/test#.json: C/M: field 'label': no Text on 'C'"},
         {"configuration of the wrong kind",
          R"({"config":{"n":"many"},"nodes":[{"name":"M","components":[{"behaviour":"Cfg","fields":{"url_api":"x","count":{"config":"n"}}}]}]})",
          "screens/test#.json: M: field 'count': expected a whole number, got \"many\""},
@@ -188,6 +210,26 @@ TEST_F(LoaderFixture, LoadErrorsNameTheFileAndThePath)
         EXPECT_EQ(f.scene().root().childCount(), 0u) << c.what << ": nothing joins the scene";
     }
     EXPECT_TRUE(journal.empty()); // nothing was awoken
+}
+
+TEST_F(LoaderFixture, TemplatesReachNamedScreenObjectsAndFailWhenTheyAreMissing)
+{
+    ASSERT_TRUE(loader.loadScreen().ok());
+    Node* lista = f.scene().find("Canvas/jogo_panel/lista");
+    storage.files["/assets/templates/Prefabs/Linked.json"] =
+        R"({"name":"Linked","components":[{"behaviour":"LinkedRow","fields":{"manager":{"object":"Manager"},"panel":{"object":"jogo_panel"}}}]})";
+    auto made = resources.instantiate("Prefabs/Linked", lista);
+    ASSERT_TRUE(made.ok()) << made.message();
+    auto* row = (*made)->component<LinkedRow>();
+    EXPECT_EQ(row->manager, f.scene().find("Canvas/Manager")->component<Manager>());
+    EXPECT_EQ(row->panel, lista->parent()); // found though hidden
+
+    storage.files["/assets/templates/Prefabs/Lost.json"] =
+        R"({"name":"Lost","components":[{"behaviour":"LinkedRow","fields":{"manager":{"object":"Gerente"},"panel":"."}}]})";
+    auto lost = resources.instantiate("Prefabs/Lost", lista);
+    ASSERT_FALSE(lost.ok());
+    EXPECT_EQ(lost.message(), "templates/Prefabs/Lost.json: Lost: field 'manager': no screen object named 'Gerente'");
+    EXPECT_EQ(lista->childCount(), 1u);
 }
 
 TEST_F(LoaderFixture, ATemplateInstantiatedTwiceGivesTwoIndependentTrees)

@@ -183,7 +183,7 @@ TEST(TaskTest, AnExceptionInATaskIsLoggedAndEndsOnlyThatTask)
     EXPECT_NO_THROW(f.frame());
     EXPECT_TRUE(otherRan);
     ASSERT_EQ(f.log.lines.size(), 1u);
-    EXPECT_NE(f.log.lines[0].find("network gone"), std::string::npos);
+    EXPECT_NE(f.log.lines[0].text.find("network gone"), std::string::npos);
 }
 
 TEST(TaskTest, AwaitingAChildTaskWaitsForItsEnd)

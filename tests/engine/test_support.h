@@ -1,8 +1,10 @@
 #pragma once
-// Doubles for the engine's tests: a hand-advanced clock, a log that keeps its lines, the shared in-memory
-// asset folder and a picture decoder that accepts files starting with "PIC".
+// Doubles for the engine's tests: the shared hand-moved clock, capturing log and in-memory asset
+// folder, and a picture decoder that accepts files starting with "PIC".
 
 #include "engine/engine.h"
+#include "fakes/capturing_log.h"
+#include "fakes/fake_clock.h"
 #include "fakes/memory_storage.h"
 #include "platform/clock.h"
 #include "platform/image.h"
@@ -14,20 +16,6 @@
 #include <vector>
 
 namespace enginetest {
-
-class ManualClock : public platform::Clock {
-public:
-    double now = 100.0;
-    double seconds() const override { return now; }
-    std::chrono::system_clock::time_point utcNow() const override { return {}; }
-    platform::LocalDateTime localNow() const override { return {}; }
-};
-
-class LinesLog : public platform::Log {
-public:
-    std::vector<std::string> lines;
-    void write(platform::LogLevel, std::string_view line) override { lines.emplace_back(line); }
-};
 
 using fakes::MemoryStorage;
 
@@ -41,15 +29,20 @@ public:
     }
 };
 
-// An engine on a manual clock; `frame(dt)` advances the clock and ticks once.
+// An engine on a hand-moved clock (at 100 s); `frame(dt)` advances the clock and ticks once.
 struct EngineFixture {
-    ManualClock clock;
-    LinesLog log;
+    // Set before the engine reads it.
+    fakes::FakeClock clock = [] {
+        fakes::FakeClock c;
+        c.setSeconds(100.0);
+        return c;
+    }();
+    fakes::CapturingLog log;
     engine::Engine engine{clock, log};
 
     void frame(double dt = 0.1)
     {
-        clock.now += dt;
+        clock.advance(dt);
         engine.tick();
     }
     engine::Scene& scene() { return engine.scene(); }

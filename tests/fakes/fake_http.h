@@ -81,6 +81,7 @@ public:
         Method method = Method::Get;
         std::vector<platform::FormField> fields; // postForm only, in the given order
         bool certificateHandler = false;         // a handler was set before send()
+        std::string userAgent;                   // set before send(); empty: the default
         std::filesystem::path downloadFile;      // empty: body kept in memory
         bool sent = false;
         bool cancelled = false; // dropped while sent and not done
@@ -122,6 +123,11 @@ public:
             m_downloadFile = std::move(path);
             if (m_http != nullptr)
                 record().downloadFile = m_downloadFile;
+        }
+        void setUserAgent(std::string userAgent) override
+        {
+            if (m_state == State::Unsent && m_http != nullptr)
+                record().userAgent = std::move(userAgent);
         }
         void send() override
         {

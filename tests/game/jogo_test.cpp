@@ -1,15 +1,15 @@
-// The game panel's first page: the three game lists built from Manager's lists, and its way back.
+// The game panel's first page: the three game lists built from the shell's lists, and its way back.
 
-#include "app/app_harness.h"
+#include "support/game/game_harness.h"
 
-#include "app/bt_jogo.h"
 #include "engine/button.h"
 #include "engine/input_field.h"
+#include "game/bt_jogo.h"
 #include "game/jogo.h"
 
 namespace {
 
-using apptest::AppHarness;
+using gametest::GameHarness;
 
 const std::string kLista = "Canvas/jogo_panel/panel_slide1/myScrollRect1/content/";
 
@@ -27,12 +27,9 @@ vilmora::Jogopronto jogo(int id, std::vector<int> lgs, float tamanho = 0)
 struct JogoLista : ::testing::Test {
     void SetUp() override
     {
-        app.installArPack();
-        ASSERT_NO_FATAL_FAILURE(app.launch());
-        app.tap("Canvas/aviso_panel/card/bt_avisovoltar");
-        jogoCtl = app.node("Jogo")->component<vilmora::Jogo>();
-        ASSERT_NE(jogoCtl, nullptr);
-        app.manager->panelactive(app.manager->jogo_panel);
+        ASSERT_NO_FATAL_FAILURE(app.load());
+        jogoCtl = app.jogo;
+        app.node("Canvas/jogo_panel")->setActive(true);
     }
     // Rows still alive in a container (destroyed ones go at the end of the frame).
     std::vector<vilmora::Bt_Jogo*> rows(const std::string& container)
@@ -51,7 +48,7 @@ struct JogoLista : ::testing::Test {
         return out;
     }
 
-    AppHarness app;
+    GameHarness app;
     vilmora::Jogo* jogoCtl = nullptr;
 };
 
@@ -59,10 +56,10 @@ TEST_F(JogoLista, ListsFollowTheLanguageExceptPrivateGames)
 {
     for (vilmora::Linguas lg : {vilmora::PT, vilmora::EN}) {
         SCOPED_TRACE(lg);
-        app.manager->lg = lg;
-        app.manager->lista_jogosPrivados = vilmora::JogoprontoLista{{jogo(7, {1}), jogo(8, {0})}};
-        app.manager->lista_jogosprontos = vilmora::JogoprontoLista{{jogo(1, {0}), jogo(2, {1}), jogo(3, {0, 1})}};
-        app.manager->lista_jogosParaDescarregar = vilmora::JogoprontoLista{{jogo(4, {1}, 3), jogo(5, {0}, 12.5f)}};
+        app.shell->lg = lg;
+        app.shell->lista_jogosPrivados = vilmora::JogoprontoLista{{jogo(7, {1}), jogo(8, {0})}};
+        app.shell->lista_jogosprontos = vilmora::JogoprontoLista{{jogo(1, {0}), jogo(2, {1}), jogo(3, {0, 1})}};
+        app.shell->lista_jogosParaDescarregar = vilmora::JogoprontoLista{{jogo(4, {1}, 3), jogo(5, {0}, 12.5f)}};
         jogoCtl->init();
         app.tick();
 
@@ -91,9 +88,9 @@ TEST_F(JogoLista, ListsFollowTheLanguageExceptPrivateGames)
 
 TEST_F(JogoLista, RebuildReplacesRowsAndEmptyListsHideTheirHeadings)
 {
-    app.manager->lista_jogosPrivados = vilmora::JogoprontoLista{{jogo(7, {0})}};
-    app.manager->lista_jogosprontos = vilmora::JogoprontoLista{{jogo(1, {0})}};
-    app.manager->lista_jogosParaDescarregar = vilmora::JogoprontoLista{{jogo(4, {0})}};
+    app.shell->lista_jogosPrivados = vilmora::JogoprontoLista{{jogo(7, {0})}};
+    app.shell->lista_jogosprontos = vilmora::JogoprontoLista{{jogo(1, {0})}};
+    app.shell->lista_jogosParaDescarregar = vilmora::JogoprontoLista{{jogo(4, {0})}};
     jogoCtl->init();
     app.tick();
     jogoCtl->init();
@@ -103,9 +100,9 @@ TEST_F(JogoLista, RebuildReplacesRowsAndEmptyListsHideTheirHeadings)
     EXPECT_EQ(app.node(kLista + "content_listaB")->children().size(), 1u);
 
     // Absent, empty, or nothing in the language: the headings go and no rows stay.
-    app.manager->lista_jogosPrivados = vilmora::JogoprontoLista{};
-    app.manager->lista_jogosprontos.reset();
-    app.manager->lista_jogosParaDescarregar = vilmora::JogoprontoLista{{jogo(4, {1})}};
+    app.shell->lista_jogosPrivados = vilmora::JogoprontoLista{};
+    app.shell->lista_jogosprontos.reset();
+    app.shell->lista_jogosParaDescarregar = vilmora::JogoprontoLista{{jogo(4, {1})}};
     jogoCtl->init();
     app.tick();
     EXPECT_FALSE(app.shown(kLista + "label_jogoprivado"));
@@ -117,17 +114,31 @@ TEST_F(JogoLista, RebuildReplacesRowsAndEmptyListsHideTheirHeadings)
         EXPECT_TRUE(app.node(kLista + list)->children().empty()) << list;
 }
 
-TEST_F(JogoLista, BackFromTheListLeadsToTheMenuWithTheCodeCleared)
+TEST_F(JogoLista, BackFromTheListAsksForTheMenuWithTheCodeCleared)
 {
-    app.manager->lista_jogosprontos = vilmora::JogoprontoLista{};
+    app.shell->lista_jogosprontos = vilmora::JogoprontoLista{};
     jogoCtl->init();
     app.tick();
     auto* codigo = app.node("Canvas/jogo_panel/footer/inputField_codigo")->component<engine::InputField>();
     codigo->setText("ABC");
     app.tap("Canvas/jogo_panel/header/bt_voltar");
-    EXPECT_TRUE(app.shown("Canvas/menugeral_panel"));
-    EXPECT_FALSE(app.shown("Canvas/jogo_panel"));
+    EXPECT_EQ(app.shell->calls, (std::vector<std::string>{"voltarMenuPrincipal"}));
     EXPECT_EQ(codigo->text(), "");
+}
+
+TEST_F(JogoLista, RequestsGoToTheShell)
+{
+    jogoCtl->init();
+    app.tick();
+    app.node("Canvas/jogo_panel/footer/inputField_codigo")->component<engine::InputField>()->setText("XYZ9");
+    app.tap("Canvas/jogo_panel/footer/bt_codigo");
+    jogoCtl->setJogoAtual_loadMarcadores(5, true, false);
+    jogoCtl->apagarJogo(3);
+    jogoCtl->apagarJogoPrivado(4);
+    EXPECT_EQ(app.shell->calls, (std::vector<std::string>{"codigoprivado XYZ9", "setJogoAtual_loadMarcadores 5 privado",
+                                                          "apagarJogo 3", "apagarJogoPrivado 4"}));
+    EXPECT_EQ(jogoCtl->IdDB(), 5);
+    EXPECT_TRUE(jogoCtl->IsJogoPrivado());
 }
 
 TEST_F(JogoLista, PagesOutsideTheRangeOpenNothing)
@@ -143,6 +154,25 @@ TEST_F(JogoLista, PagesOutsideTheRangeOpenNothing)
     jogoCtl->changeJogoPanel(1, 99);
     EXPECT_TRUE(app.shown("Canvas/jogo_panel/panel_slide1"));
     EXPECT_TRUE(app.shown("Canvas/jogo_panel/footer"));
+}
+
+// Rows destroyed by someone else and a panel controller that is gone leave nothing dangling.
+TEST_F(JogoLista, NothingOutlivesItsOwner)
+{
+    app.shell->lista_jogosprontos = vilmora::JogoprontoLista{{jogo(1, {0}), jogo(2, {0})}};
+    jogoCtl->init();
+    app.tick();
+    app.node(kLista + "content_listaA")->destroyChildren();
+    app.tick();
+    jogoCtl->init(); // its list of rows only holds handles
+    app.tick();
+    EXPECT_EQ(app.node(kLista + "content_listaA")->children().size(), 2u);
+
+    app.node("Jogo")->destroy();
+    app.tick();
+    app.tap("Canvas/jogo_panel/header/bt_voltar"); // its action called back into the panel
+    app.tap("Canvas/jogo_panel/footer/bt_codigo");
+    EXPECT_TRUE(app.shell->calls.empty());
 }
 
 } // namespace

@@ -21,6 +21,11 @@ TEST(NodeLookup, FindsByNameOrPathShownOrHidden)
         {"panelB/bt_ok", "Canvas/panelB/bt_ok"}, // hidden, still found
         {"panelB/bt_ok/label", "Canvas/panelB/bt_ok/label"},
         {"panelB", "Canvas/panelB"},
+        // Levels may be skipped between two names.
+        {"Canvas/estado", "Canvas/menu/estado"},
+        {"panelB/label", "Canvas/panelB/bt_ok/label"},
+        {"Canvas/panelB/label", "Canvas/panelB/bt_ok/label"},
+        {"/Canvas/campo", "Canvas/menu/campo"},
     };
     for (const auto& c : cases) {
         auto found = resolveNode(screen.engine.scene(), c.reference);
@@ -61,6 +66,25 @@ TEST(NodeLookup, AWholePathWinsOverLongerOnesEndingTheSame)
     EXPECT_EQ(*path, topOk);
 }
 
+TEST(NodeLookup, ConsecutiveNamesWinOverSkippedLevelsAndSkippingCanBeAmbiguous)
+{
+    test::TestScreen screen;
+    // menu/bt_ok/label and menu/capa/bt_ok: "menu/bt_ok" names the direct child, not the deeper one.
+    engine::Node* deeper = screen.menu->child("capa")->createChild("bt_ok");
+    auto direct = resolveNode(screen.engine.scene(), "menu/bt_ok");
+    ASSERT_TRUE(direct) << direct.message();
+    EXPECT_EQ(*direct, screen.btOk);
+    auto viaCapa = resolveNode(screen.engine.scene(), "menu/capa/bt_ok");
+    ASSERT_TRUE(viaCapa) << viaCapa.message();
+    EXPECT_EQ(*viaCapa, deeper);
+
+    // Three bt_ok under Canvas, each reached by skipping: none is picked.
+    auto buttons = resolveNode(screen.engine.scene(), "Canvas/bt_ok");
+    ASSERT_FALSE(buttons);
+    EXPECT_EQ(buttons.message(), "'Canvas/bt_ok' is not unique, give a path: Canvas/menu/bt_ok (shown), "
+                                 "Canvas/menu/capa/bt_ok (shown), Canvas/panelB/bt_ok (hidden)");
+}
+
 TEST(NodeLookup, MissingOrMalformedReferencesAreErrors)
 {
     test::TestScreen screen;
@@ -73,6 +97,9 @@ TEST(NodeLookup, MissingOrMalformedReferencesAreErrors)
         {"/menu/bt_ok", "no node 'menu/bt_ok' on the screen"}, // anchored: menu is not top-level
         {"menu//bt_ok", "'menu//bt_ok' has an empty name in it"},
         {"menu/", "'menu/' has an empty name in it"},
+        {"bt_ok/menu", "no node 'bt_ok/menu' on the screen"}, // names go downwards
+        {"/menu/estado", "no node 'menu/estado' on the screen"},
+        {"estado/estado", "no node 'estado/estado' on the screen"}, // a name matches one level only
     };
     for (const auto& c : cases) {
         auto found = resolveNode(screen.engine.scene(), c.reference);

@@ -88,6 +88,11 @@ TEST(CommandLine, UsageListsEveryOption)
                                "--storage", "--web", "--ar-engine", "--camera", "--camera-intrinsics",
                                "--camera-fov", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
+    for (const char* command : {"\n  tap PATH\n", "\n  type PATH TEXT\n", "\n  drag PATH DX DY [SECONDS]\n",
+                                "\n  frames N\n", "\n  wait SECONDS\n", "\n  expect PATH CONDITION\n",
+                                "\n  waitfor PATH CONDITION [SECONDS]\n", "\n  dump FILE\n", "\n  quit\n",
+                                "\n  screenshot FILE.png\n"})
+        EXPECT_NE(usage.find(command), std::string::npos) << command;
 }
 
 TEST(DefaultFolders, FollowXdgElseHomeAndIgnoreRelativeValues)

@@ -50,6 +50,27 @@ TEST(ScriptParser, ReadsEachCommand)
     }
 }
 
+TEST(ScriptParser, DragTakesSignedOffsetsAndOptionalSeconds)
+{
+    static const struct {
+        const char* line;
+        double dx, dy, seconds;
+    } cases[] = {
+        {"drag menu 0 -300", 0, -300, kDefaultDragSeconds},
+        {"drag menu/lista 12.5 40 1", 12.5, 40, 1},
+        {"drag menu -5 0 0", -5, 0, 0},
+    };
+    for (const auto& c : cases) {
+        auto parsed = parseScript(c.line);
+        ASSERT_TRUE(parsed) << c.line << ": " << parsed.message();
+        const Command& got = parsed->front();
+        EXPECT_EQ(got.kind, Kind::Drag) << c.line;
+        EXPECT_DOUBLE_EQ(got.dx, c.dx) << c.line;
+        EXPECT_DOUBLE_EQ(got.dy, c.dy) << c.line;
+        EXPECT_DOUBLE_EQ(got.seconds, c.seconds) << c.line;
+    }
+}
+
 TEST(ScriptParser, SkipsCommentsAndBlankLinesAndKeepsLineNumbers)
 {
     auto parsed = parseScript("\xEF\xBB\xBF# start\r\n\r\n   \ntap a\r\n\t# indented comment\nexpect a text \"#not a comment\"");
@@ -92,7 +113,14 @@ TEST(ScriptParser, NamesTheBadLineAndWhy)
         {"tap a\"b\"", "line 1: a quote inside a word: tap a\"b\""},
         {"\"tap\" a", "line 1: a command must not be quoted: \"tap\" a"},
         {"quit now", "line 1: expected: quit: quit now"},
-        {"screenshot a.png", "line 1: unknown command 'screenshot': screenshot a.png"},
+        {"screenshot a.png", "line 1: screenshot needs the window: run without --headless (under xvfb-run -a where "
+                             "there is no display): screenshot a.png"},
+        {"drag a 10", "line 1: expected: drag PATH DX DY [SECONDS]: drag a 10"},
+        {"drag a 1 2 3 4", "line 1: expected: drag PATH DX DY [SECONDS]: drag a 1 2 3 4"},
+        {"drag a left 2", "line 1: drag needs numbers for DX and DY, not 'left': drag a left 2"},
+        {"drag a 0 nan", "line 1: drag needs numbers for DX and DY, not 'nan': drag a 0 nan"},
+        {"drag a 0 5 -1", "line 1: drag needs a number of seconds, not '-1': drag a 0 5 -1"},
+        {"drag \"\" 0 5", "line 1: empty path: drag \"\" 0 5"},
     };
     for (const auto& c : cases) {
         auto parsed = parseScript(c.script);

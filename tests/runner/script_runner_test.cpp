@@ -2,6 +2,8 @@
 
 #include "test_screen.h"
 
+#include "engine/scroll_rect.h"
+
 #include "fakes/temp_folder.h"
 #include "platform/stdlib/file_storage.h"
 
@@ -194,6 +196,50 @@ TEST_F(ScriptRunnerTest, DumpIntoAnUnwritablePlaceFails)
     ASSERT_TRUE(storage.writeText(folder / "file", "x"));
     EXPECT_EQ(run("dump \"" + (folder / "file" / "scene.json").string() + "\""), ScriptState::Failed);
     EXPECT_EQ(runner.failure().lineNumber, 1);
+}
+
+TEST_F(ScriptRunnerTest, DragMovesInFrameStepsOverItsTimeAndReleases)
+{
+    // A list over the lower half of the menu, drawn above it, with content taller than its view.
+    engine::Node* lista = test::TestScreen::place(*screen.canvas, "lista", 480, 1080, 960);
+    lista->addComponent<engine::Image>();
+    auto& scroll = lista->addComponent<engine::ScrollRect>();
+    engine::Node* content = lista->createChild("content");
+    content->rect().anchorMin = content->rect().anchorMax = {0.5f, 0.0f};
+    content->rect().pivot = {0.5f, 0.0f};
+    content->rect().sizeDelta = {1080, 3000};
+    scroll.content = content;
+    test::TestScreen::button(*content, "linha", -1000, "linha");
+
+    std::vector<float> seen; // the content's place after each frame of the drag
+    perFrame = [&] { seen.push_back(content->rect().anchoredPosition.y); };
+    EXPECT_EQ(run("drag lista 0 -300\nexpect estado text \"idle\""), ScriptState::Passed) << runner.report();
+    EXPECT_FLOAT_EQ(content->rect().anchoredPosition.y, -300.0f);
+    // 0.3 s at 60 frames a second: the frame before the script starts, the press, 18 moves, the
+    // release, and the frame that delivers it.
+    EXPECT_EQ(frames, 21);
+    ASSERT_GE(seen.size(), 4u);
+    EXPECT_GT(seen[3], -300.0f) << "the move is spread over frames";
+
+    // Over a button, the press goes to the button but the list drags, and nobody is clicked.
+    EXPECT_EQ(run("drag linha 0 200 0"), ScriptState::Passed) << runner.report();
+    EXPECT_FLOAT_EQ(content->rect().anchoredPosition.y, -100.0f);
+    EXPECT_EQ(screen.clicks, 0);
+
+    static const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"drag panelB 0 100", "Canvas/panelB is hidden"},
+        {"drag menu/bt_ok 0 100", "Canvas/menu/bt_ok is covered at (540, 360) by Canvas/lista"},
+        {"drag fora 0 100", "Canvas/menu/fora is off the screen: its centre (540, 5960) lies outside Canvas"},
+    };
+    lista->rect().sizeDelta = {1080, 1920}; // now covering the whole menu
+    lista->rect().anchoredPosition = {0, 0};
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.line), ScriptState::Failed) << c.line;
+        EXPECT_EQ(runner.failure().message.rfind(c.message, 0), 0u) << runner.failure().message;
+    }
 }
 
 TEST_F(ScriptRunnerTest, QuitEndsTheScriptThere)

@@ -1,7 +1,7 @@
 // The catalogue and a package download through the real curl client and pinning, against a
 // loopback HTTPS server whose chain is generated here and placed in a copy of the asset folder.
 
-#include "app/app_behaviours.h"
+#include "app/app_core.h"
 #include "app/app_context.h"
 #include "app/manager.h"
 #include "engine/behaviour_registry.h"
@@ -21,6 +21,7 @@
 #include "platform/stb/stb_image_decoder.h"
 #include "platform/stdlib/file_storage.h"
 #include "server/certificados_tls.h"
+#include "support/screen_driver.h"
 #include "support/tls/tls_server.h"
 
 #include "servidor_harness.h"
@@ -50,32 +51,23 @@ fs::path assetsWith(const fakes::TempFolder& folder, const testtls::TestCert& ro
     return assets;
 }
 
-struct HttpsApp {
+struct HttpsApp : screentest::ScreenDriver<HttpsApp> {
     HttpsApp(const testtls::TestCert& pinnedRoot, const testtls::TestCert& intermediate)
         : storage(folder / "data", folder / "cache", assetsWith(folder, pinnedRoot, intermediate)),
           http({.reachability = platform::curl::Reachability::Always}),
-          platform{log, clock, storage, images, device},
-          engine(clock, log),
-          resources(storage, images),
-          screens(engine, resources, registry),
-          context{platform, engine, screens}
+          platform{log, clock, storage, images, device, &http, &zip, &x509},
+          core(platform)
     {
         clock.setUtc(kNow);
         fs::create_directories(folder / "data" / "os33arbooks");
         EXPECT_TRUE(storage.writeText(folder / "data" / "os33arbooks" / "InitialInfo.json", "{}"));
-        platform.http = &http;
-        platform.zip = &zip;
-        platform.x509 = &x509;
-        engine.onFrameStart([this] { http.pump(); });
-        vilmora::registerAppBehaviours(registry, context);
     }
 
     void launch(const testtls::TlsServer& server)
     {
-        screens.setOverrides({{"url_api_dev", server.url("/api/")}, {"url_storage_dev", server.url("/storage/")}});
-        auto loaded = screens.loadScreen("screens/main.json");
+        auto loaded = core.loadMainScreen({{"url_api_dev", server.url("/api/")}, {"url_storage_dev", server.url("/storage/")}});
         ASSERT_TRUE(loaded) << loaded.message();
-        manager = engine.scene().find("Manager")->component<vilmora::Manager>();
+        manager = core.manager();
         ASSERT_TRUE(runUntil([&] { return manager->certificados() && manager->certificados()->_certsCarregados; }));
         manager->iniPanel();
     }
@@ -92,16 +84,6 @@ struct HttpsApp {
         }
         return done();
     }
-    bool shown(const std::string& path)
-    {
-        engine::Node* n = engine.scene().find(path);
-        return n && n->activeInHierarchy();
-    }
-    std::string text(const std::string& path)
-    {
-        engine::Node* n = engine.scene().find(path);
-        return n ? n->component<engine::Text>()->text : "";
-    }
 
     fakes::TempFolder folder;
     fakes::FakeClock clock;
@@ -113,11 +95,8 @@ struct HttpsApp {
     platform::openssl::OpenSslX509 x509;
     platform::stb::StbImageDecoder images;
     platform::Platform platform;
-    engine::Engine engine;
-    engine::Resources resources;
-    engine::BehaviourRegistry registry;
-    engine::ScreenLoader screens;
-    vilmora::AppContext context;
+    vilmora::AppCore core;
+    engine::Engine& engine = core.engine;
     vilmora::Manager* manager = nullptr;
 };
 

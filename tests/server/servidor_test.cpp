@@ -3,8 +3,8 @@
 
 #include "servidor_harness.h"
 
-#include "app/bt_jogo.h"
 #include "content/text_cut.h"
+#include "game/bt_jogo.h"
 #include "engine/button.h"
 #include "engine/input_field.h"
 #include "game/jogo.h"
@@ -106,8 +106,9 @@ TEST_F(Servidor, FailuresShowTheErrorWindowAndNoGamePanel)
         EXPECT_TRUE(run.shown(kWindow));
         EXPECT_TRUE(run.shown(kBtVoltar));
         EXPECT_EQ(run.text(kMsn).rfind(c.janela, 0), 0u) << run.text(kMsn);
-        if (c.log)
+        if (c.log) {
             EXPECT_TRUE(run.log.contains(platform::LogLevel::Info, c.log));
+        }
         run.engine.scene().applyLayout();
         run.node(kBtVoltar)->component<engine::Button>()->onClick.invoke();
         EXPECT_TRUE(run.shown("Canvas/menugeral_panel"));
@@ -189,8 +190,9 @@ TEST_F(Servidor, EmptyOrRefusedPackagesInstallNothing)
         EXPECT_EQ(run.text(kMsn).rfind(c.janela, 0), 0u) << run.text(kMsn);
         EXPECT_GT(run.text(kMsn).size(), std::string(c.janela).size() - (c.entries.empty() && !c.notAZip ? 1 : 0));
         EXPECT_TRUE(run.shown(kBtVoltar));
-        if (c.log)
+        if (c.log) {
             EXPECT_TRUE(run.log.contains(platform::LogLevel::Info, c.log));
+        }
         EXPECT_TRUE(ziptest::listTree(run.data("jogo/id8")).empty());
         EXPECT_FALSE(std::filesystem::exists(run.folder / "x"));
         EXPECT_FALSE(std::filesystem::exists("/tmp/vilmora-evil-x"));

@@ -1,5 +1,7 @@
 #include "platform_server.h"
+#include "png_image.h"
 #include "publisher.h"
+#include "records.h"
 #include "temp_dir.h"
 #include "tls_client.h"
 
@@ -72,10 +74,9 @@ protected:
     {
         return testing::clientTrusting(s_server->certificates().root(), s_server->port())->Get(path.c_str());
     }
-    static httplib::Result post(const std::string& path, const httplib::Params& fields)
+    static std::unique_ptr<httplib::SSLClient> client()
     {
-        return testing::clientTrusting(s_server->certificates().root(), s_server->port())
-            ->Post(path.c_str(), fields);
+        return testing::clientTrusting(s_server->certificates().root(), s_server->port());
     }
     static const std::filesystem::path& dataDir() { return s_dir->path(); }
 
@@ -209,67 +210,173 @@ TEST_F(ServerTest, UnknownPathsAndPathTricksAreNotFound)
     }
 }
 
-TEST_F(ServerTest, StatisticsAreStoredAsReceived)
+// The statistics form as the console sends it, fields in its own order, and a sensor log.
+const std::string kStatisticsBody = "jogo_id=3&pontos=-3&pontos_ra=0&resp_corretas=2&resp_erradas=13&tempo=4"
+                                    "&historico=3001%3A1%3A1%7Cx%27%29%3B%20DROP%20TABLE%20received_forms%3B%20--"
+                                    "&labeljson=202403151030.json";
+const FormFields kStatisticsFields = {{"jogo_id", "3"}, {"pontos", "-3"}, {"pontos_ra", "0"}, {"resp_corretas", "2"},
+    {"resp_erradas", "13"}, {"tempo", "4"}, {"historico", "3001:1:1|x'); DROP TABLE received_forms; --"},
+    {"labeljson", "202403151030.json"}};
+const std::string kSensorBody = "textSensorData=55%2612%2620%2640.5%26-8.25%2615%2F03%2F2024%2010%3A31%3A00"
+                                "%7C0%2630%2641%2640.6431%26-8.6527%26%3Cb%3Eagora%3C%2Fb%3E"
+                                "&jogo_id=3&tipo=particulas&nome_sensor=vilmora+pm+%C3%A9";
+const FormFields kSensorFields = {
+    {"textSensorData", "55&12&20&40.5&-8.25&15/03/2024 10:31:00|0&30&41&40.6431&-8.6527&<b>agora</b>"},
+    {"jogo_id", "3"}, {"tipo", "particulas"}, {"nome_sensor", "vilmora pm é"}};
+constexpr const char* kFormType = "application/x-www-form-urlencoded";
+
+TEST_F(ServerTest, FormsAreKeptWithTheirFieldsInTheOrderReceived)
 {
-    const std::string hostile = "1001:0:1|x'); DROP TABLE statistics; --";
-    auto res = post("/api/saveEstatistica",
-        {{"jogo_id", "1"}, {"pontos", "-3"}, {"pontos_ra", "0"}, {"resp_corretas", "2"}, {"resp_erradas", "13"},
-            {"tempo", "4"}, {"historico", hostile}, {"labeljson", "202403151030.json"}});
-    ASSERT_TRUE(res);
-    EXPECT_EQ(res->status, 200);
-    res = post("/api/saveEstatistica", {{"jogo_id", "3"}, {"pontos", "7"}, {"pontos_ra", "5"}, {"resp_corretas", "2"},
-                                           {"resp_erradas", "3"}, {"tempo", "12"}, {"historico", ""}});
-    ASSERT_TRUE(res);
-    EXPECT_EQ(res->status, 200);
-
-    auto rows = s_server->database().statistics();
-    ASSERT_TRUE(rows) << rows.message();
-    ASSERT_GE(rows->size(), 2u);
-    const auto& first = (*rows)[rows->size() - 2];
-    EXPECT_EQ(first.receivedAt, "2024-05-01T10:00:00Z");
-    EXPECT_EQ(first.pontos, "-3");
-    EXPECT_EQ(first.historico, hostile);
-    EXPECT_EQ(first.labeljson, "202403151030.json");
-    const auto& second = rows->back();
-    EXPECT_EQ(second.jogo_id, "3");
-    EXPECT_EQ(second.tempo, "12");
-    EXPECT_EQ(second.labeljson, std::nullopt);
-}
-
-TEST_F(ServerTest, SensorLogsAreStoredAsReceived)
-{
-    const std::string samples = "55&12&20&40.5&-8.25&15/03/2024 10:31:00|0&30&41&40.6431&-8.6527&15/03/2024 10:32:00";
-    auto res = post("/api/saveSensorValores",
-        {{"jogo_id", "3"}, {"tipo", "particulas"}, {"nome_sensor", "vilmora pm 2'; --"}, {"textSensorData", samples}});
-    ASSERT_TRUE(res);
-    EXPECT_EQ(res->status, 200);
-
-    auto rows = s_server->database().sensorLogs();
-    ASSERT_TRUE(rows) << rows.message();
-    ASSERT_FALSE(rows->empty());
-    EXPECT_EQ(rows->back().nome_sensor, "vilmora pm 2'; --");
-    EXPECT_EQ(rows->back().textSensorData, samples);
-    EXPECT_EQ(rows->back().receivedAt, "2024-05-01T10:00:00Z");
-}
-
-TEST_F(ServerTest, FormsWithoutARequiredFieldAreRefused)
-{
-    const httplib::Params statistics{{"jogo_id", "1"}, {"pontos", "5"}, {"pontos_ra", "0"}, {"resp_corretas", "1"},
-        {"resp_erradas", "0"}, {"tempo", "3"}, {"historico", "1001:1:1"}};
-    const httplib::Params sensors{{"jogo_id", "1"}, {"tipo", "ruido"}, {"nome_sensor", "vilmora som"},
-        {"textSensorData", ""}};
-    const auto before = s_server->database().statistics()->size() + s_server->database().sensorLogs()->size();
-    for (const auto& [path, complete] : {std::pair{"/api/saveEstatistica", statistics}, std::pair{"/api/saveSensorValores", sensors}}) {
-        for (const auto& [name, value] : complete) {
-            auto fields = complete;
-            fields.erase(name);
-            auto res = post(path, fields);
-            ASSERT_TRUE(res);
-            EXPECT_EQ(res->status, 400) << path << " without " << name;
-            EXPECT_NE(res->body.find(name), std::string::npos) << res->body;
-        }
+    for (const auto& [path, body] : {std::pair{"/api/saveEstatistica", kStatisticsBody},
+             std::pair{"/api/saveSensorValores", kSensorBody}}) {
+        auto res = client()->Post(path, body, kFormType);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200) << path << " " << res->body;
     }
-    EXPECT_EQ(s_server->database().statistics()->size() + s_server->database().sensorLogs()->size(), before);
+    auto forms = s_server->database().receivedForms();
+    ASSERT_TRUE(forms) << forms.message();
+    ASSERT_GE(forms->size(), 2u);
+    const auto& statistics = (*forms)[forms->size() - 2];
+    EXPECT_EQ(statistics.path, "saveEstatistica");
+    EXPECT_EQ(statistics.receivedAt, "2024-05-01T10:00:00Z");
+    EXPECT_EQ(statistics.fields, kStatisticsFields);
+    EXPECT_EQ(forms->back().path, "saveSensorValores");
+    EXPECT_EQ(forms->back().fields, kSensorFields);
+
+    // The list that --list-received prints, read straight from the data folder.
+    const std::string command = std::string("'") + VILMORA_PLATFORM_BINARY + "' --data-dir '"
+        + (dataDir() / "data").string() + "' --list-received";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    while (const auto got = fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, got);
+    EXPECT_EQ(pclose(pipe), 0);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = output.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(output.substr(start, end - start));
+    ASSERT_EQ(lines.size(), forms->size());
+    const auto line = nlohmann::ordered_json::parse(lines[lines.size() - 2]);
+    EXPECT_EQ(line["path"], "saveEstatistica");
+    EXPECT_EQ(line["at"], "2024-05-01T10:00:00Z");
+    FormFields printed;
+    for (const auto& pair : line["fields"])
+        printed.emplace_back(pair.at(0).get<std::string>(), pair.at(1).get<std::string>());
+    EXPECT_EQ(printed, kStatisticsFields);
+    EXPECT_TRUE(lines.back().starts_with(
+        R"({"path": "saveSensorValores", "at": "2024-05-01T10:00:00Z", "fields": [["textSensorData", "55&12)"))
+        << lines.back();
+}
+
+TEST_F(ServerTest, MalformedFormsAreRefusedAndNothingIsKept)
+{
+    const std::string statistics = "jogo_id=1&pontos=5&pontos_ra=0&resp_corretas=1&resp_erradas=0&tempo=3&historico=";
+    const std::string sensors = "jogo_id=1&tipo=ruido&nome_sensor=vilmora+som&textSensorData=";
+    static const struct {
+        bool sensor;
+        std::string body;
+        const char* type;
+        const char* why;
+    } cases[] = {
+        {false, "pontos=5&pontos_ra=0&resp_corretas=1&resp_erradas=0&tempo=3&historico=", kFormType, "jogo_id"},
+        {false, "jogo_id=1&pontos=5&pontos_ra=0&resp_corretas=1&resp_erradas=0&tempo=3", kFormType, "historico"},
+        {false, statistics + "&extra=1", kFormType, "unknown field"},
+        {false, statistics + "&pontos=6", kFormType, "twice"},
+        {false, "jogo_id=1&pontos=cinco&pontos_ra=0&resp_corretas=1&resp_erradas=0&tempo=3&historico=", kFormType, "pontos"},
+        {false, "jogo_id=1&pontos=5&pontos_ra=0&resp_corretas=1&resp_erradas=0&tempo=4.5&historico=", kFormType, "tempo"},
+        {false, "jogo_id=-1&pontos=5&pontos_ra=0&resp_corretas=1&resp_erradas=0&tempo=3&historico=", kFormType, "jogo_id"},
+        {false, statistics + "&labeljson=..%2F..%2Fplatform.db", kFormType, "labeljson"},
+        {false, statistics + "1%zz", kFormType, "escape"},
+        {false, statistics + "%FF", kFormType, "UTF-8"},
+        {false, statistics + "&novalue", kFormType, "name=value"},
+        {false, statistics, "text/plain", "urlencoded"},
+        {false, "", kFormType, "missing"},
+        {true, "jogo_id=1&tipo=ruido&nome_sensor=x&textSensorData=55%2612%2620%2640.5%2615%2F03", kFormType, "textSensorData"},
+        {true, "jogo_id=1&tipo=ruido&nome_sensor=x&textSensorData=55%2612%2620%26norte%26-8.2%26t", kFormType, "textSensorData"},
+        {true, "jogo_id=1&tipo=ruido&nome_sensor=x&textSensorData=55%2612%2620%2640%26-8%26t%7C", kFormType, "textSensorData"},
+        {true, sensors + "&tipo=particulas", kFormType, "twice"},
+        {true, "jogo_id=1&tipo=ruido&textSensorData=", kFormType, "nome_sensor"},
+    };
+    const auto before = s_server->database().receivedForms()->size();
+    for (const auto& c : cases) {
+        const char* path = c.sensor ? "/api/saveSensorValores" : "/api/saveEstatistica";
+        auto res = client()->Post(path, c.body, c.type);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 400) << path << " " << c.body;
+        EXPECT_NE(res->body.find(c.why), std::string::npos) << c.body << " → " << res->body;
+    }
+    EXPECT_EQ(s_server->database().receivedForms()->size(), before);
+    for (const auto& [path, body] : {std::pair{"/api/saveEstatistica", statistics}, std::pair{"/api/saveSensorValores", sensors}}) {
+        auto res = client()->Post(path, body, kFormType);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200) << path;
+    }
+}
+
+TEST_F(ServerTest, GamePageShowsItsResultsBesideItsSensorLogs)
+{
+    ASSERT_EQ(client()->Post("/api/saveEstatistica", kStatisticsBody, kFormType)->status, 200);
+    ASSERT_EQ(client()->Post("/api/saveSensorValores", kSensorBody, kFormType)->status, 200);
+    ASSERT_EQ(client()->Post("/api/saveEstatistica",
+                  "jogo_id=2&pontos=777&pontos_ra=0&resp_corretas=1&resp_erradas=0&tempo=3&historico=", kFormType)
+                  ->status,
+        200);
+
+    auto res = get("/jogos/3");
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200);
+    EXPECT_EQ(res->get_header_value("Content-Type"), "text/html; charset=utf-8");
+    const auto& page = res->body;
+    EXPECT_NE(page.find("Aveiro: sal, Ria e Arte Nova"), std::string::npos);
+    const auto results = page.find("Resultados / Results");
+    const auto sensors = page.find("Registos de sensores / Sensor logs");
+    ASSERT_NE(results, std::string::npos);
+    ASSERT_NE(sensors, std::string::npos);
+    EXPECT_LT(results, sensors);
+    EXPECT_NE(page.find("<td>-3</td><td>0</td><td>2</td><td>13</td><td>4</td><td>202403151030.json</td>"),
+        std::string::npos);
+    EXPECT_NE(page.find("<td>40.6431</td><td>-8.6527</td><td>&lt;b&gt;agora&lt;/b&gt;</td>"), std::string::npos);
+    EXPECT_NE(page.find("x&#39;); DROP TABLE"), std::string::npos);
+    EXPECT_EQ(page.find("<b>agora"), std::string::npos);
+    EXPECT_EQ(page.find("777"), std::string::npos) << "a result of another game";
+
+    auto privateGame = get("/jogos/4");
+    ASSERT_TRUE(privateGame);
+    EXPECT_EQ(privateGame->status, 200);
+    EXPECT_NE(privateGame->body.find("Nenhum resultado recebido"), std::string::npos);
+    for (const char* path : {"/jogos/99", "/jogos/x", "/jogos/", "/jogos/3/x", "/jogos/-3"}) {
+        auto missing = get(path);
+        ASSERT_TRUE(missing);
+        EXPECT_EQ(missing->status, 404) << path;
+    }
+}
+
+TEST_F(ServerTest, TilesArePngsOfTheQuartersAndBadAddressesAreNotFound)
+{
+    // Zoom 16 over Porto's Ribeira: the Douro runs through this tile.
+    auto res = get("/tiles/16/31200/24537.png");
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200);
+    EXPECT_EQ(res->get_header_value("Content-Type"), "image/png");
+    EXPECT_TRUE(res->body.starts_with("\x89PNG\r\n\x1a\n"));
+    const auto tile = testing::decodeImage(res->body);
+    EXPECT_EQ(tile.width, 256);
+    EXPECT_EQ(tile.height, 256);
+    int water = 0;
+    for (int y = 0; y < tile.height; ++y)
+        for (int x = 0; x < tile.width; ++x)
+            water += tile.at(x, y) == std::array{160, 200, 228} ? 1 : 0;
+    EXPECT_GT(water, 256 * 256 / 10);
+    EXPECT_EQ(get("/tiles/16/31200/24537.png")->body, res->body);
+
+    for (const char* path : {"/tiles/20/0/0.png", "/tiles/16/65536/0.png", "/tiles/1/0/2.png", "/tiles/-1/0/0.png",
+             "/tiles/16/1.5/0.png", "/tiles/16/0/0.jpg", "/tiles/16/0/0", "/tiles/16/0/0.png.png", "/tiles/16/0.png",
+             "/tiles/16/0/0/0.png", "/tiles/a/b/c.png", "/tiles/16/%2e%2e/0.png"}) {
+        auto bad = get(path);
+        ASSERT_TRUE(bad) << path;
+        EXPECT_EQ(bad->status, 404) << path;
+    }
 }
 
 TEST_F(ServerTest, PrivacyPageIsHtmlInPortugueseAndEnglish)

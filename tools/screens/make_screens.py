@@ -183,6 +183,7 @@ M = "Canvas/modolivre_panel/"
 modolivre = node("modolivre_panel", "stretch", [img(BG), {"behaviour": "Modo_livre", "fields": {
     "bt_voltar": M + "header/bt_voltar", "bt_ar": M + "bt_ar", "menugeral_panel": "Canvas/menugeral_panel",
     "modolivre_panel": "Canvas/modolivre_panel", "titulo": M + "header/titulo", "subtitulo": M + "subtitulo",
+    "manager": {"object": "Manager"}, "mapaOnline": {"object": "MapaOnline"},
     "aviso": M + "aviso", "info_ar": M + "card_info/info_ar"}}], [
     header("titulo", "Modo livre"),
     node("subtitulo", box(60, 230, W - 120, 70), [txt("Pontos de interesse nas proximidades", 48, TEAL, "left")]),
@@ -204,6 +205,7 @@ pontointeresse = node("pontointeresse_panel", "stretch", [img(BG), {"behaviour":
         node("texto", hbar(0, 900), [txt("", 44, DARK, "topLeft")])])], active=False, tag="Panel")
 
 # ---------------------------------------------------------------- game panel (page 1: the game list)
+from jogo_paginas import jogo_paginas, jogo_campos
 J = "Canvas/jogo_panel/"
 def list_block(name):
     return node(name, hbar(0, 0), [{"type": "LayoutGroup", "direction": "vertical", "spacing": 24, "controlChildWidth": True, "fitContent": True}])
@@ -211,7 +213,8 @@ FOOT = 260
 jogo = node("jogo_panel", "stretch", [img(BG)], [
     node("header", hbar(0, HEADER), [img(TEAL)], [
         button("bt_voltar", box(30, 40, 120, 120), color=TEAL, picture=None, icon="Images/icon_back"),
-        node("header_txt", box(170, 40, W - 340, 120), [txt("Jogos", 64, WHITE, "centre", False)])]),
+        # Game titles can be long: two lines fit.
+        node("header_txt", box(170, 40, W - 340, 120), [txt("Jogos", 48, WHITE, "centre", True)])]),
     scroll_page("panel_slide1", "myScrollRect1", [
         heading("label_pronto_jogar", "Prontos a jogar", 56), list_block("content_listaA"),
         heading("label_jogoprivado", "Jogos privados", 56), list_block("content_listaC"),
@@ -220,8 +223,8 @@ jogo = node("jogo_panel", "stretch", [img(BG)], [
         node("inputField_codigo", box(40, 60, W - 80 - 300, 140), [img("#EDE8DD", "Images/card_rounded"),
             {"type": "InputField", "text": "", "placeholder": "Código", "characterLimit": 32}], [
             node("Text", box(30, 0, W - 80 - 360, 140), [txt("", 48, DARK, "left", False)])]),
-        button("bt_codigo", box(W - 320, 60, 280, 140), "label_bt_codigo", "OK", ACCENT, WHITE, 48, icon=None)])],
-    active=False, tag="Panel")
+        button("bt_codigo", box(W - 320, 60, 280, 140), "label_bt_codigo", "OK", ACCENT, WHITE, 48, icon=None)])]
+    + jogo_paginas(), active=False, tag="Panel")
 
 # ---------------------------------------------------------------- AR camera view, admin, full-screen image, video backdrop
 ar_cena = node("ar_cena_panel", "stretch", [img("#000000", raycast=False)], [
@@ -279,21 +282,24 @@ manager = node("Manager", None, [{"behaviour": "Manager", "fields": {
     "comojogar": X + "comojogar_panel", "creditos": X + "creditos_panel", "modolivre": X + "modolivre_panel", "jogo": "Jogo",
     "menugeral": X + "menugeral_panel", "pontuacoes": X + "pontuacoes_panel", "admin": "Admin",
     "arARB": "ARControllers/ARBook", "arOs33ARBs": "ARControllers/ARBook33", "arMA": "ARControllers/ARMarcadorAumentado",
-    "arOBJ3D": "ARControllers/ARObject3D", "arVilmora": "ARControllers/ARVilmora"}}])
+    "arOBJ3D": "ARControllers/ARObject3D", "arVilmora": "ARControllers/ARVilmora",
+    "mapaOnline": {"object": "MapaOnline"}, "mapaOnlinescript": {"object": "MapaOnline"}, "mapaOnline_aviso": X + "MapaOnline/aviso",
+    "markerContentContainer": {"object": "MarkerContentContainer"}}}])
 JL = J + "panel_slide1/myScrollRect1/content/"
 jogo_controller = node("Jogo", None, [{"behaviour": "Jogo", "fields": {
     "manager": "Manager", "itemModeloA": {"config": "itemModeloA"}, "itemModeloB": {"config": "itemModeloB"},
     "header_txt": J + "header/header_txt", "bt_voltar": J + "header/bt_voltar", "footer": J + "footer",
     "panel_slide1": J + "panel_slide1", "myScrollRect1": J + "panel_slide1/myScrollRect1",
     **{n: JL + n for n in ["label_pronto_jogar", "label_jogoprivado", "label_descarregar", "content_listaA", "content_listaB", "content_listaC"]},
-    "inputField_codigo": J + "footer/inputField_codigo", "bt_codigo": J + "footer/bt_codigo"}}])
+    "inputField_codigo": J + "footer/inputField_codigo", "bt_codigo": J + "footer/bt_codigo", "mapaOnline": {"object": "MapaOnline"},
+    **jogo_campos(jogo, "Canvas/")}}])
 screen = {"config": {
     "url_api_producao": "https://vilmora.example/api/", "url_api_dev": "https://localhost:8443/api/",
     "url_storage_producao": "https://vilmora.example/storage/", "url_storage_dev": "https://localhost:8443/storage/",
     "prod_prevalece": False, "web_host": "https://localhost:8443", "admin_unlock_count": 7, "lg": 0,
     "titulo_pt_comojogar": "Como jogar", "titulo_en_comojogar": "How to play",
     "titulo_pt_creditos": "Créditos", "titulo_en_creditos": "Credits",
-    "rawimg_ar_pt": "Images/logo_ar_pt", "rawimg_ar_en": "Images/logo_ar_en",
+    "rawimg_ar_pt": "Images/logo_ar_pt", "rawimg_ar_en": "Images/logo_ar_en", "knob_on": "Images/knob_on", "knob_off": "Images/knob_off",
     "itemModeloA": "Prefabs/itemModeloA", "itemModeloB": "Prefabs/itemModeloB"},
   "nodes": [canvas, manager, jogo_controller, node("Admin", None, [{"behaviour": "Admin"}]),
     node("ARControllers", None, None, [node(n, None, [{"behaviour": n}]) for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D", "ARVilmora"]]),
@@ -311,6 +317,15 @@ absolute_scroll_paths(canvas, "")
 os.makedirs(ROOT + "/screens", exist_ok=True)
 with open(ROOT + "/screens/main.json", "w", encoding="utf-8") as f:
     json.dump(screen, f, ensure_ascii=False, indent=1); f.write("\n")
+
+# ---------------------------------------------------------------- the game panel alone, for its own tests
+# The same panel and controller as on the main screen; the shell's object carries the test's stand-in.
+game_screen = {"config": {k: screen["config"][k] for k in ["itemModeloA", "itemModeloB", "knob_on", "knob_off", "rawimg_ar_pt", "rawimg_ar_en"]},
+  "nodes": [node("Canvas", "stretch", canvas["components"], [jogo, node("MapaOnline", mapa["rect"])]),
+    node("Manager", None, [{"behaviour": "JogoShell"}]), jogo_controller]}
+os.makedirs(ROOT + "/../tests/fixtures/game/screens", exist_ok=True)
+with open(ROOT + "/../tests/fixtures/game/screens/jogo.json", "w", encoding="utf-8") as f:
+    json.dump(game_screen, f, ensure_ascii=False, indent=1); f.write("\n")
 
 # ---------------------------------------------------------------- row templates
 ROW_W, ROW_H, IB = 960, 200, 130
@@ -333,6 +348,8 @@ def row(behaviour_kind):
     fields = {k: k for k in ["label", "btplay", "btdelete", "btdowload", "btinfo", "btatualizar", "go_simnao"]}
     fields["btapagar_sim"] = "go_simnao/btapagar_sim"
     fields["btapagar_nao"] = "go_simnao/btapagar_nao"
+    fields["jogo"] = {"object": "Jogo"}
+    fields["manager"] = {"object": "Manager"}
     return node("Bt_Jogo", box(0, 0, ROW_W, ROW_H), [img(CARD, "Images/card_rounded"), {"behaviour": "Bt_Jogo", "fields": fields}], kids)
 info = node("linha_info_jogo", box(0, 0, ROW_W, 150), [img(CARD, "Images/card_rounded", raycast=False), {"behaviour": "linha_info_jogo", "fields": {
     "textTitulo": "textTitulo", "textTexto": "textTexto", "imagem": "imagem",
@@ -342,7 +359,10 @@ info = node("linha_info_jogo", box(0, 0, ROW_W, 150), [img(CARD, "Images/card_ro
     node("textTitulo", box(150, 18, ROW_W - 180, 56), [txt("", 40, MUTED, "left", False)]),
     node("textTexto", box(150, 74, ROW_W - 180, 62), [txt("", 44, DARK, "left")])])
 os.makedirs(ROOT + "/templates/Prefabs", exist_ok=True)
+os.makedirs(ROOT + "/../tests/fixtures/game/templates/Prefabs", exist_ok=True)
 for name, tree in [("itemModeloA", row("A")), ("itemModeloB", row("B")), ("modeloAlineaInfo", info)]:
-    with open(ROOT + "/templates/Prefabs/" + name + ".json", "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1); f.write("\n")
+    # The game panel's tests load the game list's rows beside their screen.
+    for folder in [ROOT] + ([ROOT + "/../tests/fixtures/game"] if name.startswith("itemModelo") else []):
+        with open(folder + "/templates/Prefabs/" + name + ".json", "w", encoding="utf-8") as f:
+            json.dump(tree, f, ensure_ascii=False, indent=1); f.write("\n")
 print("ok")

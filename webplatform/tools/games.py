@@ -3,11 +3,13 @@
 Texts are (Portuguese, English) pairs; a game offered in one language keeps only that one.
 """
 
+from geography import WALK_AVEIRO_CANAIS, WALK_AVEIRO_SAL, WALK_PORTO_RIVERSIDE
 from media import scene
 
 CERTO = [(523, 0.12), (659, 0.12), (784, 0.3)]
 ERRADO = [(392, 0.2), (311, 0.35)]
 ABERTURA = [(440, 0.18), (554, 0.18), (659, 0.18), (880, 0.4)]
+SINOS = [(392, 0.6), (330, 0.6), (262, 0.9)]  # cathedral bells, as an MP3
 
 RIA = ((120, 180, 230), (30, 90, 150))
 DOURO = ((250, 190, 130), (60, 80, 90))
@@ -35,10 +37,12 @@ AVEIRO_CANAIS = {
                     "canais da Ria. Em cada ponto de interesse respondam às perguntas em grupo.", ""),
     "msg_final": ("Parabéns, chegaram ao fim do percurso! Aveiro cresceu à volta da Ria, do sal e do "
                   "moliço. Obrigado por jogarem connosco.", ""),
-    "media_inicial": ["capa.png", "abertura.wav"], "media_final": ["final.png", ""],
-    "imagens": pictures(RIA, {"capa.png": ((200, 60, 40), "boat"), "final.png": ((250, 210, 60), "sun"),
-                              "estacao.png": ((30, 80, 170), "house"), "mercado.png": ((150, 90, 60), "house")}),
-    "sons": sounds(),
+    "media_inicial": ["capa.png", "abertura.wav"], "media_final": ["final.png", "moliceiro.mp4"],
+    "imagens": pictures(RIA, {"capa.png": ((200, 60, 40), "boat"), "final.png": ((250, 210, 60), "sun")}),
+    "fotos": {"estacao.jpg": ("azulejos", 1000, 1000, {"tiles": 6}), "mercado.jpg": ("canal", 1600, 1200, {})},
+    "videos": ["moliceiro.mp4"],
+    "sons": sounds(), "mp3": {"sinos.mp3": SINOS},
+    "passeio": WALK_AVEIRO_CANAIS,
     "marcadores": [
         {"id": 101, "lat": 40.64362, "lng": -8.63961, "nome": ("Antiga estação de Aveiro", "Old railway station"),
          "direcoes": ("Comecem em frente à antiga estação de caminhos de ferro, no fim da Avenida Lourenço "
@@ -50,7 +54,7 @@ AVEIRO_CANAIS = {
                         (("Vitrais", ""), False), (("Grafitos", ""), False)],
              **feedback(("Certo! Os azulejos mostram paisagens e costumes da região.", ""),
                         ("Não é bem assim. Olhem outra vez: são azulejos pintados à mão.", "")),
-             "media": {"rec_intro_1": "estacao.png", "rec_correta_1": "certo.wav", "rec_errada_1": "errado.wav"},
+             "media": {"rec_intro_1": "estacao.jpg", "rec_correta_1": "certo.wav", "rec_errada_1": "errado.wav"},
          }]},
         {"id": 102, "lat": 40.64106, "lng": -8.65359, "nome": ("Canal Central", "Central Canal"),
          "direcoes": ("Sigam pela Avenida Lourenço Peixinho até ao fim e parem na ponte sobre o Canal "
@@ -74,7 +78,7 @@ AVEIRO_CANAIS = {
                          (("Queijada", ""), False), (("Pão de ló", ""), False)],
               **feedback(("Certo! Os ovos moles são feitos com gema de ovo e açúcar.", ""),
                          ("Não. O doce de Aveiro são os ovos moles, em hóstia com forma de concha.", "")),
-              "media": {"rec_intro_1": "mercado.png", "rec_correta_1": "certo.wav"}},
+              "media": {"rec_intro_1": "mercado.jpg", "rec_correta_1": "certo.wav"}},
              {"id": 1004, "intro": ("Durante séculos, as marinhas da Ria deram trabalho a muitas famílias.", ""),
               "questao": ("O que se produzia nas salinas da Ria de Aveiro?", ""),
               "opcoes": [(("Sal", ""), True), (("Açúcar", ""), False), (("Cortiça", ""), False), (("", ""), False)],
@@ -90,8 +94,26 @@ AVEIRO_CANAIS = {
                         (("Inês de Castro", ""), False), (("Isabel de Aragão", ""), False)],
              **feedback(("Certo! A filha de D. Afonso V viveu e morreu no mosteiro.", ""),
                         ("Não. Foi Santa Joana, filha do rei D. Afonso V.", "")),
-             "media": {"rec_correta_1": "certo.wav", "rec_errada_1": "errado.wav"},
+             "media": {"rec_intro_2": "sinos.mp3", "rec_correta_1": "certo.wav", "rec_errada_1": "errado.wav"},
          }]},
+        {"id": 105, "lat": 40.63680, "lng": -8.65280, "nome": ("Parque Infante D. Pedro", "Infante D. Pedro Park"),
+         "direcoes": ("Desçam da Sé para sul, pela Avenida Santa Joana, até à entrada do Parque Infante "
+                      "D. Pedro. Parem junto ao lago.", ""),
+         "questoes": [
+             {"id": 1006, "intro": ("O parque foi aberto no início do século XX, num antigo terreno de um convento.", ""),
+              "questao": ("Verdadeiro ou falso: o parque tem um lago com uma pequena ilha?", ""),
+              "opcoes": [(("Verdadeiro", ""), True), (("Falso", ""), False)],
+              **feedback(("Verdadeiro! Procurem os patos à volta da ilha.", ""),
+                         ("Olhem outra vez: o lago tem mesmo uma ilha.", "")),
+              "media": {"rec_correta_1": "certo.wav", "rec_errada_1": "errado.wav"}},
+             {"id": 1007, "intro": ("Vejam o vídeo gravado num dos canais da cidade.", ""),
+              "questao": ("Que barco passa no vídeo?", ""),
+              "opcoes": [(("Um moliceiro", ""), True), (("Um cacilheiro", ""), False), (("Um rabelo", ""), False),
+                         (("", ""), False)],
+              **feedback(("Certo! O moliceiro tem a proa alta e pintada.", ""),
+                         ("Não. Era um moliceiro, o barco pintado da Ria.", "")),
+              "media": {"rec_intro_1": "moliceiro.mp4", "rec_correta_1": "certo.wav"}},
+         ]},
     ],
 }
 
@@ -105,9 +127,11 @@ PORTO_RIVERSIDE = {
     "msg_final": ("", "Well done, you have reached the river! Take a last look at the bridge and the "
                       "wine lodges on the other bank. Thank you for playing."),
     "media_inicial": ["capa.png", "abertura.wav"], "media_final": ["final.png", ""],
-    "imagens": pictures(DOURO, {"capa.png": ((120, 60, 40), "bridge"), "final.png": ((250, 230, 120), "sun"),
-                                "saobento.png": ((40, 70, 160), "house"), "rabelo.png": ((90, 50, 30), "boat")}),
+    "imagens": pictures(DOURO, {"capa.png": ((120, 60, 40), "bridge"), "final.png": ((250, 230, 120), "sun")}),
+    "fotos": {"saobento.jpg": ("azulejos", 1200, 1200, {"tiles": 5, "blue": (20, 50, 130)}),
+              "rabelo.jpg": ("bridge", 2000, 1125, {})},
     "sons": sounds(),
+    "passeio": WALK_PORTO_RIVERSIDE,
     "marcadores": [
         {"id": 201, "lat": 41.14557, "lng": -8.61043, "nome": ("Estação de São Bento", "São Bento station"),
          "direcoes": ("", "Start inside the main hall of São Bento railway station, on Praça Almeida Garrett."),
@@ -118,7 +142,7 @@ PORTO_RIVERSIDE = {
                         (("", "The planets"), False), (("", "Football matches"), False)],
              **feedback(("", "Right! Jorge Colaço painted battles, royal events and country life."),
                         ("", "Not quite. Look again: history scenes and everyday rural life.")),
-             "media": {"rec_intro_1": "saobento.png", "rec_correta_1": "certo.wav", "rec_errada_1": "errado.wav"},
+             "media": {"rec_intro_1": "saobento.jpg", "rec_correta_1": "certo.wav", "rec_errada_1": "errado.wav"},
          }]},
         {"id": 202, "lat": 41.14280, "lng": -8.61124, "nome": ("Sé do Porto", "Porto Cathedral"),
          "direcoes": ("", "Walk up Avenida Vímara Peres to the terrace in front of the cathedral."),
@@ -152,8 +176,34 @@ PORTO_RIVERSIDE = {
                         (("", "Gondolas"), False), (("", "Junks"), False)],
              **feedback(("", "Right! Rabelo boats sailed the barrels from the vineyards to Gaia."),
                         ("", "No. They were rabelo boats, flat-bottomed and steered with a long oar.")),
-             "media": {"rec_intro_1": "rabelo.png", "rec_correta_1": "certo.wav", "rec_errada_1": "errado.wav"},
+             "media": {"rec_intro_1": "rabelo.jpg", "rec_correta_1": "certo.wav", "rec_errada_1": "errado.wav"},
          }]},
+        {"id": 205, "lat": 41.13800, "lng": -8.61150, "nome": ("Caves de Gaia", "Gaia wine lodges"),
+         "direcoes": ("", "Cross the lower deck of the Luís I bridge to Vila Nova de Gaia and walk west along "
+                          "the quay to the wine lodges."),
+         "questoes": [
+             {"id": 2005, "intro": ("", "The lodges keep port wine in huge wooden casks."),
+              "questao": ("", "True or false: port wine is made from grapes grown in Gaia itself?"),
+              "opcoes": [(("", "True"), False), (("", "False"), True)],
+              **feedback(("", "Right, false! The grapes grow far upriver, in the Douro valley."),
+                         ("", "No: the grapes come from the Douro valley; Gaia only ages the wine.")),
+              "media": {"rec_correta_1": "certo.wav", "rec_errada_1": "errado.wav"}},
+             {"id": 2006, "intro": ("", "Point the camera at the bridge panel on the quay."),
+              "questao": ("", "Which engineer's studio designed the Luís I bridge?"),
+              "opcoes": [(("", "Théophile Seyrig"), True), (("", "Nicolau Nasoni"), False),
+                         (("", "Álvaro Siza"), False), (("", ""), False)],
+              **feedback(("", "Right! Seyrig had worked with Gustave Eiffel."),
+                         ("", "No. It was Théophile Seyrig, a partner of Eiffel.")),
+              "media": {"rec_correta_1": "certo.wav"},
+              "ra": ("25", "raedu")},
+             {"id": 2007, "intro": ("", "From the quay you can see the whole Ribeira on the other bank."),
+              "questao": ("", "Which of these can you see from here? Choose every right answer."),
+              "opcoes": [(("", "The Luís I bridge"), True), (("", "The cathedral"), True),
+                         (("", "The Clérigos Tower"), True), (("", "The Atlantic beaches"), False)],
+              **feedback(("", "Well done! The old town climbs the hill right in front of you."),
+                         ("", "Not quite: the beaches are far to the west, out of sight.")),
+              "media": {"rec_correta_1": "certo.wav", "rec_errada_1": "errado.wav"}},
+         ]},
     ],
 }
 
@@ -169,9 +219,11 @@ AVEIRO_SAL = {
     "msg_final": ("Terminaram! Entre a arte e o sal, Aveiro guarda muitas histórias. Até breve!",
                   "You have finished! Between art and salt, Aveiro keeps many stories. See you soon!"),
     "media_inicial": ["capa.png", "abertura.wav"], "media_final": ["final.png", ""],
-    "imagens": pictures(RIA, {"capa.png": ((240, 240, 240), "house"), "final.png": ((250, 200, 80), "sun"),
-                              "artenova.png": ((60, 140, 90), "house")}),
+    "imagens": pictures(RIA, {"capa.png": ((240, 240, 240), "house"), "final.png": ((250, 200, 80), "sun")}),
+    "fotos": {"artenova.jpg": ("facade", 1080, 1620, {}), "salinas.jpg": ("saltpans", 1500, 1000, {})},
+    "videos": ["moliceiro.mp4"],
     "sons": sounds(),
+    "passeio": WALK_AVEIRO_SAL,
     "marcadores": [
         {"id": 301, "lat": 40.64125, "lng": -8.65378, "nome": ("Museu Arte Nova", "Art Nouveau Museum"),
          "direcoes": ("Do Canal Central, subam a Rua Dr. Barbosa de Magalhães até à casa com varandas "
@@ -190,7 +242,7 @@ AVEIRO_SAL = {
                          "Well done! Curves and flowers are the mark of Art Nouveau."),
                         ("Olhem outra vez para as varandas e janelas: curvas e plantas.",
                          "Look again at the balconies and windows: curves and plants.")),
-             "media": {"rec_intro_1": "artenova.png", "rec_correta_1": "certo.wav", "rec_errada_1": "errado.wav"},
+             "media": {"rec_intro_1": "artenova.jpg", "rec_correta_1": "certo.wav", "rec_errada_1": "errado.wav"},
          }]},
         {"id": 302, "lat": 40.64712, "lng": -8.66224, "nome": ("Salinas da Troncalhada", "Troncalhada salt pans"),
          "direcoes": ("Sigam o Canal de São Roque para poente até às salinas, junto ao Ecomuseu.",
@@ -217,9 +269,10 @@ AVEIRO_SAL = {
               **feedback(("Boa observação! Flamingos e garças alimentam-se nas águas baixas.",
                           "Good eye! Flamingos and herons feed in the shallow water."),
                          ("Nem todas. Pinguins e papagaios não vivem na Ria.",
-                          "Not all of them. Penguins and parrots do not live in the lagoon."))},
+                          "Not all of them. Penguins and parrots do not live in the lagoon.")),
+              "media": {"rec_intro_1": "salinas.jpg"}},
          ]},
-        {"id": 303, "lat": 40.64315, "lng": -8.65187, "nome": ("Ponte dos Laços de Amizade", "Bridge of Friendship Ribbons"),
+        {"id": 303, "lat": 40.64195, "lng": -8.65520, "nome": ("Ponte dos Laços de Amizade", "Bridge of Friendship Ribbons"),
          "direcoes": ("Voltem ao centro pelo Canal dos Santos Mártires até à ponte coberta de fitas.",
                       "Walk back to the centre along the Santos Mártires canal to the bridge covered in ribbons."),
          "questoes": [{
@@ -233,6 +286,40 @@ AVEIRO_SAL = {
                         ("Não. São fitas coloridas, os laços de amizade.", "No. They are coloured ribbons, the ties of friendship.")),
              "media": {"rec_correta_1": "certo.wav"},
          }]},
+        {"id": 304, "lat": 40.64470, "lng": -8.65680, "nome": ("Capela de São Gonçalinho", "São Gonçalinho chapel"),
+         "direcoes": ("Voltem das salinas pelo caminho junto ao canal até ao bairro da Beira-Mar e à pequena "
+                      "capela de cúpula.",
+                      "Walk back from the salt pans along the canal path to the Beira-Mar quarter and the "
+                      "small domed chapel."),
+         "questoes": [
+             {"id": 3005, "intro": ("Em janeiro, a festa de São Gonçalinho enche o largo.",
+                                    "In January, the São Gonçalinho feast fills the square."),
+              "questao": ("Verdadeiro ou falso: na festa atiram-se cavacas do telhado da capela?",
+                          "True or false: at the feast, sweet biscuits are thrown from the chapel roof?"),
+              "opcoes": [(("Verdadeiro", "True"), True), (("Falso", "False"), False)],
+              **feedback(("Verdadeiro! Quem apanha cavacas cumpre uma promessa.",
+                          "True! Those who catch the biscuits keep a promise."),
+                         ("É verdade, sim: as cavacas caem do telhado.", "It is true: the biscuits fall from the roof.")),
+              "media": {"rec_correta_1": "certo.wav", "rec_errada_1": "errado.wav"}},
+             {"id": 3006, "intro": ("Vejam o vídeo: assim navegam os moliceiros nos canais.",
+                                    "Watch the video: this is how moliceiros sail the canals."),
+              "questao": ("Para que servia o moliceiro?", "What was the moliceiro used for?"),
+              "opcoes": [(("Apanhar moliço", "Gathering seaweed"), True), (("Pescar bacalhau", "Fishing cod"), False),
+                         (("Levar turistas", "Carrying tourists"), False), (("", ""), False)],
+              **feedback(("Certo! O moliço era usado para adubar os campos.",
+                          "Right! The seaweed was used to fertilise the fields."),
+                         ("Não. Hoje leva turistas, mas servia para apanhar moliço.",
+                          "No. Today it carries tourists, but it was built to gather seaweed.")),
+              "media": {"rec_intro_1": "moliceiro.mp4", "rec_correta_1": "certo.wav"}},
+             {"id": 3007, "intro": ("O bairro da Beira-Mar foi o bairro dos pescadores e marnotos.",
+                                    "Beira-Mar was the quarter of fishermen and salt workers."),
+              "questao": ("Como se chama quem trabalha nas salinas?", "What is a salt-pan worker called in Aveiro?"),
+              "opcoes": [(("Marnoto", "Marnoto"), True), (("Moleiro", "Moleiro"), False),
+                         (("Pastor", "Pastor"), False), (("Ferreiro", "Ferreiro"), False)],
+              **feedback(("Certo! O marnoto trabalha nas marinhas de sal.", "Right! The marnoto works the salt pans."),
+                         ("Não. É o marnoto.", "No. It is the marnoto.")),
+              "media": {"rec_errada_1": "errado.wav"}},
+         ]},
     ],
 }
 
@@ -248,6 +335,7 @@ PORTO_PRIVADO = {
                   "You have reached the bridge. Thank you for playing our game!"),
     "media_inicial": ["capa.png", ""], "media_final": ["final.png", "abertura.wav"],
     "imagens": pictures(DOURO, {"capa.png": ((110, 100, 90), "tower"), "final.png": ((130, 70, 40), "bridge")}),
+    "fotos": {"clerigos.jpg": ("tower", 1125, 1500, {})},
     "sons": sounds(),
     "marcadores": [
         {"id": 401, "lat": 41.14574, "lng": -8.61466, "nome": ("Torre dos Clérigos", "Clérigos Tower"),
@@ -262,7 +350,7 @@ PORTO_PRIVADO = {
              **feedback(("Certo! Nasoni trabalhou no Porto durante quase cinquenta anos.",
                          "Right! Nasoni worked in Porto for almost fifty years."),
                         ("Não. Foi Nicolau Nasoni, no século XVIII.", "No. It was Nicolau Nasoni, in the eighteenth century.")),
-             "media": {"rec_correta_1": "certo.wav", "rec_errada_1": "errado.wav"},
+             "media": {"rec_intro_1": "clerigos.jpg", "rec_correta_1": "certo.wav", "rec_errada_1": "errado.wav"},
          }]},
         {"id": 402, "lat": 41.14093, "lng": -8.61582, "nome": ("Igreja de São Francisco", "Church of São Francisco"),
          "direcoes": ("Desçam pela Rua das Flores e virem para a Rua do Infante D. Henrique.",

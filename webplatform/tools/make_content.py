@@ -1,15 +1,21 @@
-"""Writes webplatform/content/: the sample games, their media and the AR book pack.
+#!/usr/bin/python3
+"""Writes webplatform/content/: the sample games with their media, the AR book pack, the map outline
+the stand-in draws its tiles from, and an NMEA replay of game 1's walk (routes/aveiro-canais.nmea).
 
-Run from anywhere: python3 webplatform/tools/make_content.py
+Needs Debian's python3-numpy and ffmpeg (scripts/deps). Run from anywhere with the system's Python:
+/usr/bin/python3 webplatform/tools/make_content.py
 """
 
 import json
 import os
 import shutil
+import tempfile
 
 from games import GAMES
 from arbooks import AR_PACK, GAME_BOOKS
+import geography
 import media
+import photos
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -34,10 +40,11 @@ QUESTAO_KEYS = (
 )
 
 
+KINDS = {".png": "imagem", ".jpg": "imagem", ".mp4": "video", ".wav": "audio", ".mp3": "audio"}
+
+
 def kind_of(name):
-    if not name:
-        return ""
-    return "imagem" if name.endswith(".png") else "audio"
+    return KINDS[os.path.splitext(name)[1]] if name else ""
 
 
 def pair(text, lgs):
@@ -113,6 +120,34 @@ def write_media(folder, pictures, sounds):
         media.write_wav(os.path.join(folder, name), notes)
 
 
+def write_game_media(folder, game):
+    write_media(folder, game["imagens"], game["sons"])
+    for name, (scene, width, height, options) in game.get("fotos", {}).items():
+        photos.write_photo(os.path.join(folder, name), scene, width, height, **options)
+    for name in game.get("videos", []):
+        photos.write_canal_video(os.path.join(folder, name))
+    for name, notes in game.get("mp3", {}).items():
+        with tempfile.TemporaryDirectory() as scratch:
+            wav = os.path.join(scratch, "som.wav")
+            media.write_wav(wav, notes)
+            photos.write_mp3(os.path.join(folder, name), wav)
+
+
+def write_map(game_1):
+    os.makedirs(os.path.join(CONTENT, "map"))
+    document = geography.outline()
+    with open(os.path.join(CONTENT, "map", "outline.json"), "w", encoding="utf-8") as out:
+        out.write("{\n")  # one shape a line: small, and a change shows as the shapes it touches
+        for n, key in enumerate(("areas", "ways")):
+            shapes = [json.dumps(shape, separators=(",", ":")) for shape in document[key]]
+            out.write(f'"{key}": [\n' + ",\n".join(shapes) + ("\n],\n" if n == 0 else "\n]\n"))
+        out.write("}\n")
+    os.makedirs(os.path.join(CONTENT, "routes"))
+    stops = [(m["lat"], m["lng"]) for m in game_1["marcadores"]]
+    with open(os.path.join(CONTENT, "routes", "aveiro-canais.nmea"), "w", newline="") as out:
+        out.write(geography.nmea_route(game_1["passeio"], stops))
+
+
 def write_book_folder(folder, pack):
     os.makedirs(os.path.join(folder, "imagens"), exist_ok=True)
     write_json(os.path.join(folder, "InitialInfo.json"), {"info": pack["info"]})
@@ -133,13 +168,16 @@ def main():
         lista = marcadores(game)
         write_json(os.path.join(folder, "marcadoresfromjogo.json"), lista)
         write_json(os.path.join(folder, "infojogo.json"), infojogo(game, lista))
-        write_media(folder, game["imagens"], game["sons"])
+        write_game_media(folder, game)
+        if "passeio" in game:
+            geography.check_on_walk([(m["lat"], m["lng"]) for m in game["marcadores"]], game["passeio"])
         if game["pasta"] in GAME_BOOKS:
             write_book_folder(os.path.join(folder, "arbooks"), GAME_BOOKS[game["pasta"]])
         catalogue.append({"id": game["id"], "pasta": game["pasta"], "privado": game["privado"],
                           "codigo": game.get("codigo", ""), "versao_n": game["versao_n"]})
     write_json(os.path.join(CONTENT, "catalogue.json"), {"jogos": catalogue, "arbooks": "os33arbooks"})
     write_book_folder(os.path.join(CONTENT, "os33arbooks"), AR_PACK)
+    write_map(GAMES[0])
 
 
 if __name__ == "__main__":

@@ -87,6 +87,12 @@ void CurlRequest::setDownloadFile(std::filesystem::path path)
         m_downloadPath = std::move(path);
 }
 
+void CurlRequest::setUserAgent(std::string userAgent)
+{
+    if (m_state == State::Unsent)
+        m_userAgent = std::move(userAgent);
+}
+
 void CurlRequest::send()
 {
     if (m_state != State::Unsent)
@@ -97,6 +103,8 @@ void CurlRequest::send()
     m_host = hostOf(m_url);
 
     curl_easy_setopt(m_easy, CURLOPT_URL, m_url.c_str());
+    if (!m_userAgent.empty())
+        curl_easy_setopt(m_easy, CURLOPT_USERAGENT, m_userAgent.c_str());
     curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_easy, CURLOPT_ERRORBUFFER, m_errorBuffer);
     curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT, m_connectTimeout);

@@ -27,6 +27,7 @@ public:
     const std::string& url() const override { return m_url; }
     void setCertificateHandler(std::unique_ptr<CertificateHandler> handler) override;
     void setDownloadFile(std::filesystem::path path) override;
+    void setUserAgent(std::string userAgent) override;
     void send() override;
     bool done() const override { return m_state == State::Done; }
     bool succeeded() const override { return done() && m_errorText.empty(); }
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<CertificateHandler> m_handler;
     std::optional<bool> m_verdict;
     std::filesystem::path m_downloadPath;
+    std::string m_userAgent;
     std::filesystem::path m_tempPath;
     std::FILE* m_file = nullptr;
     State m_state = State::Unsent;

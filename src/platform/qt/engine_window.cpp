@@ -3,6 +3,7 @@
 #include "engine/canvas.h"
 #include "engine/engine.h"
 #include "platform/device.h"
+#include "platform/qt/frame_key.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -61,11 +62,20 @@ void EngineWindow::frame()
         QGuiApplication::quit();
         return;
     }
+    // The loop keeps its pace, but paints only a frame that differs from the one on screen.
+    const std::uint64_t key = frameKey(m_engine.scene(), renderState());
+    if (m_painted && key == m_paintedKey)
+        return;
+    m_paintedKey = key;
+    m_painted = true;
     update();
 }
 
 void EngineWindow::paintEvent(QPaintEvent*)
 {
+    // Exposes and resizes paint too; the key then stands for what they show.
+    m_paintedKey = frameKey(m_engine.scene(), renderState());
+    m_painted = true;
     QPainter painter(this);
     m_renderer.render(painter, m_engine.scene(), view(), renderState());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // EngineWindow: a raster window that ticks the engine from a timer at the display's rate, draws its
 // scene letterboxed and turned per the device's orientation, and forwards input in canvas units.
+// It paints only when the frame differs from the one on screen (see frame_key.h).
 
 #include "platform/qt/input_bridge.h"
 #include "platform/qt/scene_renderer.h"
@@ -9,6 +10,7 @@
 #include <QRasterWindow>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -53,6 +55,8 @@ private:
     QTimer m_timer;
     std::function<bool()> m_perFrame;
     bool m_stopping = false;
+    bool m_painted = false;
+    std::uint64_t m_paintedKey = 0; // frameKey of what the window shows
 };
 
 } // namespace platform::qt

@@ -16,6 +16,9 @@ namespace {
 
 // Bounds the memory held by scaled copies; a window resize or a long list may ask for many sizes.
 constexpr std::size_t kMaxScaled = 512;
+// Textures made at run time come and go (movie frames, map tiles); past this many, the originals
+// that only the cache still holds are let go, with their scaled copies.
+constexpr std::size_t kMaxOriginals = 64;
 
 } // namespace
 
@@ -47,6 +50,14 @@ engine::Texture PictureCache::textureFor(const engine::Image& image)
 const QImage& PictureCache::original(const engine::Texture& texture)
 {
     auto found = m_originals.find(texture.get());
+    if (found == m_originals.end() && m_originals.size() >= kMaxOriginals) {
+        std::erase_if(m_originals, [this](const auto& entry) {
+            if (entry.second.first.use_count() > 1)
+                return false;
+            std::erase_if(m_scaled, [&](const auto& scaled) { return std::get<0>(scaled.first) == entry.first; });
+            return true;
+        });
+    }
     if (found == m_originals.end())
         found = m_originals.emplace(texture.get(), std::make_pair(texture, toQImage(*texture))).first;
     return found->second.second;

@@ -49,6 +49,7 @@ public:
 
     void clear();
     std::size_t scaledCount() const { return m_scaled.size(); }
+    std::size_t originalCount() const { return m_originals.size(); }
 
 private:
     using ScaledKey = std::tuple<const void*, int, int, QRgb, int, int>;

@@ -8,12 +8,15 @@
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/scroll_rect.h"
+#include "engine/engine.h"
 #include "engine/text.h"
+#include "engine/text_layout.h"
 #include "engine/toggle.h"
 #include "platform/image.h"
 #include "platform/qt/theme.h"
 
 #include <QPainterPath>
+#include <QRegion>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -91,13 +94,21 @@ void SceneRenderer::render(QPainter& painter, engine::Scene& scene, const ViewTr
 {
     painter.save();
     painter.resetTransform();
+    const QRectF canvas(0, 0, engine::Canvas::kReferenceSize.x, engine::Canvas::kReferenceSize.y);
+    // Clearing is a plain fill of whole device pixels: the canvas's background, and the letterbox
+    // only where the window shows beyond the canvas.
     const QRectF whole = painter.viewport();
-    painter.fillRect(whole, theme::kLetterbox);
+    const QRect inside = view.toWindow().mapRect(canvas).toAlignedRect().intersected(whole.toAlignedRect());
+    const QRegion letterbox = QRegion(whole.toAlignedRect()).subtracted(QRegion(inside));
+    for (const QRect& band : letterbox)
+        painter.fillRect(band, theme::kLetterbox);
+    painter.fillRect(inside, theme::kBackground);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(view.toWindow());
-    const QRectF canvas(0, 0, engine::Canvas::kReferenceSize.x, engine::Canvas::kReferenceSize.y);
-    painter.fillRect(canvas, theme::kBackground);
     painter.setClipRect(canvas);
+    m_metrics = scene.engine() ? &scene.engine()->fontMetrics() : &engine::fixedWidthMetrics();
+    m_view = canvas;
+    m_viewKnown = true;
     for (engine::Canvas* c : scene.canvases())
         if (c->renderMode == engine::RenderMode::ScreenSpace && c->node())
             drawNode(painter, *c->node(), 1.0, state);
@@ -127,8 +138,14 @@ void SceneRenderer::drawNode(QPainter& painter, const engine::Node& node, double
         return; // a fully faded group draws nothing, however much lies below it
 
     const QRectF rect = toRect(node.canvasRect());
-    // Turns and scales (a spinning picture, a pop-in) apply about the rect's pivot to everything below.
+    // Turns and scales (a spinning picture, a pop-in) apply about the rect's pivot to everything below,
+    // where the rects no longer tell what is in view.
     const bool transformed = applyOwnTransform(painter, node, rect);
+    const QRectF outerView = m_view;
+    const bool outerKnown = m_viewKnown;
+    if (transformed)
+        m_viewKnown = false;
+    const auto inView = [this](const QRectF& r) { return !m_viewKnown || r.intersects(m_view); };
     painter.setOpacity(opacity);
     const bool isButton = node.component<engine::Button>() != nullptr;
     auto* field = node.component<engine::InputField>();
@@ -136,28 +153,35 @@ void SceneRenderer::drawNode(QPainter& painter, const engine::Node& node, double
     auto* image = node.component<engine::Image>();
     const bool drawsImage = image && image->enabled();
 
-    if (drawsImage)
+    const bool ownInView = inView(rect);
+    if (drawsImage && ownInView)
         drawImage(painter, node, rect, isButton, pressed ? Shade::Pressed : Shade::Normal);
     if (field) {
-        drawInputField(painter, node, rect, state);
-    } else if (auto* text = node.component<engine::Text>(); text && text->enabled()) {
-        const TextStyle style{text->fontSize, toColor(text->color), text->alignment, text->wordWrap};
-        m_texts.draw(painter, text->text, style, rect);
+        if (ownInView)
+            drawInputField(painter, node, rect, state);
+    } else if (auto* text = node.component<engine::Text>(); text && text->enabled() && !text->text.empty()) {
+        const engine::LaidText& laid = text->layout();
+        if (inView(TextPainter::area(laid, rect)))
+            m_texts.draw(painter, laid, text->metrics(), toColor(text->color), rect);
     }
-    if (node.component<engine::Toggle>() && !hasOwnGraphic(node))
+    if (ownInView && node.component<engine::Toggle>() && !hasOwnGraphic(node))
         drawToggle(painter, node, rect);
 
     auto* scroll = node.component<engine::ScrollRect>();
     if (scroll && scroll->enabled()) {
         painter.save();
-        painter.setClipRect(toRect(scroll->viewportRect()), Qt::IntersectClip);
+        const QRectF viewport = toRect(scroll->viewportRect());
+        painter.setClipRect(viewport, Qt::IntersectClip);
+        m_view = m_view.intersected(viewport);
     }
     for (std::size_t i = 0; i < node.childCount(); ++i)
         drawNode(painter, *node.childAt(i), opacity, state);
     if (scroll && scroll->enabled())
         painter.restore();
+    m_view = outerView;
+    m_viewKnown = outerKnown;
 
-    if (pressed && !drawsImage) {
+    if (pressed && !drawsImage && ownInView) {
         // A button without a background of its own shows the press as a shade over its rect.
         painter.setOpacity(opacity);
         QPainterPath shape;
@@ -242,13 +266,17 @@ void SceneRenderer::drawInputField(QPainter& painter, const engine::Node& node, 
         painter.drawPath(shape);
     }
     const bool empty = field->text().empty();
-    const TextStyle style{fontSize, empty ? theme::kPlaceholder : (text ? toColor(text->color) : theme::kInk),
-                          engine::TextAlignment::Left, false};
-    m_texts.draw(painter, empty ? field->placeholder : field->text(), style, inner);
+    const QColor color = empty ? theme::kPlaceholder : (text ? toColor(text->color) : theme::kInk);
+    const engine::TextBoxStyle style{fontSize, engine::TextAlignment::Left, false};
+    const std::string& shown = empty ? field->placeholder : field->text();
+    if (!shown.empty()) {
+        const glm::vec2 box(static_cast<float>(inner.width()), static_cast<float>(inner.height()));
+        m_texts.draw(painter, engine::layoutText(shown, style, box, *m_metrics), *m_metrics, color, inner);
+    }
 
     // A caret after the last character, blinking twice a second while the field has the focus.
     if (field->focused() && std::fmod(state.time, 1.0) < 0.5) {
-        const double width = static_cast<double>(QString::fromStdString(field->text()).toUcs4().size()) * fontSize * 0.5;
+        const double width = engine::textWidth(field->text(), fontSize, *m_metrics);
         const double x = std::min(inner.left() + width + 2, inner.right());
         const double h = fontSize * 1.1;
         painter.fillRect(QRectF(x, rect.center().y() - h / 2, 3, h), theme::kPrimary);

@@ -2,7 +2,7 @@
 // SceneRenderer: paints the engine's screen-space canvases with a QPainter, in tree order, at the
 // reference canvas scaled into the window: pictures and colours, texts, buttons with their pressed
 // and not-interactable looks, toggles, input fields, scroll views clipped to their viewport, and the
-// opacity of canvas groups.
+// opacity of canvas groups. Only what lies in view is drawn.
 
 #include "platform/qt/picture_cache.h"
 #include "platform/qt/text_painter.h"
@@ -19,8 +19,9 @@ class Scene;
 } // namespace engine
 
 namespace platform {
+class FontMetrics;
 class Log;
-}
+} // namespace platform
 
 namespace platform::qt {
 
@@ -51,6 +52,11 @@ private:
 
     PictureCache m_pictures;
     TextPainter m_texts;
+    const FontMetrics* m_metrics = nullptr; // the engine's, during a render
+    // The part of the canvas that can be seen below the node being drawn (canvas units); unknown
+    // below a turned or scaled node. What lies outside it is not drawn.
+    QRectF m_view;
+    bool m_viewKnown = false;
 };
 
 } // namespace platform::qt

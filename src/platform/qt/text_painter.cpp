@@ -1,11 +1,12 @@
 #include "platform/qt/text_painter.h"
 
+#include "platform/fonts.h"
 #include "platform/qt/theme.h"
 
+#include <QFile>
 #include <QFont>
-#include <QFontMetricsF>
+#include <QGlyphRun>
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -13,87 +14,41 @@ namespace platform::qt {
 
 namespace {
 
-using engine::TextAlignment;
-
 // Bounds the memory of cached blocks; a scrolling list with changing texts keeps adding entries.
 constexpr std::size_t kMaxBlocks = 1024;
+// Glyphs may reach a little past their advance (overhangs, the underline's ends); in ems.
+constexpr double kInkMargin = 0.15;
 
-enum class Horizontal { Left, Centre, Right };
-
-Horizontal horizontalOf(TextAlignment a)
+std::string keyOf(const engine::LaidText& laid, const QColor& color, QSizeF box, double scale, double ratio,
+                  const FontMetrics& metrics)
 {
-    switch (a) {
-    case TextAlignment::Top:
-    case TextAlignment::Centre:
-    case TextAlignment::Bottom:
-        return Horizontal::Centre;
-    case TextAlignment::TopRight:
-    case TextAlignment::Right:
-    case TextAlignment::BottomRight:
-        return Horizontal::Right;
-    default:
-        return Horizontal::Left;
+    std::string key = std::to_string(laid.em) + '|' + std::to_string(box.width()) + '|' +
+                      std::to_string(box.height()) + '|' + std::to_string(color.rgba()) + '|' +
+                      std::to_string(scale) + '|' + std::to_string(ratio) + '|' + metrics.file().string();
+    for (const engine::LaidLine& line : laid.lines) {
+        key += '\n' + std::to_string(line.origin.x) + ',' + std::to_string(line.origin.y);
+        for (const engine::LaidRun& run : line.runs)
+            key += (run.link.empty() ? "\x1f" : "\x1e") + run.text;
     }
-}
-
-// Top of the block of lines inside a box, as the engine places it.
-double blockTop(TextAlignment a, double boxHeight, double total)
-{
-    switch (a) {
-    case TextAlignment::Left:
-    case TextAlignment::Centre:
-    case TextAlignment::Right:
-        return (boxHeight - total) / 2;
-    case TextAlignment::BottomLeft:
-    case TextAlignment::Bottom:
-    case TextAlignment::BottomRight:
-        return boxHeight - total;
-    default:
-        return 0;
-    }
-}
-
-double alignedLeft(Horizontal h, double boxWidth, double lineWidth)
-{
-    switch (h) {
-    case Horizontal::Centre:
-        return (boxWidth - lineWidth) / 2;
-    case Horizontal::Right:
-        return boxWidth - lineWidth;
-    case Horizontal::Left:
-        break;
-    }
-    return 0;
-}
-
-struct LaidRun {
-    QString text;
-    bool link = false;
-};
-
-struct LaidLine {
-    std::vector<LaidRun> runs;
-    int characters = 0;
-    double left = 0;  // canvas units from the box's left edge
-    double width = 0; // canvas units, as the engine counts it
-};
-
-std::string keyOf(const std::string& markup, const TextStyle& s, QSizeF box, double scale, double ratio)
-{
-    std::string key;
-    key.reserve(markup.size() + 64);
-    key += std::to_string(s.fontSize) + '|' + std::to_string(box.width()) + '|' + std::to_string(box.height()) +
-           '|' + std::to_string(static_cast<int>(s.alignment)) + '|' + (s.wordWrap ? 'w' : 'n') + '|' +
-           std::to_string(s.color.rgba()) + '|' + std::to_string(scale) + '|' + std::to_string(ratio) + '|';
-    key += markup;
     return key;
 }
 
 } // namespace
 
-void TextPainter::draw(QPainter& painter, const std::string& markup, const TextStyle& style, const QRectF& box)
+QRectF TextPainter::area(const engine::LaidText& laid, const QRectF& box)
 {
-    if (markup.empty() || style.fontSize <= 0)
+    QRectF covered(0, 0, box.width(), box.height());
+    const double margin = kInkMargin * laid.em;
+    for (const engine::LaidLine& line : laid.lines)
+        covered = covered.united(
+            QRectF(line.origin.x - margin, line.origin.y, line.width + 2 * margin, laid.lineHeight));
+    return covered.translated(box.topLeft());
+}
+
+void TextPainter::draw(QPainter& painter, const engine::LaidText& laid, const FontMetrics& metrics,
+                       const QColor& color, const QRectF& box)
+{
+    if (laid.lines.empty() || laid.em <= 0)
         return;
     const QTransform& t = painter.transform();
     // Drawn at the device's own pixels, so that a high-density screen gets sharp type.
@@ -101,12 +56,12 @@ void TextPainter::draw(QPainter& painter, const std::string& markup, const TextS
     const double scale = std::sqrt(std::abs(t.determinant())) * ratio;
     if (scale <= 0)
         return;
-    const std::string key = keyOf(markup, style, box.size(), scale, ratio);
+    const std::string key = keyOf(laid, color, box.size(), scale, ratio, metrics);
     auto found = m_blocks.find(key);
     if (found == m_blocks.end()) {
         if (m_blocks.size() >= kMaxBlocks)
             m_blocks.clear();
-        Block block = render(markup, style, box.size(), scale);
+        Block block = render(laid, metrics, color, box.size(), scale);
         block.image.setDevicePixelRatio(ratio);
         found = m_blocks.emplace(key, std::move(block)).first;
     }
@@ -126,37 +81,25 @@ void TextPainter::draw(QPainter& painter, const std::string& markup, const TextS
     }
 }
 
-TextPainter::Block TextPainter::render(const std::string& markup, const TextStyle& style, QSizeF box,
-                                       double scale) const
+QRawFont TextPainter::rawFont(const FontMetrics& metrics, double pixelSize)
 {
-    engine::Text layout;
-    layout.text = markup;
-    layout.fontSize = style.fontSize;
-    layout.wordWrap = style.wordWrap;
-    const auto engineLines = layout.layoutLines(static_cast<float>(box.width()));
-    const double charWidth = layout.characterWidth();
-    const double lineHeight = layout.lineHeight();
-    const double total = lineHeight * static_cast<double>(engineLines.size());
-    const double top = blockTop(style.alignment, box.height(), total);
-    const Horizontal horizontal = horizontalOf(style.alignment);
-
-    std::vector<LaidLine> lines;
-    QRectF area(0, 0, box.width(), box.height());
-    for (std::size_t i = 0; i < engineLines.size(); ++i) {
-        LaidLine line;
-        for (const engine::TextRun& run : engineLines[i]) {
-            LaidRun laid{QString::fromStdString(run.text), !run.link.empty()};
-            line.characters += static_cast<int>(laid.text.toUcs4().size());
-            line.runs.push_back(std::move(laid));
-        }
-        line.width = line.characters * charWidth;
-        line.left = alignedLeft(horizontal, box.width(), line.width);
-        area = area.united(QRectF(line.left, top + lineHeight * static_cast<double>(i), line.width, lineHeight));
-        lines.push_back(std::move(line));
-    }
-    if (lines.empty())
+    const std::string file = metrics.file().string();
+    if (file.empty())
         return {};
+    auto found = m_fontFiles.find(file);
+    if (found == m_fontFiles.end()) {
+        QFile in(QString::fromStdString(file));
+        found = m_fontFiles.emplace(file, in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray()).first;
+    }
+    if (found->second.isEmpty())
+        return {};
+    return QRawFont(found->second, pixelSize, QFont::PreferNoHinting);
+}
 
+TextPainter::Block TextPainter::render(const engine::LaidText& laid, const FontMetrics& metrics,
+                                       const QColor& color, QSizeF box, double scale)
+{
+    const QRectF area = TextPainter::area(laid, QRectF(QPointF(0, 0), box));
     const QSize pixels(static_cast<int>(std::ceil(area.width() * scale)) + 2,
                        static_cast<int>(std::ceil(area.height() * scale)) + 2);
     Block block{QImage(pixels, QImage::Format_ARGB32_Premultiplied), QRectF(area.topLeft(), QSizeF(pixels) / scale)};
@@ -165,41 +108,46 @@ TextPainter::Block TextPainter::render(const std::string& markup, const TextStyl
     QPainter p(&block.image);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont base(theme::kFontFamily);
-    base.setPixelSize(std::max(1, static_cast<int>(std::lround(style.fontSize * theme::kFontScale * scale))));
-    base.setHintingPreference(QFont::PreferNoHinting);
-    const double px = style.fontSize * scale; // one font-size unit in device pixels
+    const double em = laid.em * scale; // glyph size in device pixels
+    const QRawFont raw = rawFont(metrics, em);
+    QFont fallback(theme::kFontFamily);
+    fallback.setPixelSize(std::max(1, static_cast<int>(std::lround(em))));
+    fallback.setKerning(false);
 
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const LaidLine& line = lines[i];
-        if (line.characters == 0)
-            continue;
-        QString whole;
-        for (const LaidRun& r : line.runs)
-            whole += r.text;
-        const double target = line.width * scale;
-        const double natural = QFontMetricsF(base).horizontalAdvance(whole);
-        // A line with a link is spread or tightened to the engine's width, within a range that still
-        // reads as normal type, so that a tap on the link's letters is where the engine looks for it.
-        // Other lines keep natural spacing, placed in the engine's line box by the alignment.
-        const bool hasLink = std::any_of(line.runs.begin(), line.runs.end(), [](const LaidRun& r) { return r.link; });
-        const double spacing =
-            hasLink ? std::clamp((target - natural) / line.characters, -0.05 * px, 0.12 * px) : 0.0;
-        QFont font = base;
-        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-        const QFontMetricsF metrics(font);
-        const double drawn = metrics.horizontalAdvance(whole);
-
-        double x = (line.left - area.left()) * scale + alignedLeft(horizontal, target, drawn) + 1;
-        const double lineTop = (top + lineHeight * static_cast<double>(i) - area.top()) * scale + 1;
-        const double baseline = lineTop + (lineHeight * scale - metrics.height()) / 2 + metrics.ascent();
-        for (const LaidRun& run : line.runs) {
-            QFont runFont = font;
-            runFont.setUnderline(run.link);
-            p.setFont(runFont);
-            p.setPen(run.link ? theme::kLink : style.color);
-            p.drawText(QPointF(x, baseline), run.text);
-            x += QFontMetricsF(runFont).horizontalAdvance(run.text);
+    for (const engine::LaidLine& line : laid.lines) {
+        const double top = (line.origin.y - area.top()) * scale + 1;
+        const double baseline = top + line.baseline * scale;
+        for (const engine::LaidRun& run : line.runs) {
+            const QColor pen = run.link.empty() ? color : theme::kLink;
+            double x = (line.origin.x + run.x - area.left()) * scale + 1;
+            const double start = x;
+            QList<quint32> indexes;
+            QList<QPointF> positions;
+            for (char32_t c : engine::decodeUtf8(run.text)) {
+                const QString glyph = QString::fromUcs4(&c, 1);
+                if (raw.isValid()) {
+                    const QList<quint32> found = raw.glyphIndexesForString(glyph);
+                    if (!found.isEmpty()) {
+                        indexes.append(found.front());
+                        positions.append(QPointF(x, baseline));
+                    }
+                } else {
+                    p.setFont(fallback);
+                    p.setPen(pen);
+                    p.drawText(QPointF(x, baseline), glyph);
+                }
+                x += metrics.advance(c) * em;
+            }
+            if (raw.isValid() && !indexes.isEmpty()) {
+                QGlyphRun glyphs;
+                glyphs.setRawFont(raw);
+                glyphs.setGlyphIndexes(indexes);
+                glyphs.setPositions(positions);
+                p.setPen(pen);
+                p.drawGlyphRun(QPointF(0, 0), glyphs);
+            }
+            if (!run.link.empty()) // links are underlined across their advance
+                p.fillRect(QRectF(start, baseline + em * 0.1, x - start, std::max(1.0, em * 0.06)), pen);
         }
     }
     return block;

@@ -6,10 +6,8 @@
 
 namespace platform::qt::theme {
 
+// The family texts fall back to when the engine's metrics name no font file to draw from.
 inline constexpr const char* kFontFamily = "DejaVu Sans";
-// Drawn glyph height per unit of a Text's font size; with the letter spacing fitted per line this
-// keeps lines as wide as the engine lays them out (0.5 x font size per character).
-inline constexpr double kFontScale = 0.86;
 
 inline const QColor kBackground{0xF6, 0xF3, 0xEC};
 inline const QColor kLetterbox{0x15, 0x2B, 0x2A};

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_device.h"
 
 #include "fakes/capturing_log.h"
+#include "fakes/temp_folder.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -29,9 +30,6 @@ class DesktopDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "vilmora-device-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
         fs::create_directory(dir / "bin");
         const fs::path script = dir / "bin" / "xdg-open";
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\0' \"$#\" \"$@\" > '" << (dir / "calls").string() << "'\n";
@@ -43,8 +41,6 @@ protected:
     void TearDown() override
     {
         setPath(oldPath);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
     static void setPath(const std::string& value) { ::setenv("PATH", value.c_str(), 1); }
 
@@ -65,7 +61,8 @@ protected:
         return out;
     }
 
-    fs::path dir;
+    fakes::TempFolder folder;
+    const fs::path& dir = folder.path();
     std::string oldPath;
     fakes::CapturingLog log;
 };

@@ -1,6 +1,8 @@
 #pragma once
-// Helpers for the zip tests: a temp folder that removes itself, archives crafted entry by entry with
+// Helpers for the zip tests: the shared temp folder, archives crafted entry by entry with
 // libzip (including entries no honest packer would write), and folder listings.
+
+#include "fakes/temp_folder.h"
 
 #include <zip.h>
 
@@ -21,25 +23,7 @@ namespace ziptest {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "vilmora-zip-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        m_path = pattern;
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
+using TempDir = fakes::TempFolder;
 
 enum class Kind { File, Folder, Symlink, StoredFile };
 

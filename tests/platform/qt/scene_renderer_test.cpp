@@ -210,6 +210,28 @@ TEST_F(SceneRendererTest, ScrollViewsClipTheirContentToTheViewport)
     EXPECT_TRUE(near(at(image, 540, 1000), platform::qt::theme::kBackground)); // below it
 }
 
+TEST_F(SceneRendererTest, ALongListDrawsOnlyTheRowsInView)
+{
+    engine::Node* view = box(canvas, "Lista", 0, 400, 1080, 400);
+    engine::Node* content = box(view, "Content", 0, 0, 1080, 100 * 200);
+    auto& scroll = view->addComponent<engine::ScrollRect>();
+    scroll.content = content;
+    for (int i = 0; i < 100; ++i)
+        label(content, "row" + std::to_string(i), 0, 200.0f * i, 1080, 200, "Jogo " + std::to_string(i));
+    shot();
+    EXPECT_EQ(renderer.texts().cachedCount(), 2u); // rows 0 and 1 fill the 400-unit viewport
+
+    // Scrolled to the end, the last rows are drawn where the first were.
+    scroll.setVerticalNormalizedPosition(0);
+    const QImage image = shot();
+    EXPECT_EQ(renderer.texts().cachedCount(), 4u);
+    EXPECT_EQ(content->child("row99")->canvasRect().y, 600);
+    bool inked = false;
+    for (float x = 0; x < 400 && !inked; x += 1)
+        inked = !near(at(image, x, 630), platform::qt::theme::kBackground, 40);
+    EXPECT_TRUE(inked) << "row 99's label is drawn";
+}
+
 TEST_F(SceneRendererTest, TogglesAndInputFieldsShowTheirState)
 {
     engine::Node* toggleNode = box(canvas, "Toggle", 100, 100, 400, 80);

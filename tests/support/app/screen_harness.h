@@ -1,22 +1,17 @@
 #pragma once
-// ScreenHarness: the real main screen loaded into an engine with a hand-moved clock, a capturing log,
-// a fake device, a scripted HTTP client, the real zip extractor and file storage on a fresh temp
-// folder (assets from the source tree), with helpers to tick frames, tap nodes at their centres,
-// read texts and reach the stored player record.
+// ScreenHarness: the app core over a hand-moved clock, a capturing log, a fake device, a scripted HTTP
+// client, the real zip extractor and file storage on a fresh temp folder (assets from the source
+// tree), with helpers to tick frames, tap nodes at their centres, read texts and reach the stored
+// player record.
 
-#include "app/app_behaviours.h"
-#include "app/app_context.h"
+#include "app/app_core.h"
 #include "app/manager.h"
 #include "content/player.h"
 #include "content/save_system.h"
-#include "engine/behaviour_registry.h"
-#include "engine/engine.h"
-#include "engine/resources.h"
 #include "engine/scene.h"
-#include "engine/scene_dump.h"
-#include "engine/screen_loader.h"
 #include "engine/text.h"
 #include "fakes/capturing_log.h"
+#include "support/screen_driver.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_device.h"
 #include "fakes/fake_http.h"
@@ -35,70 +30,27 @@
 
 namespace screentest {
 
-class ScreenHarness {
+class ScreenHarness : public ScreenDriver<ScreenHarness> {
 public:
     ScreenHarness()
         : storage(folder / "data", folder / "cache", VILMORA_SOURCE_ASSETS),
-          platform{log, clock, storage, images, device},
-          engine(clock, log),
-          resources(storage, images),
-          screens(engine, resources, registry),
-          context{platform, engine, screens}
+          platform{log, clock, storage, images, device, &http, &zip},
+          core(platform)
     {
-        platform.http = &http;
-        platform.zip = &zip;
-        engine.onFrameStart([this] { http.pump(); });
         std::filesystem::create_directories(folder / "data");
         std::filesystem::create_directories(folder / "cache");
-        vilmora::registerAppBehaviours(registry, context);
     }
 
     // Loads the screen and runs the first frame, in which the launch sequence runs.
     void launch(std::map<std::string, std::string> overrides = {})
     {
-        screens.setOverrides(std::move(overrides));
-        auto loaded = screens.loadScreen("screens/main.json");
+        auto loaded = core.loadMainScreen(std::move(overrides));
         ASSERT_TRUE(loaded) << loaded.message();
         tick();
-        manager = node("Manager")->component<vilmora::Manager>();
+        manager = core.manager();
         ASSERT_NE(manager, nullptr);
     }
 
-    void tick(int frames = 1, double secondsPerFrame = 1.0 / 60)
-    {
-        for (int i = 0; i < frames; ++i) {
-            clock.advance(secondsPerFrame);
-            engine.tick();
-        }
-    }
-
-    engine::Node* node(const std::string& path) { return engine.scene().find(path); }
-    bool shown(const std::string& path)
-    {
-        engine::Node* n = node(path);
-        return n && n->activeInHierarchy();
-    }
-    std::string text(const std::string& path)
-    {
-        engine::Node* n = node(path);
-        engine::Text* t = n ? n->component<engine::Text>() : nullptr;
-        return t ? t->text : "<no text at " + path + ">";
-    }
-
-    // A tap at the node's centre through the engine's input, then one frame.
-    void tap(const std::string& path)
-    {
-        engine.scene().applyLayout();
-        engine::Node* n = node(path);
-        ASSERT_NE(n, nullptr) << path;
-        ASSERT_TRUE(n->activeInHierarchy()) << path << " is hidden";
-        const glm::vec2 c = n->centre();
-        engine.input().pointerDown(1, c.x, c.y);
-        engine.input().pointerUp(1, c.x, c.y);
-        tick();
-    }
-
-    std::string dump() { return engine::dumpScene(engine.scene()).dump(); }
 
     vilmora::PlayerData storedPlayer()
     {
@@ -128,11 +80,10 @@ public:
     platform::stdlib::FileStorage storage;
     platform::stb::StbImageDecoder images;
     platform::Platform platform;
-    engine::Engine engine;
-    engine::Resources resources;
-    engine::BehaviourRegistry registry;
-    engine::ScreenLoader screens;
-    vilmora::AppContext context;
+    vilmora::AppCore core;
+    engine::Engine& engine = core.engine;
+    engine::ScreenLoader& screens = core.screens;
+    vilmora::AppContext& context = core.context;
     vilmora::Manager* manager = nullptr;
 };
 

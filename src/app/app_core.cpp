@@ -1,0 +1,44 @@
+#include "app/app_core.h"
+
+#include "app/app_behaviours.h"
+#include "app/manager.h"
+#include "engine/scene.h"
+#include "platform/http.h"
+
+namespace vilmora {
+
+AppCore::AppCore(platform::Platform& givenPlatform)
+    : platform(givenPlatform),
+      engine(platform.clock, platform.log),
+      resources(platform.storage, platform.images),
+      screens(engine, resources, registry),
+      context{platform, engine, screens, textos}
+{
+    if (platform::Http* http = platform.http)
+        engine.onFrameStart([http] { http->pump(); });
+    registerAppBehaviours(registry, context);
+}
+
+platform::Result<void> AppCore::loadMainScreen(std::map<std::string, std::string> overrides)
+{
+    const std::string ficheiro = "texts/textos.json";
+    auto documento = resources.json(ficheiro);
+    if (!documento)
+        return documento.error();
+    auto lidos = Textos::fromJson(*documento, ficheiro);
+    if (!lidos)
+        return lidos.error();
+    textos = std::move(lidos).value();
+    screens.setOverrides(std::move(overrides));
+    if (auto loaded = screens.loadScreen("screens/main.json"); !loaded)
+        return loaded.error();
+    return platform::success();
+}
+
+Manager* AppCore::manager()
+{
+    const engine::Node* node = engine.scene().root().child("Manager");
+    return node ? node->component<Manager>() : nullptr;
+}
+
+} // namespace vilmora

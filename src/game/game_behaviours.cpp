@@ -1,0 +1,23 @@
+#include "game/game_behaviours.h"
+
+#include "engine/behaviour_registry.h"
+#include "game/bt_jogo.h"
+#include "game/jogo.h"
+
+#include <functional>
+#include <memory>
+
+namespace vilmora {
+
+void registerGameBehaviours(engine::BehaviourRegistry& registry, platform::Platform& platform,
+                            engine::ScreenLoader& screens)
+{
+    using engine::Binder;
+    platform::Platform* p = &platform;
+    engine::ScreenLoader* s = &screens;
+    registry.add<Jogo>("Jogo", std::function<std::unique_ptr<Jogo>()>([p, s] { return std::make_unique<Jogo>(*p, *s); }),
+                       std::function<void(Jogo&, Binder&)>(Jogo::bind));
+    registry.add<Bt_Jogo>("Bt_Jogo", std::function<void(Bt_Jogo&, Binder&)>(Bt_Jogo::bind));
+}
+
+} // namespace vilmora

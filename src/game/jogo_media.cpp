@@ -1,0 +1,198 @@
+// The helpers that every play page shares: the game's folder, the media slots, image sizing, the
+// slide-in, the hold-back pause and the game footer.
+
+#include "game/jogo.h"
+
+#include "game/jogo_shell.h"
+#include "engine/ui.h"
+#include "content/storage_paths.h"
+#include "engine/engine.h"
+#include "engine/image.h"
+#include "engine/scene.h"
+#include "engine/text.h"
+#include "engine/task.h"
+#include "engine/tween.h"
+#include "platform/image.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/storage.h"
+
+namespace vilmora {
+
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr float kLarguraEcra = 1080.0f;
+
+engine::Task mostrarDepois(engine::Handle<engine::Node> no, double segundos)
+{
+    co_await engine::seconds(segundos);
+    if (no)
+        no->setActive(true);
+}
+
+constexpr float kLarguraConteudo = 960.0f; // a page's content column
+
+} // namespace
+
+void Jogo::setTextoAjustado(engine::Text* texto, std::string valor)
+{
+    if (!texto)
+        return;
+    texto->setText(std::move(valor));
+    // Page texts come from the game: the node grows to hold every line, so the page scrolls to them.
+    if (texto->node()->hasRect()) {
+        const auto laid = engine::layoutText(texto->text, texto->style(), {kLarguraConteudo, 1.0e6f}, texto->metrics());
+        texto->node()->rect().sizeDelta.y = (static_cast<float>(laid.lines.size()) + 1.0f) * texto->lineHeight();
+    }
+}
+
+std::string Jogo::getPathOfJogo() const
+{
+    if (!manager)
+        return {};
+    auto& storage = m_platform.storage;
+    const auto kind = isJogoPrivado ? paths::GameKind::Private : paths::GameKind::Public;
+    return paths::gameFolder(storage, idDB, kind).string() + "/";
+}
+
+void Jogo::carregarSlot(const MediaSlot& slot, const std::string& file, const std::string& tipo)
+{
+    if (tipo == "imagem") {
+        ui::show(slot.image);
+        loadImage(slot.image, file);
+    } else if (tipo == "video" || tipo == "audio") {
+        // FIXME: the players themselves come with the media widgets; the slot shows where they go.
+        ui::show(tipo == "video" ? slot.video : slot.audio);
+    }
+}
+
+void Jogo::esconderMedia(std::initializer_list<const MediaSlot*> slots)
+{
+    for (const MediaSlot* s : slots)
+        ui::hide(s->image);
+    videoaudioSetActiveNot(false);
+}
+
+void Jogo::loadImage(engine::Image* img, const std::string& file)
+{
+    if (!img || !manager)
+        return;
+    platform::Platform& p = m_platform;
+    auto caminho = paths::contentFile(getPathOfJogo(), file);
+    if (!caminho) {
+        p.log.warning("[Jogo] Imagem recusada: " + caminho.message());
+        return;
+    }
+    auto bytes = p.storage.readBytes(*caminho);
+    if (!bytes) {
+        p.log.warning("[Jogo] Imagem em falta: " + bytes.message());
+        return;
+    }
+    auto imagem = p.images.decode(*bytes);
+    if (!imagem) {
+        p.log.warning("[Jogo] Imagem ilegível: " + caminho->string() + ": " + imagem.message());
+        return;
+    }
+    img->texture = std::make_shared<const platform::DecodedImage>(std::move(imagem).value());
+    calculateSizeDelta(img);
+}
+
+void Jogo::calculateSizeDelta(engine::Image* img)
+{
+    if (!img || !img->texture || img->texture->height == 0 || !img->node()->hasRect())
+        return;
+    const float r = static_cast<float>(img->texture->width) / static_cast<float>(img->texture->height);
+    const float w = r * 900.0f;
+    auto& rect = img->node()->rect();
+    rect.sizeDelta = w > 944.0f ? glm::vec2(944.0f, 944.0f / r) : glm::vec2(w, 900.0f);
+    if (paginas[2] && paginas[2]->hasRect())
+        rect.anchoredPosition.x = paginas[2]->rect().anchoredPosition.x - rect.sizeDelta.x / 2;
+}
+
+void Jogo::videoaudioplayersStop()
+{
+    // FIXME: stops the audio players once the media widgets land.
+}
+
+void Jogo::videoaudioSetActiveNot(bool on)
+{
+    for (const MediaSlot* s : {&intro1, &intro2, &perg1, &perg2, &certo1, &certo2, &errado1, &errado2, &final1, &final2}) {
+        ui::setShown(s->video, on);
+        ui::setShown(s->audio, on);
+    }
+}
+
+void Jogo::slidepanel(engine::Node* ga, engine::Node* gb)
+{
+    if (!ga)
+        return;
+    ui::hide(gb);
+    engine::Engine* e = engine();
+    if (!e || !ga->hasRect()) {
+        ui::show(ga);
+        return;
+    }
+    ga->rect().anchoredPosition.x = 1620.0f;
+    ui::show(ga);
+    engine::Handle<Jogo> self(this);
+    engine::Handle<engine::Node> alvo(ga);
+    e->tweens().moveX(*ga, kLarguraEcra / 2, 0.25, [self, alvo] {
+        if (!self)
+            return;
+        for (engine::Node* d : self->decoracoes)
+            ui::show(d);
+        if (alvo)
+            alvo->setActive(true);
+    });
+}
+
+void Jogo::compassoDeEspera(engine::Node* obj)
+{
+    if (!obj)
+        return;
+    obj->setActive(false);
+    startTask(mostrarDepois(engine::Handle<engine::Node>(obj), 1.0));
+}
+
+void Jogo::botoes_footer()
+{
+    const bool en = lg() != 0;
+    ui::setAction(bt_ar_footer, this, [this] { btRAFooterClicked(); });
+    if (auto* imagem = bt_ar_footer->node()->component<engine::Image>())
+        imagem->setPicture(en ? rawimg_ar_en : rawimg_ar_pt);
+    if (manager)
+        setTextoAjustado(msg_introjogo_txt, en ? manager->Jogoatual().msg_inicial_en : manager->Jogoatual().msg_inicial_pt);
+    ui::setAction(bt_mapa, this, [this] { goto_mapa(); });
+    bt_sensores_footer->onClick.clear();
+    bt_sensores_footer->interactable = IsJogoComSensores;
+}
+
+void Jogo::btRAFooterClicked()
+{
+    close_mapa();
+    ui::hide(panel_valoressensor);
+    ui::hide(panel_informacao);
+    if (manager)
+        manager->antesDeARoAviso("modojogo");
+}
+
+void Jogo::goto_mapa()
+{
+    // FIXME: the map panel of a game comes with the map; until then the button does nothing.
+    if (panel_mapa && panel_mapa->activeSelf()) {
+        close_mapa();
+        return;
+    }
+}
+
+void Jogo::close_mapa()
+{
+    if (panel_mapa && panel_mapa->activeSelf()) {
+        ui::hide(panel_mapa);
+        ui::hide(mapaOnline);
+    }
+}
+
+} // namespace vilmora

@@ -1,0 +1,205 @@
+// The question page: single choice by tapping an option, multiple choice by ticking and submitting;
+// the answer is judged, recorded and counted on the feedback page.
+
+#include "game/jogo.h"
+
+#include "game/jogo_shell.h"
+#include "engine/ui.h"
+#include "engine/image.h"
+#include "engine/text.h"
+#include "engine/toggle.h"
+#include "game/avanco.h"
+#include "game/historico.h"
+#include "game/pontuacao.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+
+namespace vilmora {
+
+namespace ui = engine::ui;
+
+namespace {
+
+const Questaodata* questaoAtual(JogoShell* m, int marcador, int pergunta)
+{
+    if (!m || marcador < 0 || marcador >= static_cast<int>(m->Lista_marcadores().data.size()))
+        return nullptr;
+    const auto& questoes = m->Lista_marcadores().data[marcador].questoes;
+    if (pergunta < 0 || pergunta >= static_cast<int>(questoes.size()))
+        return nullptr;
+    return &questoes[pergunta];
+}
+
+std::array<bool, 4> corretas(const Questaodata& q)
+{
+    return {q.isOpc1_correta, q.isOpc2_correta, q.isOpc3_correta, q.isOpc4_correta};
+}
+
+std::array<const std::string*, 4> opcoes(const Questaodata& q, bool en)
+{
+    if (en)
+        return {&q.opcao_1_en, &q.opcao_2_en, &q.opcao_3_en, &q.opcao_4_en};
+    return {&q.opcao_1_pt, &q.opcao_2_pt, &q.opcao_3_pt, &q.opcao_4_pt};
+}
+
+} // namespace
+
+void Jogo::jogo_gopergunta()
+{
+    if (!manager)
+        return;
+    const bool en = lg() != 0;
+    const Marcadorlista& lista = manager->Lista_marcadores();
+    if (index_marcador < 0 || index_marcador >= static_cast<int>(lista.data.size()))
+        return;
+    const Marcadordata& marcador = lista.data[index_marcador];
+    ui::setText(nome_pontointeresse2, en ? marcador.nome_en : marcador.nome_pt);
+    ui::hide(perg1.image);
+    ui::hide(perg2.image);
+    ui::hide(bt_ra_intro);
+
+    const Questaodata* q = questaoAtual(manager, index_marcador, index_pergunta);
+    if (!q) {
+        manager->mostraErro("O marcador não tem questões.");
+        return;
+    }
+    carregarSlot(perg1, en ? q->rec_intro_1_en : q->rec_intro_1, en ? q->rec_intro_1_en_tipo : q->rec_intro_1_tipo);
+    carregarSlot(perg2, en ? q->rec_intro_2_en : q->rec_intro_2, en ? q->rec_intro_2_en_tipo : q->rec_intro_2_tipo);
+    if (!q->ra_intro.empty()) {
+        if (auto* imagem = bt_ra_intro->node()->component<engine::Image>())
+            imagem->setPicture(en ? rawimg_ar_en : rawimg_ar_pt);
+        ui::show(bt_ra_intro);
+        ui::setAction(bt_ra_intro, this, [this] {
+            if (manager)
+                manager->antesDeARoAviso("modojogo");
+        });
+    }
+    ui::hide(grupo_perg_resp);
+    ui::hide(grupo_perg_resp_multiplas);
+
+    const std::array<bool, 4> certas = corretas(*q);
+    const int nCertas = static_cast<int>(std::count(certas.begin(), certas.end(), true));
+    const auto textos = opcoes(*q, en);
+    ui::setText(intro_questao, en ? q->intro_en : q->intro_pt);
+    if (nCertas < 2) {
+        ui::show(grupo_perg_resp);
+        setTextoAjustado(pergunta, en ? q->questao_en : q->questao_pt);
+        for (int i = 0; i < 4; ++i) {
+            ui::setText(opcao[i], *textos[i]);
+            ui::show(bt_opcao[i]);
+            bt_opcao[i]->onClick.clear();
+            // Options 1 and 2 are always offered; 3 and 4 only when they have a text.
+            if (i >= 2 && textos[i]->empty())
+                ui::hide(bt_opcao[i]);
+            else
+                ui::setAction(bt_opcao[i], this, [this, i] { btOpcaoClicked(i + 1); });
+        }
+    } else {
+        ui::show(grupo_perg_resp_multiplas);
+        setTextoAjustado(pergunta_multiplas, en ? q->questao_en : q->questao_pt);
+        for (int i = 0; i < 4; ++i) {
+            toggle_bt[i]->setIsOn(false);
+            ui::setText(togglebt_text[i], *textos[i]);
+        }
+        ui::setText(label_bt_submeter, en ? "Submit" : "Submeter");
+        ui::setAction(bt_submeter, this, [this] { btSubmeterClicked(); });
+    }
+    for (engine::Node* d : decoracoes)
+        ui::hide(d);
+    ui::scrollToTop(myScrollRect4);
+    slidepanel(paginas[4], paginas[3]);
+}
+
+void Jogo::btOpcaoClicked(int i)
+{
+    const Questaodata* q = questaoAtual(manager, index_marcador, index_pergunta);
+    if (!q)
+        return;
+    addHistorico(q->id, std::to_string(i));
+    if (i < 1 || i > 4)
+        return;
+    changePanel(corretas(*q)[i - 1] ? 6 : 7);
+}
+
+void Jogo::btSubmeterClicked()
+{
+    const Questaodata* q = questaoAtual(manager, index_marcador, index_pergunta);
+    if (!q)
+        return;
+    std::string resposta;
+    bool certa = true;
+    const std::array<bool, 4> certas = corretas(*q);
+    for (int i = 0; i < 4; ++i) {
+        const bool marcada = toggle_bt[i]->isOn();
+        if (marcada)
+            resposta += (resposta.empty() ? "" : ",") + std::to_string(i + 1);
+        certa = certa && marcada == certas[i];
+    }
+    addHistorico(q->id, resposta);
+    changePanel(certa ? 6 : 7);
+}
+
+void Jogo::addHistorico(int questaoid, const std::string& respid_string)
+{
+    lista_historicos.push_back(Historicodata{questaoid, respid_string, {}});
+}
+
+void Jogo::paginaResposta(bool certa)
+{
+    engine::ScrollRect* scroll = certa ? myScrollRect5 : myScrollRect6;
+    const MediaSlot& s1 = certa ? certo1 : errado1;
+    const MediaSlot& s2 = certa ? certo2 : errado2;
+    engine::Node* pagina_ = paginas[certa ? 5 : 6];
+    ui::scrollToTop(scroll);
+    esconderMedia({&s1, &s2});
+    const Questaodata* q = questaoAtual(manager, index_marcador, index_pergunta);
+    if (!q)
+        return;
+    const bool en = lg() != 0;
+    if (certa) {
+        carregarSlot(s1, en ? q->rec_correta_1_en : q->rec_correta_1, en ? q->rec_correta_1_en_tipo : q->rec_correta_1_tipo);
+        carregarSlot(s2, en ? q->rec_correta_2_en : q->rec_correta_2, en ? q->rec_correta_2_en_tipo : q->rec_correta_2_tipo);
+    } else {
+        carregarSlot(s1, en ? q->rec_errada_1_en : q->rec_errada_1, en ? q->rec_errada_1_en_tipo : q->rec_errada_1_tipo);
+        carregarSlot(s2, en ? q->rec_errada_2_en : q->rec_errada_2, en ? q->rec_errada_2_en_tipo : q->rec_errada_2_tipo);
+    }
+    const Marcadordata& marcador = manager->Lista_marcadores().data[index_marcador];
+    ui::setText(certa ? nome_pontointeresse_certo : nome_pontointeresse_errado, en ? marcador.nome_en : marcador.nome_pt);
+    if (certa)
+        setTextoAjustado(feedback_certo, en ? q->feedcorreta_en : q->feedcorreta_pt);
+    else
+        setTextoAjustado(feedback_errado, en ? q->feederrada_en : q->feederrada_pt);
+    slidepanel(pagina_, paginas[4]);
+    if (certa && !q->ra_intro.empty())
+        ++materialAGravar.perg_com_ra;
+
+    const Avanco a = avancar({index_marcador, index_pergunta, indexperg_acumulativa},
+                             static_cast<int>(marcador.questoes.size()),
+                             static_cast<int>(manager->Lista_marcadores().data.size()));
+    index_marcador = a.posicao.index_marcador;
+    index_pergunta = a.posicao.index_pergunta;
+    indexperg_acumulativa = a.posicao.indexperg_acumulativa;
+    if (a.pagina == 10)
+        fromErrado = !certa;
+    engine::Button* continuar = certa ? bt_certo_continuar : bt_errado_continuar;
+    ui::setAction(continuar, this, [this, seguinte = a.pagina] { changePanel(seguinte); });
+
+    contarResposta(certa);
+    compassoDeEspera(certa ? go_objvazio_certo : go_objvazio_errado);
+}
+
+void Jogo::contarResposta(bool certa)
+{
+    materialAGravar.index_marcador = index_marcador;
+    materialAGravar.index_pergunta = index_pergunta;
+    materialAGravar.indexperg_acumulativa = indexperg_acumulativa;
+    materialAGravar.tempo = tempodecorrido;
+    ++(certa ? materialAGravar.resp_corretas : materialAGravar.resp_erradas);
+    materialAGravar.historico = toTextHistorico(lista_historicos);
+    if (auto gravado = MaterialAGravar::saveit(m_platform.storage, materialAGravar); !gravado)
+        m_platform.log.error("[Jogo] O progresso não foi gravado: " + gravado.message());
+    recalcularResultado(resultadodata, materialAGravar, tempodecorrido);
+    saveProgress(false);
+}
+
+} // namespace vilmora

@@ -1,0 +1,60 @@
+#include "game/jogo_textos.h"
+
+namespace vilmora {
+
+namespace {
+
+constexpr const char* kContinuar[2] = {"Continuar", "Continue"};
+
+constexpr RotuloJogo kRotulos[] = {
+    {"header_txt", "Modo jogo", "Game mode"},
+    {"footer_txt", "Inserir código para jogo privado", "Insert code for private game"},
+    {"label_pronto_jogar", "Pronto a jogar", "Ready to play"},
+    {"label_descarregar", "Jogos para descarregar", "Games to download"},
+    {"label_bt_sensorSim", "Sim", "Yes"},
+    {"label_bt_sensorNao", "Não", "No"},
+    {"texto_descritivo",
+     "A app Vilmora permite a recolha de dados ambientais através de sensores transportados pelos utilizadores. "
+     "Esta funcionalidade está disponível apenas em telemóveis com sistema Android.<br>",
+     "The Vilmora app allows the collection of environmental data through sensors carried by users. This feature is "
+     "only available on Android phones.<br>"},
+    {"texto_bluetooth", "Liguem o Bluetooth para emparelhar com o equipamento dos sensores.",
+     "Turn on the Bluetooth to pair with the sensor equipment."},
+    {"texto_sensorambiente", "Vão usar um kit com sensor(es) ambiental(ais)?",
+     "Are you going to use the kit with environmental sensor(s)?"},
+    {"label_bt_continuar", kContinuar[0], kContinuar[1]},
+    {"label_bt_continuar2", kContinuar[0], kContinuar[1]},
+    {"label_bt_certo_continuar", kContinuar[0], kContinuar[1]},
+    {"label_bt_errado_continuar", kContinuar[0], kContinuar[1]},
+    {"label_bt_continuar3", kContinuar[0], kContinuar[1]},
+    {"label_bt_blue_continuar", kContinuar[0], kContinuar[1]},
+    {"label_feedback_certo", "Boa! Resposta certa.", "Great! Right answer."},
+    {"label_feedback_errado", "Oh! Resposta errada.", "Oh! Wrong answer."},
+    {"text_go_titulo", "Resultado do jogo", "Game result"},
+    {"text_feedback", "Parabéns, concluíste este jogo.", "Congratulations, you have completed this game."},
+    {"label_pontuacao", "Pontuação", "Score"},
+    {"label_pontuacao_RA", "Pontuação com R.A.", "R.A. score"},
+    {"label_questoes", "Questões corretas e incorretas", "Correct and incorrect questions"},
+    {"label_tempo_jogo", "Tempo de jogo", "Game time"},
+    {"label_bt_continuar4", "Sair do jogo", "Exit game"},
+    {"texto_go_titulo", "Autor(es) do jogo", "Author(s) of the game"},
+    {"label_sensores", "Sensor", "Sensor"},
+    {"knob_texto1", "Bluetooth ligado", "Bluetooth on"},
+    {"knob_texto2", "Sensor conetado", "Sensor connected"},
+    {"knob_texto3", "ID", "ID"},
+    {"knob_texto4", "Recebe valores", "Receiving values"},
+    {"label_sensorparticulas", "Sensor de partículas", "Particle sensor"},
+    {"label_sensorruido", "Sensor de ruído", "Noise sensor"},
+    {"aviso_particulas", "Concentração de partículas", "Particle concentration"},
+    {"label_bt_fechar_valoressensor", "Fechar", "Close"},
+    {"label_bt_fechar_mapa", "Fechar", "Close"},
+    {"label_bt_fechar_informacao", "Fechar", "Close"},
+    {"label_indice_qa_particulas", "Índice da qualidade do ar:", "Air quality index:"},
+    {"label_indice_ruido", "Índice de ruído:", "Noise index:"},
+};
+
+} // namespace
+
+std::span<const RotuloJogo> rotulosJogo() { return kRotulos; }
+
+} // namespace vilmora

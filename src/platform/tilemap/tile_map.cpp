@@ -1,0 +1,386 @@
+#include "platform/tilemap/tile_map.h"
+
+#include "engine/button.h"
+#include "engine/engine.h"
+#include "engine/image.h"
+#include "engine/input.h"
+#include "engine/node.h"
+#include "engine/text.h"
+#include "platform/tilemap/mercator.h"
+#include "platform/tilemap/tile_map_marker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace platform::tilemap {
+
+namespace {
+
+constexpr float kLabelWidth = 420.0f;
+constexpr float kScaleBarMaxUnits = 220.0f;
+constexpr float kMargin = 24.0f;
+constexpr const char* kPinPicture = "Images/pin";
+const glm::vec4 kBackground{0.93f, 0.92f, 0.88f, 1.0f};
+
+engine::Node* layer(engine::Node& parent, const char* name)
+{
+    engine::Node* node = parent.createChild(name);
+    node->rect().stretchToParent();
+    return node;
+}
+
+// Places a child by its pivot at a point given from the parent's top-left corner.
+void place(engine::Node& node, glm::vec2 point, glm::vec2 size, glm::vec2 pivot)
+{
+    auto& rect = node.rect();
+    rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
+    rect.pivot = pivot;
+    rect.anchoredPosition = point;
+    rect.sizeDelta = size;
+}
+
+std::string scaleLabel(double metres)
+{
+    char text[32];
+    if (metres >= 1000)
+        std::snprintf(text, sizeof text, "%g km", metres / 1000);
+    else
+        std::snprintf(text, sizeof text, "%g m", metres);
+    return text;
+}
+
+} // namespace
+
+TileMap::TileMap(Log& log, std::unique_ptr<TileSource> source) : m_log(log), m_source(std::move(source))
+{
+    setPointerEvents(engine::PointerEvents::Down | engine::PointerEvents::Up | engine::PointerEvents::Click |
+                     engine::PointerEvents::Drag | engine::PointerEvents::Scroll);
+}
+
+TileMap::~TileMap() = default;
+
+void TileMap::awake() { build(); }
+
+void TileMap::build()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    engine::Node& root = *node();
+    if (!root.component<engine::Image>()) {
+        auto& background = root.addComponent<engine::Image>();
+        background.color = kBackground;
+    }
+    m_tiles = layer(root, "tiles");
+    m_pins = layer(root, "pins");
+
+    m_scaleBar = root.createChild("scale_bar");
+    m_scaleBar->addComponent<engine::Image>().color = {0.2f, 0.2f, 0.2f, 0.9f};
+    m_scaleBar->component<engine::Image>()->raycastTarget = false;
+    engine::Node* scaleText = m_scaleBar->createChild("scale_text");
+    m_scaleText = &scaleText->addComponent<engine::Text>();
+    m_scaleText->fontSize = 28;
+    m_scaleText->raycastTarget = false;
+    m_scaleText->color = {0.15f, 0.15f, 0.15f, 1.0f};
+    m_scaleText->wordWrap = false;
+    place(*scaleText, {0.0f, -8.0f}, {kScaleBarMaxUnits, 36.0f}, {0.0f, 1.0f});
+
+    m_centreButton = root.createChild("bt_centrar");
+    m_centreButton->addComponent<engine::Image>().color = {1.0f, 1.0f, 1.0f, 0.95f};
+    m_centreButton->addComponent<engine::Button>().onClick.replace([this] { recentre(); });
+    auto& centreMark = m_centreButton->addComponent<engine::Text>();
+    centreMark.text = "\u2299"; // a circled dot
+    centreMark.fontSize = 56;
+    centreMark.alignment = engine::TextAlignment::Centre;
+    centreMark.raycastTarget = false;
+    m_centreButton->setActive(!m_following);
+
+    engine::Node* notice = root.createChild("map_notice");
+    m_notice = &notice->addComponent<engine::Text>();
+    m_notice->fontSize = 30;
+    m_notice->alignment = engine::TextAlignment::Centre;
+    m_notice->raycastTarget = false;
+    notice->rect().stretchToParent();
+    notice->setActive(false);
+}
+
+MapMarker& TileMap::createMarker(std::string name, GeoPoint position, std::shared_ptr<const DecodedImage> picture,
+                                 std::string label)
+{
+    build();
+    engine::Node* pin = m_pins->createChild(name);
+    auto& text = pin->addComponent<engine::Text>();
+    text.text = label;
+    text.alignment = engine::TextAlignment::Bottom;
+    text.wordWrap = false;
+    text.raycastTarget = false;
+    engine::Node* icon = pin->createChild("icon");
+    auto& image = icon->addComponent<engine::Image>();
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    if (picture)
+        image.texture = picture;
+    else
+        image.picture = kPinPicture;
+    m_markers.push_back(std::make_unique<TileMapMarker>(std::move(name), position, std::move(picture), std::move(label),
+                                                        *pin, [this] { redraw(); }));
+    redraw();
+    return *m_markers.back();
+}
+
+void TileMap::removeMarkersIf(const std::function<bool(const MapMarker&)>& remove)
+{
+    std::erase_if(m_markers, [&](const std::unique_ptr<TileMapMarker>& marker) {
+        if (!remove(*marker))
+            return false;
+        // Out of the layer at once, so a new pin of the same name never meets the old one.
+        marker->node().setName("removed");
+        marker->node().destroy();
+        return true;
+    });
+}
+
+void TileMap::setCentre(GeoPoint centre)
+{
+    m_centre = centre;
+    m_following = false;
+    redraw();
+}
+
+void TileMap::follow(GeoPoint device)
+{
+    m_device = device;
+    m_hasDevice = true;
+    if (m_following)
+        m_centre = device;
+    redraw();
+}
+
+void TileMap::recentre()
+{
+    m_following = true;
+    if (m_hasDevice)
+        m_centre = m_device;
+    redraw();
+}
+
+DistanceKm TileMap::distance(GeoPoint a, GeoPoint b) const { return distanceKm(a, b); }
+
+void TileMap::setZoom(double zoom)
+{
+    m_zoom = std::clamp(zoom, static_cast<double>(kMinZoom), static_cast<double>(kMaxZoom));
+    redraw();
+}
+
+void TileMap::redraw()
+{
+    if (m_built)
+        layout();
+}
+
+GeoPoint TileMap::geoAt(glm::vec2 canvasPoint) const
+{
+    const engine::Rect rect = node()->canvasRect();
+    const glm::dvec2 offset{canvasPoint.x - rect.centre().x, canvasPoint.y - rect.centre().y};
+    return unproject(project(m_centre, m_zoom) + offset, m_zoom);
+}
+
+glm::vec2 TileMap::canvasPointOf(GeoPoint point) const
+{
+    const engine::Rect rect = node()->canvasRect();
+    const glm::dvec2 offset = project(point, m_zoom) - project(m_centre, m_zoom);
+    return {rect.centre().x + static_cast<float>(offset.x), rect.centre().y + static_cast<float>(offset.y)};
+}
+
+void TileMap::update()
+{
+    // Two touches at once pinch: the zoom follows the change of their distance.
+    const auto& touches = engine()->input().touches();
+    std::vector<glm::vec2> held;
+    for (const auto& touch : touches)
+        if (touch.phase != engine::TouchPhase::Ended)
+            held.push_back(touch.position);
+    if (held.size() < 2) {
+        m_pinching = false;
+        return;
+    }
+    const float spread = glm::length(held[0] - held[1]);
+    if (m_pinching && m_pinchDistance > 1.0f && spread > 1.0f)
+        zoomAbout((held[0] + held[1]) * 0.5f, std::log2(spread / m_pinchDistance));
+    m_pinching = true;
+    m_pinchDistance = spread;
+}
+
+void TileMap::lateUpdate() { layout(); }
+
+void TileMap::onBeginDrag(const engine::PointerEvent&)
+{
+    if (!m_pinching)
+        m_following = false;
+}
+
+void TileMap::onDrag(const engine::PointerEvent& event)
+{
+    if (!m_pinching)
+        panBy(event.delta);
+}
+
+void TileMap::onScroll(const engine::PointerEvent& event) { zoomAbout(event.position, event.scrollDelta * 0.5); }
+
+void TileMap::onPointerClick(const engine::PointerEvent& event)
+{
+    const bool second = m_lastClickTime >= 0 && time() - m_lastClickTime <= kDoubleTapSeconds &&
+                        glm::length(event.position - m_lastClickPoint) < 40.0f;
+    if (second) {
+        zoomAbout(event.position, 1.0);
+        m_lastClickTime = -1;
+        return;
+    }
+    m_lastClickTime = time();
+    m_lastClickPoint = event.position;
+}
+
+void TileMap::panBy(glm::vec2 delta)
+{
+    m_following = false;
+    m_centre = unproject(project(m_centre, m_zoom) - glm::dvec2(delta), m_zoom);
+    m_centre.lat = std::clamp(m_centre.lat, -kMaxLatitude, kMaxLatitude);
+    redraw();
+}
+
+void TileMap::zoomAbout(glm::vec2 canvasPoint, double delta)
+{
+    const double zoom = std::clamp(m_zoom + delta, static_cast<double>(kMinZoom), static_cast<double>(kMaxZoom));
+    if (zoom == m_zoom)
+        return;
+    // While following, the view keeps the device in the middle; otherwise the point under the
+    // fingers stays where it is.
+    if (!m_following) {
+        const GeoPoint anchor = geoAt(canvasPoint);
+        const engine::Rect rect = node()->canvasRect();
+        const glm::dvec2 offset{canvasPoint.x - rect.centre().x, canvasPoint.y - rect.centre().y};
+        m_centre = unproject(project(anchor, zoom) - offset, zoom);
+    }
+    m_zoom = zoom;
+    redraw();
+}
+
+void TileMap::layout()
+{
+    if (!m_built)
+        return;
+    m_centreButton->setActive(!m_following);
+    const engine::Rect rect = node()->canvasRect();
+    place(*m_centreButton, {rect.width - kMargin, rect.height - kMargin}, {96.0f, 96.0f}, {1.0f, 1.0f});
+    layoutTiles();
+    layoutPins();
+    layoutScaleBar();
+}
+
+void TileMap::layoutTiles()
+{
+    std::size_t used = 0;
+    if (m_source && m_source->problem().empty()) {
+        const engine::Rect rect = node()->canvasRect();
+        const int tileZoom = std::clamp(static_cast<int>(std::lround(m_zoom)), kMinZoom, kMaxZoom);
+        const double tileSize = kTileUnits * std::exp2(m_zoom - tileZoom);
+        const glm::dvec2 centreWorld = project(m_centre, m_zoom);
+        const glm::dvec2 topLeft = centreWorld - glm::dvec2(rect.width, rect.height) * 0.5;
+        const int side = 1 << tileZoom;
+        const int x0 = static_cast<int>(std::floor(topLeft.x / tileSize));
+        const int y0 = std::max(0, static_cast<int>(std::floor(topLeft.y / tileSize)));
+        const int x1 = static_cast<int>(std::floor((topLeft.x + rect.width) / tileSize));
+        const int y1 = std::min(side - 1, static_cast<int>(std::floor((topLeft.y + rect.height) / tileSize)));
+
+        std::vector<TileKey> wanted;
+        std::vector<std::pair<TileKey, glm::vec2>> placed;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const TileKey key{tileZoom, ((x % side) + side) % side, y};
+                wanted.push_back(key);
+                placed.emplace_back(key, glm::vec2(static_cast<float>(x * tileSize - topLeft.x),
+                                                   static_cast<float>(y * tileSize - topLeft.y)));
+            }
+        // The middle of the view first, so a slow server fills it before the edges (tiles compared
+        // by their top-left corners against the corner a middle tile would have).
+        const glm::vec2 middle{rect.width / 2 - static_cast<float>(tileSize / 2), rect.height / 2 - static_cast<float>(tileSize / 2)};
+        std::vector<std::size_t> order(placed.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return glm::length(placed[a].second - middle) < glm::length(placed[b].second - middle);
+        });
+        std::vector<TileKey> byDistance;
+        for (const std::size_t i : order)
+            byDistance.push_back(wanted[i]);
+        m_source->want(byDistance);
+
+        for (const auto& [key, topLeftOfTile] : placed) {
+            const TilePicture picture = m_source->tile(key);
+            if (!picture)
+                continue;
+            if (used == m_tilePool.size()) {
+                engine::Node* tile = m_tiles->createChild("tile");
+                tile->addComponent<engine::Image>().raycastTarget = false;
+                m_tilePool.push_back(tile);
+            }
+            engine::Node* tile = m_tilePool[used++];
+            tile->setName("tile_" + std::to_string(key.z) + "_" + std::to_string(key.x) + "_" + std::to_string(key.y));
+            tile->component<engine::Image>()->texture = picture;
+            place(*tile, topLeftOfTile, {static_cast<float>(tileSize), static_cast<float>(tileSize)}, {0.0f, 0.0f});
+            tile->setActive(true);
+        }
+    }
+    for (std::size_t i = used; i < m_tilePool.size(); ++i)
+        m_tilePool[i]->setActive(false);
+
+    const std::string problem = m_source ? m_source->problem() : std::string();
+    m_notice->node()->setActive(!problem.empty());
+    m_notice->text = problem;
+    if (!problem.empty() && !m_reportedProblem) {
+        m_log.error("[TileMap] " + problem);
+        m_reportedProblem = true;
+    }
+}
+
+void TileMap::layoutPins()
+{
+    TooltipStyle style;
+    if (m_tooltipHook)
+        m_tooltipHook(style);
+    const engine::Rect rect = node()->canvasRect();
+    for (const auto& marker : m_markers) {
+        const glm::vec2 point = canvasPointOf(marker->position()) - rect.position();
+        const float iconSize = kPinUnits * marker->scale();
+        engine::Node& pin = marker->node();
+        // The label box sits on top of the picture, whose bottom middle is the point itself.
+        const float labelHeight = static_cast<float>(style.fontSize) * 1.3f;
+        place(pin, {point.x, point.y - iconSize}, {kLabelWidth, labelHeight}, {0.5f, 1.0f});
+        pin.component<engine::Text>()->fontSize = static_cast<float>(style.fontSize);
+        engine::Node* icon = pin.child("icon");
+        auto& iconRect = icon->rect();
+        iconRect.anchorMin = iconRect.anchorMax = {0.5f, 1.0f};
+        iconRect.pivot = {0.5f, 0.0f};
+        iconRect.anchoredPosition = {0.0f, 0.0f};
+        iconRect.sizeDelta = {iconSize, iconSize};
+    }
+}
+
+void TileMap::layoutScaleBar()
+{
+    const double perUnit = metresPerUnit(m_centre.lat, m_zoom);
+    const double most = kScaleBarMaxUnits * perUnit;
+    double nice = 1;
+    for (double step = 1; step <= most; step *= 10)
+        for (const double m : {1.0, 2.0, 5.0})
+            if (step * m <= most)
+                nice = step * m;
+    m_scaleMetres = nice;
+    m_scaleUnits = static_cast<float>(nice / perUnit);
+    const engine::Rect rect = node()->canvasRect();
+    place(*m_scaleBar, {kMargin, rect.height - kMargin}, {m_scaleUnits, 8.0f}, {0.0f, 1.0f});
+    m_scaleText->text = scaleLabel(nice);
+}
+
+} // namespace platform::tilemap

@@ -1,0 +1,147 @@
+#!/bin/sh
+# Screenshots of the game pages in the window (under Xvfb when there is no display), against the
+# stand-in platform: directions, single- and multiple-choice questions in Portuguese and English,
+# a feedback page and the results page.
+#
+#   tools/screens/jogo_screenshots.sh [OUTDIR]     (default: build/screenshots/jogo; needs a build)
+set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${BUILD:-$root/build}
+out=${1:-$build/screenshots/jogo}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/vilmora-jogo-shots-XXXXXX")
+server_pid=""
+cleanup() {
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+mkdir -p "$work/data" "$work/cache" "$work/platform"
+cp -R "$build/assets" "$work/assets"
+"$build/vilmora-platform" --port 0 --data-dir "$work/platform" --export-certs "$work/assets" >/dev/null
+mkfifo "$work/ready"
+"$build/vilmora-platform" --port 0 --data-dir "$work/platform" >"$work/ready" 2>"$work/platform.txt" &
+server_pid=$!
+exec 3<"$work/ready"
+IFS= read -r line <&3
+base=$(printf '%s\n' "$line" | sed -n 's|^listening on \(https://localhost:[0-9]*\)/.*|\1|p')
+
+# Plays the first question of the first markers of game ID, from the game list.
+cat >"$work/tour.txt" <<SCRIPT
+waitfor aviso_panel shown 5
+tap bt_avisovoltar
+waitfor window_confirm shown 5
+tap bt_f
+tap bt_novojogo
+waitfor jogo_panel shown 20
+waitfor window_panel hidden 20
+tap content_listaB/jogo_1/btdowload
+waitfor window_confirm shown 5
+tap bt_v
+waitfor label_pronto_jogar shown 30
+waitfor window_panel hidden 20
+tap content_listaA/jogo_1/btplay
+waitfor jogo_panel/panel_slide2 shown 5
+wait 0.3
+tap bt_sensorNao
+wait 1.2
+tap go_objvazio_intro/bt_continuar
+waitfor panel3 shown 5
+wait 0.4
+screenshot $out/01-direcoes-pt.png
+tap bt_continuar2
+wait 1.2
+screenshot $out/02-escolha-simples-pt.png
+tap bt_opcao1
+wait 1.2
+screenshot $out/03-resposta-certa-pt.png
+tap bt_certo_continuar
+wait 0.4
+tap bt_continuar2
+wait 1.2
+tap toggle_bt1
+screenshot $out/04-escolha-multipla-pt.png
+tap toggle_bt2
+tap bt_submeter
+wait 1.2
+tap bt_certo_continuar
+wait 0.4
+tap bt_continuar2
+wait 1.2
+tap bt_opcao2
+wait 1.2
+screenshot $out/05-resposta-errada-pt.png
+tap bt_errado_continuar
+wait 1.2
+tap bt_opcao1
+wait 1.2
+tap bt_certo_continuar
+wait 0.4
+tap bt_continuar2
+wait 1.2
+tap bt_opcao3
+wait 1.2
+tap bt_errado_continuar
+wait 0.4
+tap bt_continuar2
+wait 1.2
+tap bt_opcao1
+wait 1.2
+tap bt_certo_continuar
+wait 1.2
+tap bt_opcao1
+wait 1.2
+tap bt_certo_continuar
+wait 1.2
+tap bt_continuar_final
+wait 0.4
+waitfor window_panel hidden 10
+screenshot $out/06-resultados-pt.png
+tap bt_continuar3
+wait 0.4
+tap bt_continuar4
+waitfor jogo_panel/panel_slide1 shown 20
+waitfor window_panel hidden 20
+tap jogo_panel/header/bt_voltar
+waitfor menugeral_panel shown 5
+tap bt_en
+tap bt_novojogo
+waitfor jogo_panel shown 20
+waitfor window_panel hidden 20
+tap content_listaB/jogo_3/btdowload
+waitfor window_confirm shown 5
+tap bt_v
+waitfor content_listaA/jogo_3 shown 30
+waitfor window_panel hidden 20
+tap content_listaA/jogo_3/btplay
+waitfor jogo_panel/panel_slide2 shown 5
+wait 0.3
+screenshot $out/07-inicio-en.png
+tap bt_sensorNao
+wait 1.2
+tap go_objvazio_intro/bt_continuar
+waitfor panel3 shown 5
+wait 0.4
+screenshot $out/08-direcoes-en.png
+tap bt_continuar2
+wait 1.2
+tap toggle_bt1
+screenshot $out/09-escolha-multipla-en.png
+tap toggle_bt2
+tap bt_submeter
+wait 1.2
+screenshot $out/10-resposta-certa-en.png
+tap bt_certo_continuar
+wait 0.4
+tap bt_continuar2
+wait 1.2
+screenshot $out/11-escolha-simples-en.png
+SCRIPT
+
+launcher=""
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then launcher="xvfb-run -a"; fi
+$launcher "$build/vilmora" --script "$work/tour.txt" --data-dir "$work/data" --cache-dir "$work/cache" \
+    --assets-dir "$work/assets" --api "$base/api/" --storage "$base/storage/" --web "$base" >"$work/out.txt" 2>&1 \
+    || { grep -v '\[info\]' "$work/out.txt" >&2; exit 1; }
+ls "$out"/*.png
