@@ -1,16 +1,19 @@
 // vilmora-camera-sequence: synthetic camera sequences of a marker with their ground truth, and our
 // own marker pictures.
 
+#include "platform/opencv/marker_model.h"
 #include "sequences/marker_picture.h"
 #include "sequences/sequence_writer.h"
 #include "tool_options.h"
 
+#include <opencv2/core/utils/logger.hpp>
 #include <opencv2/imgcodecs.hpp>
 
 #include <iostream>
 
 int main(int argc, char** argv)
 {
+    cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_ERROR); // our own messages say what failed
     const auto parsed = artools::parseSequenceOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed) {
         std::cerr << "vilmora-camera-sequence: " << parsed.message() << "\n\n" << artools::kSequenceHelp;
@@ -33,13 +36,18 @@ int main(int argc, char** argv)
         std::cout << o.marker.string() << "\n";
         return 0;
     }
+    const auto bytes = platform::opencv::readPictureFile(o.marker);
+    if (!bytes) {
+        std::cerr << "vilmora-camera-sequence: " << bytes.message() << "\n";
+        return 1;
+    }
     cv::Mat marker;
     try {
-        marker = cv::imread(o.marker.string(), cv::IMREAD_COLOR);
+        marker = cv::imdecode(*bytes, cv::IMREAD_COLOR);
     } catch (const cv::Exception&) {
     }
     if (marker.empty()) {
-        std::cerr << "vilmora-camera-sequence: cannot read the marker picture " << o.marker.string() << "\n";
+        std::cerr << "vilmora-camera-sequence: " << o.marker.string() << " is not a picture that can be decoded\n";
         return 1;
     }
     for (const auto motion : o.motions) {

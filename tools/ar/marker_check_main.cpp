@@ -4,10 +4,13 @@
 #include "platform/opencv/target_rating.h"
 #include "tool_options.h"
 
+#include <opencv2/core/utils/logger.hpp>
+
 #include <iostream>
 
 int main(int argc, char** argv)
 {
+    cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_ERROR); // our own messages say what failed
     const auto parsed = artools::parseMarkerCheckOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed) {
         std::cerr << "vilmora-marker-check: " << parsed.message() << "\n\n" << artools::kMarkerCheckHelp;

@@ -5,6 +5,8 @@
 #include "platform/opencv/target_rating.h"
 #include "platform/opencv/tracking_core.h"
 #include "tool_options.h"
+
+#include <opencv2/core/utils/logger.hpp>
 #include "track_output.h"
 
 #include <opencv2/imgproc.hpp>
@@ -24,6 +26,7 @@ int fail(const std::string& message)
 
 int main(int argc, char** argv)
 {
+    cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_ERROR); // our own messages say what failed
     const auto parsed = artools::parseTrackOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed) {
         std::cerr << "vilmora-track: " << parsed.message() << "\n\n" << artools::kTrackHelp;
