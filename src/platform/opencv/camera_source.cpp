@@ -1,12 +1,15 @@
 #include "platform/opencv/camera_source.h"
 
 #include "platform/opencv/cv_error.h"
+#include "platform/opencv/picture_format.h"
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/videoio.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 
 namespace platform::opencv {
 
@@ -24,9 +27,13 @@ public:
             m_next = 0;
         }
         const auto& file = m_files[m_next++];
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!pictureFormat(bytes))
+            return Error{"not a PNG, JPEG, BMP or PGM/PPM picture: " + file.string()};
         cv::Mat picture;
         try {
-            picture = cv::imread(file.string(), cv::IMREAD_COLOR);
+            picture = cv::imdecode(bytes, cv::IMREAD_COLOR);
         } catch (const cv::Exception& e) {
             return cvError("cannot read " + file.string(), e);
         }

@@ -79,11 +79,11 @@ cv::Matx33d refineAgainstMarker(const MarkerModel& model, const cv::Matx33d& hom
         return homography;
     drawn.convertTo(drawn, CV_8U, seenDev[0] / drawnDev[0], seenMean[0] - drawnMean[0] * seenDev[0] / drawnDev[0]);
 
-    std::vector<cv::Point2f> model_points, at;
+    std::vector<cv::Point2f> fromModel, at;
     for (const auto& m : model.gridPoints) {
         const cv::Point2f p = project({m}, shift * homography)[0];
         if (inside(p, roi.size(), 8.0f)) {
-            model_points.push_back(m);
+            fromModel.push_back(m);
             at.push_back(p);
         }
     }
@@ -97,7 +97,7 @@ cv::Matx33d refineAgainstMarker(const MarkerModel& model, const cv::Matx33d& hom
     std::vector<cv::Point2f> from, to;
     for (std::size_t i = 0; i < at.size(); ++i) {
         if (status[i] && cv::norm(moved[i] - at[i]) < 6.0) {
-            from.push_back(model_points[i]);
+            from.push_back(fromModel[i]);
             to.emplace_back(moved[i].x + roi.x, moved[i].y + roi.y);
         }
     }

@@ -1,6 +1,7 @@
 #include "platform/opencv/marker_model.h"
 
 #include "platform/opencv/cv_error.h"
+#include "platform/opencv/picture_format.h"
 
 #include <opencv2/features2d.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kWorkingSide = 400; // longest side of the model, in pixels
 constexpr int kMinSide = 32;
+constexpr std::uint64_t kLargestPixels = 50'000'000;
 constexpr int kGridCells = 10;    // tracking grid: kGridCells × kGridCells cells
 constexpr int kCoverageSide = 7;
 
@@ -124,6 +126,14 @@ Result<MarkerModel> makeMarkerModel(const std::vector<std::uint8_t>& encoded)
 {
     if (encoded.empty())
         return Error{"the picture file is empty"};
+    if (!isMarkerFormat(pictureFormat(encoded)))
+        return Error{"not a picture that can be decoded: a marker picture is a PNG or JPEG file"};
+    const auto size = declaredSize(encoded);
+    if (!size || size->width == 0 || size->height == 0)
+        return Error{"not a picture that can be decoded: its PNG or JPEG header is damaged"};
+    if (std::uint64_t(size->width) * size->height > kLargestPixels)
+        return Error{"the picture is too large (" + std::to_string(size->width) + " × " + std::to_string(size->height) +
+                     " pixels; at most 50 million)"};
     cv::Mat picture;
     try {
         picture = cv::imdecode(cv::Mat(1, int(encoded.size()), CV_8U, const_cast<std::uint8_t*>(encoded.data())),
@@ -132,7 +142,7 @@ Result<MarkerModel> makeMarkerModel(const std::vector<std::uint8_t>& encoded)
         return cvError("cannot decode the picture", e);
     }
     if (picture.empty())
-        return Error{"not a picture that can be decoded (PNG, JPEG, BMP, ...)"};
+        return Error{"not a picture that can be decoded: the PNG or JPEG data is damaged"};
     return makeMarkerModel(picture);
 }
 

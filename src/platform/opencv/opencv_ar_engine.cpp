@@ -145,7 +145,7 @@ void OpenCvArEngine::initialise()
     }
     m_initialised = code;
     const auto handlers = m_initialisedHandlers;
-    m_due.push_back([this, handlers, code] {
+    m_due.push_back([handlers, code] {
         for (const auto& [id, handler] : handlers)
             handler(code);
     });

@@ -36,6 +36,9 @@ TEST(CameraSource, SaysWhyItCannotOpen)
     fakes::TempFolder folder;
     std::filesystem::create_directory(folder / "empty");
     std::ofstream(folder / "broken.mp4") << "not a video";
+    std::filesystem::create_directory(folder / "disguised");
+    cv::imwrite((folder / "disguised" / "0000.tiff").string(), cv::Mat(4, 4, CV_8UC3, cv::Scalar::all(9)));
+    std::filesystem::rename(folder / "disguised" / "0000.tiff", folder / "disguised" / "0000.png");
     static const struct {
         std::string name;
         const char* messagePart;
@@ -49,4 +52,10 @@ TEST(CameraSource, SaysWhyItCannotOpen)
         ASSERT_FALSE(source.ok()) << c.name;
         EXPECT_NE(source.message().find(c.messagePart), std::string::npos) << source.message();
     }
+    // A picture whose contents are not what its name says is refused before any decoder sees it.
+    auto disguised = openCamera(*parseCameraSpec((folder / "disguised").string()), Loop::No);
+    ASSERT_TRUE(disguised.ok());
+    auto frame = (*disguised)->next();
+    ASSERT_FALSE(frame.ok());
+    EXPECT_NE(frame.message().find("not a PNG, JPEG"), std::string::npos) << frame.message();
 }
