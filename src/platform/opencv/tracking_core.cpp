@@ -159,9 +159,16 @@ void TrackingCore::track(Target& target, const FlowFrame& from, const FlowFrame&
 
 void TrackingCore::found(Target& target, const cv::Matx33d& homography, cv::Size frame)
 {
-    const bool confirmed = (target.phase == Phase::Lost && target.detectedLastFrame) || target.phase == Phase::Missing;
+    // Two sightings in a row confirm each other only when they agree on the marker's size.
+    const auto area = [&](const cv::Matx33d& h) {
+        const auto c = cornersOf(*target.model, h);
+        return cv::contourArea(std::vector<cv::Point2f>(c.begin(), c.end()));
+    };
+    const bool agree = target.detectedLastFrame && area(homography) < 1.6 * area(target.homography) &&
+                       area(target.homography) < 1.6 * area(homography);
+    const bool confirmed = (target.phase == Phase::Lost && agree) || target.phase == Phase::Missing;
     if (target.phase == Phase::Lost)
-        target.motion = target.detectedLastFrame ? homography * target.homography.inv() : cv::Matx33d::eye();
+        target.motion = agree ? homography * target.homography.inv() : cv::Matx33d::eye();
     target.homography = homography;
     target.detectedLastFrame = false;
     if (confirmed) {
