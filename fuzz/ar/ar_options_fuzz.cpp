@@ -1,7 +1,7 @@
 // Feeds arbitrary command lines (one argument a line) to the AR tools' option parsers, and single
 // lines to the camera, intrinsics and motion readers. Besides not crashing, a parsed track command
 // line must hold a width above 0 and a non-empty sequence.
-#include "platform/opencv/camera_spec.h"
+#include "platform/opencv/camera_address.h"
 #include "platform/opencv/intrinsics.h"
 #include "tool_options.h"
 
@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)artools::parseSequenceOptions(args);
     (void)artools::parseMarkerCheckOptions(args);
     for (const auto& line : args) {
-        if (auto spec = platform::opencv::parseCameraSpec(line); spec && spec->kind == platform::opencv::CameraSpec::Kind::Device &&
-                                                               spec->deviceIndex > 63)
+        if (auto address = platform::opencv::parseCameraAddress(line); address && address->kind == platform::opencv::CameraAddress::Kind::Device &&
+                                                               address->deviceIndex > 63)
             std::abort();
         if (auto k = platform::opencv::parseIntrinsics(line); k && !(k->fx > 0 && k->fy > 0))
             std::abort();

@@ -52,8 +52,8 @@ int main(int argc, char** argv)
     }
     for (const auto motion : o.motions) {
         const auto folder = o.motions.size() == 1 ? o.out : o.out / std::string(sequences::motionName(motion));
-        const sequences::SequenceSpec spec{motion, o.frames, o.size, o.seed};
-        if (auto written = sequences::writeSequence(folder, marker, spec); !written) {
+        const sequences::SequenceRequest request{motion, o.frames, o.size, o.seed};
+        if (auto written = sequences::writeSequence(folder, marker, request); !written) {
             std::cerr << "vilmora-camera-sequence: " << written.message() << "\n";
             return 1;
         }

@@ -46,10 +46,10 @@ int main(int argc, char** argv)
     const auto rating = platform::opencv::rateMarker(*model);
     std::cerr << "vilmora-track: " << o.target.string() << " rated " << rating.score << "/100: " << rating.reason << "\n";
 
-    const auto spec = platform::opencv::parseCameraSpec(o.sequence);
-    if (!spec)
-        return fail(spec.message());
-    auto source = platform::opencv::openCamera(*spec, platform::opencv::Loop::No);
+    const auto camera = platform::opencv::parseCameraAddress(o.sequence);
+    if (!camera)
+        return fail(camera.message());
+    auto source = platform::opencv::openCamera(*camera, platform::opencv::Loop::No);
     if (!source)
         return fail(source.message());
 

@@ -97,30 +97,30 @@ std::vector<std::filesystem::path> folderPictures(const std::filesystem::path& f
     return files;
 }
 
-Result<std::unique_ptr<FrameSource>> openCamera(const CameraSpec& spec, Loop loop)
+Result<std::unique_ptr<FrameSource>> openCamera(const CameraAddress& address, Loop loop)
 {
     std::error_code ec;
-    if (spec.kind == CameraSpec::Kind::Path && std::filesystem::is_directory(spec.path, ec)) {
-        auto files = folderPictures(spec.path);
+    if (address.kind == CameraAddress::Kind::Path && std::filesystem::is_directory(address.path, ec)) {
+        auto files = folderPictures(address.path);
         if (files.empty())
-            return Error{"the folder " + spec.path.string() + " holds no pictures"};
+            return Error{"the folder " + address.path.string() + " holds no pictures"};
         return std::unique_ptr<FrameSource>(std::make_unique<FolderSource>(std::move(files), loop));
     }
-    if (spec.kind == CameraSpec::Kind::Path && !std::filesystem::is_regular_file(spec.path, ec))
-        return Error{"no such video file or folder: " + spec.path.string()};
+    if (address.kind == CameraAddress::Kind::Path && !std::filesystem::is_regular_file(address.path, ec))
+        return Error{"no such video file or folder: " + address.path.string()};
     try {
         auto capture = std::make_unique<cv::VideoCapture>();
-        const bool opened = spec.kind == CameraSpec::Kind::Device && spec.deviceIndex >= 0
-                                ? capture->open(spec.deviceIndex, cv::CAP_V4L2)
-                                : capture->open(spec.path.string(), spec.kind == CameraSpec::Kind::Device
+        const bool opened = address.kind == CameraAddress::Kind::Device && address.deviceIndex >= 0
+                                ? capture->open(address.deviceIndex, cv::CAP_V4L2)
+                                : capture->open(address.path.string(), address.kind == CameraAddress::Kind::Device
                                                                         ? cv::CAP_V4L2
                                                                         : cv::CAP_ANY);
         if (!opened)
-            return Error{"cannot open the camera " + spec.path.string()};
-        return std::unique_ptr<FrameSource>(std::make_unique<CaptureSource>(std::move(capture), spec.path.string(),
-                                                                            spec.kind == CameraSpec::Kind::Device ? Loop::No : loop));
+            return Error{"cannot open the camera " + address.path.string()};
+        return std::unique_ptr<FrameSource>(std::make_unique<CaptureSource>(std::move(capture), address.path.string(),
+                                                                            address.kind == CameraAddress::Kind::Device ? Loop::No : loop));
     } catch (const cv::Exception& e) {
-        return cvError("cannot open the camera " + spec.path.string(), e);
+        return cvError("cannot open the camera " + address.path.string(), e);
     }
 }
 

@@ -2,7 +2,7 @@
 // Camera sources: frames from a V4L2 camera, a video file or a folder of pictures (in file-name
 // order), all as 8-bit BGR pictures.
 
-#include "platform/opencv/camera_spec.h"
+#include "platform/opencv/camera_address.h"
 #include "platform/result.h"
 
 #include <opencv2/core.hpp>
@@ -23,7 +23,7 @@ public:
     virtual Result<cv::Mat> next() = 0;
 };
 
-Result<std::unique_ptr<FrameSource>> openCamera(const CameraSpec& spec, Loop loop);
+Result<std::unique_ptr<FrameSource>> openCamera(const CameraAddress& address, Loop loop);
 
 // The pictures of a folder (PNG, JPEG, BMP, PGM, PPM), sorted by file name.
 std::vector<std::filesystem::path> folderPictures(const std::filesystem::path& folder);

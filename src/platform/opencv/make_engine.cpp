@@ -6,7 +6,7 @@ Result<std::unique_ptr<OpenCvArEngine>> makeOpenCvArEngine(Log& log, const Engin
 {
     OpenCvArSettings settings;
     if (choice.camera)
-        settings.camera = VILMORA_TRY(parseCameraSpec(*choice.camera));
+        settings.camera = VILMORA_TRY(parseCameraAddress(*choice.camera));
     if (choice.intrinsics)
         settings.intrinsics = VILMORA_TRY(parseIntrinsics(*choice.intrinsics));
     if (!(choice.fieldOfViewDegrees > 0 && choice.fieldOfViewDegrees < 180))

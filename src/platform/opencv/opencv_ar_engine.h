@@ -20,7 +20,7 @@ namespace platform::opencv {
 class OpenCvImageTarget;
 
 struct OpenCvArSettings {
-    std::optional<CameraSpec> camera;       // none: the engine runs but sees nothing
+    std::optional<CameraAddress> camera;       // none: the engine runs but sees nothing
     std::optional<Intrinsics> intrinsics;   // none: from the field of view
     double fieldOfViewDegrees = 60.0;       // horizontal
     DetectionMode detection = DetectionMode::Background;

@@ -17,7 +17,7 @@ TEST(CameraSource, AFolderPlaysItsPicturesInFileNameOrderThenEndsOrLoops)
         cv::imwrite((folder / ("f" + std::to_string(value) + ".png")).string(), cv::Mat(4, 4, CV_8UC3, cv::Scalar::all(value)));
     std::ofstream(folder / "truth.jsonl") << "{}\n";
     for (const auto loop : {Loop::No, Loop::Yes}) {
-        auto source = openCamera(*parseCameraSpec(folder.path().string()), loop);
+        auto source = openCamera(*parseCameraAddress(folder.path().string()), loop);
         ASSERT_TRUE(source.ok()) << source.message();
         for (const int value : {10, 20, 30}) {
             auto frame = (*source)->next();
@@ -48,12 +48,12 @@ TEST(CameraSource, SaysWhyItCannotOpen)
         {"broken.mp4", "cannot open the camera"},
     };
     for (const auto& c : cases) {
-        auto source = openCamera(*parseCameraSpec((folder / c.name).string()), Loop::No);
+        auto source = openCamera(*parseCameraAddress((folder / c.name).string()), Loop::No);
         ASSERT_FALSE(source.ok()) << c.name;
         EXPECT_NE(source.message().find(c.messagePart), std::string::npos) << source.message();
     }
     // A picture whose contents are not what its name says is refused before any decoder sees it.
-    auto disguised = openCamera(*parseCameraSpec((folder / "disguised").string()), Loop::No);
+    auto disguised = openCamera(*parseCameraAddress((folder / "disguised").string()), Loop::No);
     ASSERT_TRUE(disguised.ok());
     auto frame = (*disguised)->next();
     ASSERT_FALSE(frame.ok());

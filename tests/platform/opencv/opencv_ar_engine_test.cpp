@@ -28,7 +28,7 @@ protected:
     OpenCvArSettings settings()
     {
         OpenCvArSettings s;
-        s.camera = *parseCameraSpec((folder / "frames").string());
+        s.camera = *parseCameraAddress((folder / "frames").string());
         s.detection = DetectionMode::OnFrame;
         s.loop = Loop::No;
         return s;
@@ -99,7 +99,7 @@ TEST_F(OpenCvArEngineTest, ATargetNotEnabledOrWithAWrongWidthSaysSo)
 TEST_F(OpenCvArEngineTest, RefusesBadTargetsAndReportsACameraThatCannotOpen)
 {
     OpenCvArSettings s = settings();
-    s.camera = *parseCameraSpec((folder / "nowhere").string());
+    s.camera = *parseCameraAddress((folder / "nowhere").string());
     OpenCvArEngine engine(log, s);
     static const struct {
         std::filesystem::path picture;

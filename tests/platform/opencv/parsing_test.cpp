@@ -1,4 +1,4 @@
-#include "platform/opencv/camera_spec.h"
+#include "platform/opencv/camera_address.h"
 #include "platform/opencv/intrinsics.h"
 
 #include <gtest/gtest.h>
@@ -18,27 +18,27 @@ TEST(Intrinsics, ReadsFourNumbersAndRefusesAnythingElse)
     EXPECT_NEAR(fov.cx, 320, 1e-9);
 }
 
-TEST(CameraSpec, TellsDevicesFromFilesAndRefusesEmptyOrControlCharacters)
+TEST(CameraAddress, TellsDevicesFromFilesAndRefusesEmptyOrControlCharacters)
 {
     static const struct {
         const char* text;
-        CameraSpec::Kind kind;
+        CameraAddress::Kind kind;
         int index;
         const char* path;
     } cases[] = {
-        {"0", CameraSpec::Kind::Device, 0, "/dev/video0"},
-        {"2", CameraSpec::Kind::Device, 2, "/dev/video2"},
-        {"/dev/video1", CameraSpec::Kind::Device, -1, "/dev/video1"},
-        {"seq/frames", CameraSpec::Kind::Path, -1, "seq/frames"},
-        {"clip.mp4", CameraSpec::Kind::Path, -1, "clip.mp4"},
+        {"0", CameraAddress::Kind::Device, 0, "/dev/video0"},
+        {"2", CameraAddress::Kind::Device, 2, "/dev/video2"},
+        {"/dev/video1", CameraAddress::Kind::Device, -1, "/dev/video1"},
+        {"seq/frames", CameraAddress::Kind::Path, -1, "seq/frames"},
+        {"clip.mp4", CameraAddress::Kind::Path, -1, "clip.mp4"},
     };
     for (const auto& c : cases) {
-        const auto spec = parseCameraSpec(c.text);
-        ASSERT_TRUE(spec.ok()) << c.text;
-        EXPECT_EQ(spec->kind, c.kind) << c.text;
-        EXPECT_EQ(spec->deviceIndex, c.index) << c.text;
-        EXPECT_EQ(spec->path, c.path);
+        const auto address = parseCameraAddress(c.text);
+        ASSERT_TRUE(address.ok()) << c.text;
+        EXPECT_EQ(address->kind, c.kind) << c.text;
+        EXPECT_EQ(address->deviceIndex, c.index) << c.text;
+        EXPECT_EQ(address->path, c.path);
     }
     for (const char* bad : {"", "99", "99999999999", "a\nb"})
-        EXPECT_FALSE(parseCameraSpec(bad).ok()) << bad;
+        EXPECT_FALSE(parseCameraAddress(bad).ok()) << bad;
 }

@@ -15,29 +15,29 @@ TEST(SequenceWriter, FramesAndTruthLinesMatchThePlan)
 {
     fakes::TempFolder folder;
     const cv::Mat marker = sequences::texturedMarker(160, 120, 3);
-    const sequences::SequenceSpec spec{sequences::Motion::OutOfView, 10, {320, 240}, 1};
-    ASSERT_TRUE(sequences::writeSequence(folder.path(), marker, spec).ok());
+    const sequences::SequenceRequest request{sequences::Motion::OutOfView, 10, {320, 240}, 1};
+    ASSERT_TRUE(sequences::writeSequence(folder.path(), marker, request).ok());
 
-    const auto plans = sequences::planSequence(spec, marker.size());
+    const auto plans = sequences::planSequence(request, marker.size());
     std::ifstream truth(folder / "truth.jsonl");
     std::string line;
     int frame = 0, gone = 0;
     for (; std::getline(truth, line); ++frame) {
         ASSERT_LT(frame, 10);
         EXPECT_EQ(line.rfind("{\"frame\": " + std::to_string(frame) + ", ", 0), 0u) << line;
-        const bool outOfView = sequences::visibleShare(plans[frame], marker.size(), spec.size) == 0.0;
+        const bool outOfView = sequences::visibleShare(plans[frame], marker.size(), request.size) == 0.0;
         gone += outOfView ? 1 : 0;
         EXPECT_EQ(line.find("\"corners\": null") != std::string::npos, outOfView) << line;
     }
     EXPECT_EQ(frame, 10);
     EXPECT_GT(gone, 0);
 
-    auto source = platform::opencv::openCamera(*platform::opencv::parseCameraSpec(folder.path().string()),
+    auto source = platform::opencv::openCamera(*platform::opencv::parseCameraAddress(folder.path().string()),
                                                platform::opencv::Loop::No);
     ASSERT_TRUE(source.ok());
     int frames = 0;
     for (auto next = (*source)->next(); next.ok() && !next->empty(); next = (*source)->next()) {
-        EXPECT_EQ(next->size(), spec.size);
+        EXPECT_EQ(next->size(), request.size);
         ++frames;
     }
     EXPECT_EQ(frames, 10);

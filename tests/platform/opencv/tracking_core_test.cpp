@@ -26,9 +26,9 @@ struct TrackedRun {
 TrackedRun track(Motion motion, int frames, DetectionMode mode = DetectionMode::OnFrame)
 {
     const cv::Mat marker = sequences::texturedMarker(320, 320, 7);
-    const sequences::SequenceSpec spec{motion, frames, {640, 480}, 3};
-    TrackedRun run{sequences::planSequence(spec, marker.size()), {}, marker.size(), spec.size};
-    const cv::Mat backdrop = sequences::backdrop(spec.size, 11);
+    const sequences::SequenceRequest request{motion, frames, {640, 480}, 3};
+    TrackedRun run{sequences::planSequence(request, marker.size()), {}, marker.size(), request.size};
+    const cv::Mat backdrop = sequences::backdrop(request.size, 11);
     cv::RNG rng(5);
     TrackingCore core(mode);
     auto model = makeMarkerModel(marker);
@@ -106,9 +106,9 @@ TEST(TrackingCore, ReportsNothingOutOfViewAndComesBackWithinThreeFrames)
 TEST(TrackingCore, ADisabledOrRemovedTargetIsNotReported)
 {
     const cv::Mat marker = sequences::texturedMarker(320, 320, 7);
-    const sequences::SequenceSpec spec{Motion::Static, 3, {640, 480}, 3};
-    const auto plans = sequences::planSequence(spec, marker.size());
-    const cv::Mat backdrop = sequences::backdrop(spec.size, 11);
+    const sequences::SequenceRequest request{Motion::Static, 3, {640, 480}, 3};
+    const auto plans = sequences::planSequence(request, marker.size());
+    const cv::Mat backdrop = sequences::backdrop(request.size, 11);
     cv::RNG rng(5);
     TrackingCore core(DetectionMode::OnFrame);
     auto model = std::make_shared<const MarkerModel>(std::move(*makeMarkerModel(marker)));

@@ -84,22 +84,22 @@ platform::Result<Motion> parseMotion(std::string_view name)
     return platform::Error{"unknown motion \"" + std::string(name) + "\"; one of " + known};
 }
 
-std::vector<FramePlan> planSequence(const SequenceSpec& spec, cv::Size marker)
+std::vector<FramePlan> planSequence(const SequenceRequest& request, cv::Size marker)
 {
     std::vector<FramePlan> plans;
-    plans.reserve(spec.frames);
-    for (int i = 0; i < spec.frames; ++i) {
-        const double t = spec.frames > 1 ? double(i) / (spec.frames - 1) : 0.0;
+    plans.reserve(request.frames);
+    for (int i = 0; i < request.frames; ++i) {
+        const double t = request.frames > 1 ? double(i) / (request.frames - 1) : 0.0;
         Placement p;
         // A hand never holds still: a slow sway in every moving sequence.
-        if (spec.motion != Motion::Static) {
+        if (request.motion != Motion::Static) {
             p.x = 0.02 * std::sin(2 * kPi * 2 * t);
             p.y = 0.015 * std::cos(2 * kPi * 1.5 * t);
             p.roll = 5 * std::sin(2 * kPi * t);
             p.pitch = 8 * std::sin(2 * kPi * 0.7 * t);
         }
         FramePlan plan;
-        switch (spec.motion) {
+        switch (request.motion) {
         case Motion::Static:
             plan.noiseSigma = 3;
             break;
@@ -135,8 +135,8 @@ std::vector<FramePlan> planSequence(const SequenceSpec& spec, cv::Size marker)
             p.z = 0.816; // the marker covers 6% of the frame
             break;
         }
-        plan.homography = homographyOf(p, marker, spec.size);
-        if (spec.motion == Motion::Occlusion) {
+        plan.homography = homographyOf(p, marker, request.size);
+        if (request.motion == Motion::Occlusion) {
             // A hand-sized block sweeping across the marker, hiding up to 40% of it.
             const cv::Rect box = cv::boundingRect(frameCorners(plan, marker));
             const int width = int(0.4 * box.width);

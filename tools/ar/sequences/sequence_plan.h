@@ -19,7 +19,7 @@ const std::vector<Motion>& allMotions();
 std::string_view motionName(Motion motion);
 platform::Result<Motion> parseMotion(std::string_view name);
 
-struct SequenceSpec {
+struct SequenceRequest {
     Motion motion = Motion::Static;
     int frames = 60;
     cv::Size size{640, 480};
@@ -34,7 +34,7 @@ struct FramePlan {
     std::optional<cv::Rect> occluder; // frame pixels
 };
 
-std::vector<FramePlan> planSequence(const SequenceSpec& spec, cv::Size marker);
+std::vector<FramePlan> planSequence(const SequenceRequest& request, cv::Size marker);
 
 // The marker's corners in the frame (top-left, top-right, bottom-right, bottom-left).
 std::vector<cv::Point2f> frameCorners(const FramePlan& plan, cv::Size marker);

@@ -69,23 +69,23 @@ std::string truthLine(int frame, const FramePlan& plan, cv::Size marker, cv::Siz
 }
 
 platform::Result<void> writeSequence(const std::filesystem::path& folder, const cv::Mat& marker,
-                                     const SequenceSpec& spec)
+                                     const SequenceRequest& request)
 {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec)
         return platform::Error{"cannot create the folder " + folder.string() + ": " + ec.message()};
-    const cv::Mat back = backdrop(spec.size, spec.seed + 1000);
-    cv::RNG rng(spec.seed);
+    const cv::Mat back = backdrop(request.size, request.seed + 1000);
+    cv::RNG rng(request.seed);
     std::string truth;
-    const auto plans = planSequence(spec, marker.size());
+    const auto plans = planSequence(request, marker.size());
     for (std::size_t i = 0; i < plans.size(); ++i) {
         const cv::Mat frame = renderFrame(marker, back, plans[i], rng);
         char name[32];
         std::snprintf(name, sizeof name, "%04zu.png", i);
         if (auto written = writePicture(folder / name, frame); !written)
             return written;
-        truth += truthLine(int(i), plans[i], marker.size(), spec.size) + "\n";
+        truth += truthLine(int(i), plans[i], marker.size(), request.size) + "\n";
     }
     return writeWhole(folder / "truth.jsonl", truth);
 }

@@ -14,7 +14,7 @@
 namespace sequences {
 
 platform::Result<void> writeSequence(const std::filesystem::path& folder, const cv::Mat& marker,
-                                     const SequenceSpec& spec);
+                                     const SequenceRequest& request);
 
 // Encodes `picture` by the file's extension and writes it whole.
 platform::Result<void> writePicture(const std::filesystem::path& path, const cv::Mat& picture);

@@ -9,13 +9,13 @@
 
 namespace platform::opencv {
 
-struct CameraSpec {
+struct CameraAddress {
     enum class Kind { Device, Path };
     Kind kind = Kind::Path;
     int deviceIndex = -1;        // for a device given by number
     std::filesystem::path path;  // the device path, video file or folder
 };
 
-Result<CameraSpec> parseCameraSpec(std::string_view text);
+Result<CameraAddress> parseCameraAddress(std::string_view text);
 
 } // namespace platform::opencv
