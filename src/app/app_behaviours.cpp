@@ -4,6 +4,7 @@
 #include "app/app_behaviours.h"
 
 #include "admin/admin.h"
+#include "admin/admin_behaviours.h"
 #include "app/app_context.h"
 #include "app/bt_download.h"
 #include "app/creditos.h"
@@ -70,6 +71,7 @@ void bindManager(Manager& m, Binder& b)
     b.component("bt_voltar", m.bt_voltar);
     b.component("label_bt_voltar", m.label_bt_voltar);
     b.node("spinnerWindowInfo", m.spinnerWindowInfo);
+    b.component("aviso_catalogo", m.aviso_catalogo, Binding::Optional);
     b.component("msn_confirm_text", m.msn_confirm_text);
     b.component("bt_v", m.bt_v);
     b.component("label_bt_v", m.label_bt_v);
@@ -269,9 +271,9 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
                                     }));
 
     registerGameBehaviours(registry, context.platform, context.screens);
+    registerAdminBehaviours(registry, context.platform, context.screens);
     // Subsystems whose controllers are entry points so far; their fields are bound as they grow.
     registry.add<MapaOnline>("MapaOnline");
-    registry.add<Admin>("Admin");
     registry.add<ARBook>("ARBook");
     registry.add<ARBook33>("ARBook33");
     registry.add<ARMarcadorAumentado>("ARMarcadorAumentado");
