@@ -56,8 +56,9 @@ TEST(MarkerModel, RefusesWhatIsNoUsablePicture)
         const auto model = makeMarkerModel(bytes);
         const bool expected = std::string(format) == ".png" || std::string(format) == ".jpg";
         EXPECT_EQ(model.ok(), expected) << format;
-        if (!model.ok())
+        if (!model.ok()) {
             EXPECT_NE(model.message().find("PNG or JPEG"), std::string::npos) << model.message();
+        }
     }
     const auto tiny = makeMarkerModel(cv::Mat(8, 8, CV_8UC3, cv::Scalar(1, 2, 3)));
     ASSERT_FALSE(tiny.ok());
