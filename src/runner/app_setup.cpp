@@ -3,6 +3,7 @@
 #include "app/manager.h"
 #include "server/certificados_tls.h"
 #include "platform/tilemap/tile_map_setup.h"
+#include "platform/opencv/make_engine.h"
 
 #include <map>
 #include <string>
@@ -97,6 +98,14 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
         media->pump();
         location->pump();
     });
+    if (options.arEngine) {
+        auto ar = platform::opencv::makeOpenCvArEngine(app->log, {options.camera, options.cameraIntrinsics, options.cameraFov});
+        if (!ar)
+            return platform::Error{ar.message()};
+        app->ar = std::move(*ar);
+        app->platform.ar = app->ar.get();
+        app->engine.onFrameStart([ar = app->ar.get()] { ar->update(); });
+    }
 
     if (auto loaded = app->core.loadMainScreen(std::move(overrides)); !loaded)
         return platform::Error{"cannot load the main screen: " + loaded.message()};
