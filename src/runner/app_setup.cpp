@@ -3,6 +3,7 @@
 #include "app/manager.h"
 #include "server/certificados_tls.h"
 #include "platform/tilemap/tile_map_setup.h"
+#include "platform/opencv/make_engine.h"
 
 #include <map>
 #include <string>
@@ -66,21 +67,20 @@ App::App(const Options& givenOptions, ClockKind clockKind)
       location(log, {options.nmea, options.display == DisplayMode::Window}),
       permissions(options.denyPermissions ? platform::desktop::DesktopPermissions::Answer::Deny
                                           : platform::desktop::DesktopPermissions::Answer::Grant),
-      platform{log, clock, storage, images, device, &http, &zip, &x509},
+      // The sensor link: the serial device given with --sensor-device, else Qt Bluetooth in a window.
+      serialSensor(options.sensorDevice ? std::make_unique<platform::serial::SerialBluetooth>(
+                                              log, *options.sensorDevice, options.sensorName.value_or(""))
+                                        : nullptr),
+      qtBluetooth(!options.sensorDevice && options.display == DisplayMode::Window
+                      ? std::make_unique<platform::qtbluetooth::QtBluetooth>(log)
+                      : nullptr),
+      // Complete before the core is made: the behaviours it registers keep the players they are given.
+      platform{.log = log, .clock = clock, .storage = storage, .images = images, .device = device, .http = &http,
+               .zip = &zip, .x509 = &x509, .location = &location, .permissions = &permissions,
+               .bluetooth = serialSensor ? static_cast<platform::BluetoothSerial*>(serialSensor.get()) : qtBluetooth.get(),
+               .audio = &media, .movies = &media},
       core(platform)
 {
-    platform.audio = &media;
-    platform.movies = &media;
-    platform.location = &location;
-    platform.permissions = &permissions;
-    if (options.sensorDevice) {
-        serialSensor = std::make_unique<platform::serial::SerialBluetooth>(log, *options.sensorDevice,
-                                                                            options.sensorName.value_or(""));
-        platform.bluetooth = serialSensor.get();
-    } else if (options.display == DisplayMode::Window) {
-        qtBluetooth = std::make_unique<platform::qtbluetooth::QtBluetooth>(log);
-        platform.bluetooth = qtBluetooth.get();
-    }
 }
 
 platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind clockKind)
@@ -115,6 +115,14 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
         if (qt)
             qt->pump();
     });
+    if (options.arEngine) {
+        auto ar = platform::opencv::makeOpenCvArEngine(app->log, {options.camera, options.cameraIntrinsics, options.cameraFov});
+        if (!ar)
+            return platform::Error{ar.message()};
+        app->ar = std::move(*ar);
+        app->platform.ar = app->ar.get();
+        app->engine.onFrameStart([ar = app->ar.get()] { ar->update(); });
+    }
 
     if (auto loaded = app->core.loadMainScreen(std::move(overrides)); !loaded)
         return platform::Error{"cannot load the main screen: " + loaded.message()};

@@ -7,6 +7,7 @@
 #include "runner/stepped_clock.h"
 
 #include "app/app_core.h"
+#include "platform/ar_engine.h"
 #include "platform/curl/curl_http.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_permissions.h"
@@ -55,6 +56,7 @@ struct App {
     // (a headless run without a device has no sensor link).
     std::unique_ptr<platform::serial::SerialBluetooth> serialSensor;
     std::unique_ptr<platform::qtbluetooth::QtBluetooth> qtBluetooth;
+    std::unique_ptr<platform::ArEngine> ar; // with --ar-engine; outlives the behaviours holding its targets
     platform::Platform platform;
     std::unique_ptr<platform::FontMetrics> fonts; // the window's typeface, for laying texts out; outlives core
     AppCore core;
