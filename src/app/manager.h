@@ -3,7 +3,8 @@
 // state (server addresses, game lists, the game being played, the player record, the language),
 // the launch sequence, navigation between panels by text key, the overlay windows and the
 // language switch. Its work is split over manager_launch, manager_navigation, manager_dialogs,
-// manager_language and manager_servidor. The game panel sees it through JogoShell.
+// manager_language and manager_servidor. The game panel sees it through JogoShell, the map panel
+// through MapaShell.
 
 #include "app/app_context.h"
 #include "content/jogodata.h"
@@ -14,6 +15,7 @@
 #include "content/save_system.h"
 #include "engine/behaviour.h"
 #include "game/jogo_shell.h"
+#include "map/mapa_shell.h"
 
 #include <filesystem>
 #include <functional>
@@ -44,7 +46,7 @@ class Modo_livre;
 class Pontuacoes;
 class Admin;
 
-class Manager : public engine::Behaviour, public JogoShell {
+class Manager : public engine::Behaviour, public JogoShell, public MapaShell {
     // Declared first: `player` below is bound to m_saves.
     AppContext& m_context;
     SaveSystem m_saves;
@@ -86,7 +88,7 @@ public:
     void confirmaContinuarJogo(bool sim);
     void confirmaDownload33ARBooks(bool sim);
     void antesDeARoAviso(const std::string& vemdeonde) override;
-    void destroyArbooksMarkerContentContainer();
+    void destroyArbooksMarkerContentContainer() override;
 
     // --- language (manager_language.cpp) ---
     void changeLg(Linguas novalg);
@@ -125,7 +127,8 @@ public:
     std::optional<JogoprontoLista>& Lista_jogosPrivados() override { return lista_jogosPrivados; }
     Jogodata& Jogoatual() override { return jogoatual; }
     Linguas Lg() const override { return lg; }
-    bool IsArbookfromjogo() const { return isArbookfromjogo; }
+    bool IsArbookfromjogo() const override { return isArbookfromjogo; }
+    void setArbookfromjogo(bool fromjogo) override { isArbookfromjogo = fromjogo; }
     bool Adminmode() const { return adminmode; }
     AppContext& context() { return m_context; }
     SaveSystem& saves() override { return m_saves; }

@@ -31,6 +31,7 @@ class Text;
 namespace vilmora {
 
 class JogoShell;
+class MapaOnline;
 
 class Jogo : public engine::Behaviour, public JogoElementos {
 public:
@@ -155,6 +156,7 @@ public:
     engine::Node* panel_valoressensor = nullptr;
     engine::Node* panel_informacao = nullptr;
     engine::Node* mapaOnline = nullptr; // the screen object "MapaOnline"
+    MapaOnline* mapaOnlinescript = nullptr; // its controller, found when the map is opened
 
     // The rows made by the last init(); a row destroyed by someone else reads as empty.
     std::vector<engine::Handle<engine::Node>> lista_itemModelo;

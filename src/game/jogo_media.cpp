@@ -4,6 +4,7 @@
 #include "game/jogo.h"
 
 #include "game/jogo_shell.h"
+#include "map/mapa_online.h"
 #include "engine/ui.h"
 #include "content/storage_paths.h"
 #include "engine/engine.h"
@@ -180,11 +181,19 @@ void Jogo::btRAFooterClicked()
 
 void Jogo::goto_mapa()
 {
-    // FIXME: the map panel of a game comes with the map; until then the button does nothing.
     if (panel_mapa && panel_mapa->activeSelf()) {
         close_mapa();
         return;
     }
+    if (panel_valoressensor && panel_valoressensor->activeSelf()) {
+        ui::hide(panel_valoressensor);
+        ui::hide(panel_informacao);
+    }
+    ui::show(panel_mapa);
+    ui::show(mapaOnline);
+    mapaOnlinescript = mapaOnline->component<MapaOnline>();
+    if (mapaOnlinescript)
+        mapaOnlinescript->mudaModo("emjogo");
 }
 
 void Jogo::close_mapa()
