@@ -5,7 +5,9 @@
 #include "engine/ui.h"
 #include "map/mapa_shell.h"
 #include "map/mapa_textos.h"
+#include "platform/image.h"
 #include "platform/log.h"
+#include "platform/storage.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -29,6 +31,23 @@ int larguraDoEcra(const engine::Node& node)
         if (const auto* canvas = n->component<engine::Canvas>())
             return static_cast<int>(canvas->referenceSize.x);
     return static_cast<int>(engine::Canvas::kReferenceSize.x);
+}
+
+// A picture of the asset folder by its resource path ("Images/player"), or null when it cannot be read.
+std::shared_ptr<const platform::DecodedImage> imagemDosRecursos(platform::Platform& p, const std::string& recurso)
+{
+    const auto ficheiro = p.storage.assetsDir() / "images" / (recurso + ".png");
+    auto bytes = p.storage.readBytes(ficheiro);
+    if (!bytes) {
+        p.log.warning("[MapaOnline] " + bytes.message());
+        return nullptr;
+    }
+    auto imagem = p.images.decode(*bytes);
+    if (!imagem) {
+        p.log.warning("[MapaOnline] " + ficheiro.string() + ": " + imagem.message());
+        return nullptr;
+    }
+    return std::make_shared<const platform::DecodedImage>(std::move(*imagem));
 }
 
 } // namespace
@@ -56,7 +75,9 @@ void MapaOnline::ligar()
     m_ligado = true;
     const int largura = larguraDoEcra(*node());
     m_map->setTooltipStyleHook([largura](platform::TooltipStyle& style) { style.fontSize = largura / 50; });
-    marker_eu = &m_map->createMarker(mapa_textos::kPlayer, {0.0, 0.0}, nullptr, mapa_textos::kPlayer);
+    marker_eu = &m_map->createMarker(mapa_textos::kPlayer, {0.0, 0.0}, imagemDosRecursos(m_platform, kImagemEu),
+                                     mapa_textos::kPlayer);
+    marker_eu->setScale(kEscalaEu);
     if (!m_platform.location) {
         m_platform.log.info("[MapaOnline] no location service component: the map places no pins");
         modo = "livre";

@@ -32,6 +32,9 @@ public:
     // Points of interest closer than this to the map's centre are pinned in free exploration.
     static constexpr double kRaioLivreKm = 0.5;
     static constexpr float kEscalaPino = 3.0f;
+    // The device's own marker: its picture (a resource of the asset folder) and scale.
+    static constexpr const char* kImagemEu = "Images/player";
+    static constexpr float kEscalaEu = 2.0f;
 
     explicit MapaOnline(platform::Platform& platform);
     ~MapaOnline() override;
