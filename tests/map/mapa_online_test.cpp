@@ -1,4 +1,5 @@
 #include "game/jogo.h"
+#include "map/mapa.h"
 #include "map/mapa_online.h"
 
 #include "engine/text.h"
@@ -159,6 +160,31 @@ TEST_F(MapaOnlineTest, AMissingOrBrokenMarkerFileSkipsThatGameOnly)
     modoLivre();
     EXPECT_EQ(h.pinos(), std::vector<std::string>{"pin_2"});
     EXPECT_TRUE(h.log.containsPart("[MapaOnline] " + vilmora::paths::marcadoresFile(pasta).string() + ": "));
+}
+
+} // namespace
+} // namespace maptest
+
+namespace maptest {
+namespace {
+
+TEST(Mapa, ItsPlayerMarkerFollowsTheLocationAndNothingElse)
+{
+    MapaHarness h;
+    h.launchWithMap();
+    // A map of its own: the free-exploration map removes every marker but its own on each fix.
+    engine::Node* n = h.engine.scene().createNode("Mapa");
+    n->rect().stretchToParent();
+    platform::Platform proprio = h.platform;
+    auto* mapaProprio = &platform::tilemap::attachTileMap(*n, {}, {nullptr, h.storage, h.images, h.log});
+    proprio.map = mapaProprio;
+    auto& mapa = n->addComponent<vilmora::Mapa>(proprio);
+    h.tick();
+    ASSERT_TRUE(mapa.playerMarker);
+    EXPECT_EQ(mapa.playerMarker->label(), "Player");
+    h.moveTo(norteDe(kCentro, 0.2));
+    EXPECT_DOUBLE_EQ(mapa.playerMarker->position().lat, norteDe(kCentro, 0.2).lat);
+    EXPECT_EQ(mapaProprio->markerCount(), 1u) << "no pins";
 }
 
 } // namespace
