@@ -4,6 +4,7 @@
 #include "app/app_behaviours.h"
 
 #include "admin/admin.h"
+#include "admin/admin_behaviours.h"
 #include "app/app_context.h"
 #include "app/bt_download.h"
 #include "app/creditos.h"
@@ -71,6 +72,7 @@ void bindManager(Manager& m, Binder& b)
     b.component("bt_voltar", m.bt_voltar);
     b.component("label_bt_voltar", m.label_bt_voltar);
     b.node("spinnerWindowInfo", m.spinnerWindowInfo);
+    b.component("aviso_catalogo", m.aviso_catalogo, Binding::Optional);
     b.component("msn_confirm_text", m.msn_confirm_text);
     b.component("bt_v", m.bt_v);
     b.component("label_bt_v", m.label_bt_v);
@@ -231,17 +233,26 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
     registry.add<Manager>("Manager", std::function<std::unique_ptr<Manager>()>(
                                          [ctx] { return std::make_unique<Manager>(*ctx); }),
                           std::function<void(Manager&, Binder&)>(bindManager));
-    registry.add<Menu_principal>("Menu_principal", std::function<void(Menu_principal&, Binder&)>(bindMenu));
-    registry.add<Como_jogar>("Como_jogar", std::function<void(Como_jogar&, Binder&)>(bindComoJogar));
+    registry.add<Menu_principal>("Menu_principal", std::function<std::unique_ptr<Menu_principal>()>([ctx] {
+                                     return std::make_unique<Menu_principal>(ctx->textos);
+                                 }),
+                                 std::function<void(Menu_principal&, Binder&)>(bindMenu));
+    registry.add<Como_jogar>("Como_jogar", std::function<std::unique_ptr<Como_jogar>()>([ctx] {
+                                 return std::make_unique<Como_jogar>(ctx->textos);
+                             }),
+                             std::function<void(Como_jogar&, Binder&)>(bindComoJogar));
     registry.add<Creditos>("Creditos", std::function<std::unique_ptr<Creditos>()>([ctx] {
-                               return std::make_unique<Creditos>(ctx->platform.device);
+                               return std::make_unique<Creditos>(ctx->platform.device, ctx->textos);
                            }),
                            std::function<void(Creditos&, Binder&)>(bindCreditos));
-    registry.add<Modo_livre>("Modo_livre", std::function<void(Modo_livre&, Binder&)>(bindModoLivre));
+    registry.add<Modo_livre>("Modo_livre", std::function<std::unique_ptr<Modo_livre>()>([ctx] {
+                                 return std::make_unique<Modo_livre>(ctx->textos);
+                             }),
+                             std::function<void(Modo_livre&, Binder&)>(bindModoLivre));
     // The scores panel reads the player record through its own save system over the same storage.
     auto saves = std::make_shared<SaveSystem>(context.platform.storage, context.platform.log);
-    registry.add<Pontuacoes>("Pontuacoes", std::function<std::unique_ptr<Pontuacoes>()>([saves] {
-                                 return std::make_unique<Pontuacoes>(*saves);
+    registry.add<Pontuacoes>("Pontuacoes", std::function<std::unique_ptr<Pontuacoes>()>([saves, ctx] {
+                                 return std::make_unique<Pontuacoes>(*saves, ctx->textos);
                              }),
                              std::function<void(Pontuacoes&, Binder&)>(bindPontuacoes));
     registry.add<Ponto_interesse>("Ponto_interesse",
@@ -262,8 +273,8 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
 
     registerGameBehaviours(registry, context.platform, context.screens);
     registerMapBehaviours(registry, context.platform);
+    registerAdminBehaviours(registry, context.platform, context.screens);
     // Subsystems whose controllers are entry points so far; their fields are bound as they grow.
-    registry.add<Admin>("Admin");
     registry.add<ARBook>("ARBook");
     registry.add<ARBook33>("ARBook33");
     registry.add<ARMarcadorAumentado>("ARMarcadorAumentado");

@@ -1,6 +1,6 @@
 #pragma once
 // AppContext: what every controller of the app is built with — the platform bundle, the engine that
-// runs the frames and the loader that reads screens and row templates.
+// runs the frames, the loader that reads screens and row templates, and the app's text tables.
 
 namespace platform {
 struct Platform;
@@ -13,10 +13,13 @@ class ScreenLoader;
 
 namespace vilmora {
 
+class Textos;
+
 struct AppContext {
     platform::Platform& platform;
     engine::Engine& engine;
     engine::ScreenLoader& screens;
+    const Textos& textos;
 };
 
 } // namespace vilmora

@@ -12,7 +12,7 @@ AppCore::AppCore(platform::Platform& givenPlatform)
       engine(platform.clock, platform.log),
       resources(platform.storage, platform.images),
       screens(engine, resources, registry),
-      context{platform, engine, screens}
+      context{platform, engine, screens, textos}
 {
     if (platform::Http* http = platform.http)
         engine.onFrameStart([http] { http->pump(); });
@@ -21,6 +21,14 @@ AppCore::AppCore(platform::Platform& givenPlatform)
 
 platform::Result<void> AppCore::loadMainScreen(std::map<std::string, std::string> overrides)
 {
+    const std::string ficheiro = "texts/textos.json";
+    auto documento = resources.json(ficheiro);
+    if (!documento)
+        return documento.error();
+    auto lidos = Textos::fromJson(*documento, ficheiro);
+    if (!lidos)
+        return lidos.error();
+    textos = std::move(lidos).value();
     screens.setOverrides(std::move(overrides));
     if (auto loaded = screens.loadScreen("screens/main.json"); !loaded)
         return loaded.error();

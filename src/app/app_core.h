@@ -5,6 +5,7 @@
 // their own adapters, then load the main screen.
 
 #include "app/app_context.h"
+#include "app/textos.h"
 #include "engine/behaviour_registry.h"
 #include "engine/engine.h"
 #include "engine/resources.h"
@@ -26,8 +27,8 @@ public:
     AppCore(const AppCore&) = delete;
     AppCore& operator=(const AppCore&) = delete;
 
-    // Loads screens/main.json, with `overrides` replacing values of its configuration; the error
-    // names the screen file, the node and the field that failed.
+    // Reads the text tables (texts/textos.json), then loads screens/main.json with `overrides`
+    // replacing values of its configuration; the error names the file, the node and the field.
     platform::Result<void> loadMainScreen(std::map<std::string, std::string> overrides = {});
     // The shell's controller once the main screen is loaded, else null.
     Manager* manager();
@@ -37,6 +38,7 @@ public:
     engine::Resources resources;
     engine::BehaviourRegistry registry;
     engine::ScreenLoader screens;
+    Textos textos;
     AppContext context;
 };
 

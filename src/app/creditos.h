@@ -12,10 +12,11 @@ namespace vilmora {
 
 class Manager;
 class Menu_principal;
+class Textos;
 
 class Creditos : public DuasPaginas {
 public:
-    explicit Creditos(platform::Device& device) : m_device(device) {}
+    Creditos(platform::Device& device, const Textos& textos) : m_device(device), m_textos(textos) {}
 
     void awake() override;
 
@@ -46,6 +47,7 @@ protected:
 
 private:
     platform::Device& m_device;
+    const Textos& m_textos;
 };
 
 } // namespace vilmora

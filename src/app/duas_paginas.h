@@ -16,6 +16,8 @@ class Text;
 
 namespace vilmora {
 
+class Textos;
+
 class DuasPaginas : public engine::Behaviour {
 public:
     void awake() override;
@@ -48,6 +50,8 @@ protected:
 // How to play: game mode on page 1, free exploration on page 2.
 class Como_jogar : public DuasPaginas {
 public:
+    explicit Como_jogar(const Textos& textos) : m_textos(textos) {}
+
     void changeLg(Linguas novalg);
 
     engine::Node* como_jogar_panel = nullptr;
@@ -60,6 +64,9 @@ public:
 
 protected:
     engine::Node* ownPanel() const override { return como_jogar_panel; }
+
+private:
+    const Textos& m_textos;
 };
 
 } // namespace vilmora

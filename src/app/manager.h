@@ -3,9 +3,10 @@
 // state (server addresses, game lists, the game being played, the player record, the language),
 // the launch sequence, navigation between panels by text key, the overlay windows and the
 // language switch. Its work is split over manager_launch, manager_navigation, manager_dialogs,
-// manager_language and manager_servidor. The game panel sees it through JogoShell, the map panel
-// through MapaShell.
+// manager_language and manager_servidor. The game panel sees it through JogoShell, the console
+// through AdminShell, the map panel through MapaShell.
 
+#include "admin/admin_shell.h"
 #include "app/app_context.h"
 #include "content/jogodata.h"
 #include "content/jogopronto.h"
@@ -46,7 +47,7 @@ class Modo_livre;
 class Pontuacoes;
 class Admin;
 
-class Manager : public engine::Behaviour, public JogoShell, public MapaShell {
+class Manager : public engine::Behaviour, public JogoShell, public AdminShell, public MapaShell {
     // Declared first: `player` below is bound to m_saves.
     AppContext& m_context;
     SaveSystem m_saves;
@@ -184,6 +185,7 @@ public:
     engine::Button* bt_voltar = nullptr;
     engine::Text* label_bt_voltar = nullptr;
     engine::Node* spinnerWindowInfo = nullptr;
+    engine::Text* aviso_catalogo = nullptr; // optional: the game list's notice of a catalogue not reached
     bool flagWindoInfo = true;
     engine::Text* msn_confirm_text = nullptr;
     engine::Button* bt_v = nullptr;

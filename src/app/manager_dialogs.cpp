@@ -1,9 +1,10 @@
 // Manager: the overlay windows (loading, error, yes/no, AR safety warning) and the fixed
 // confirmations built on the yes/no window.
 
-#include "app/lg_text.h"
 #include "app/manager.h"
 
+#include "app/janela_mensagem.h"
+#include "app/textos.h"
 #include "app/ui.h"
 #include "engine/scene.h"
 #include "engine/text.h"
@@ -15,8 +16,16 @@
 namespace vilmora {
 
 namespace {
-constexpr LgText kSim{"Sim", "Yes"};
-constexpr LgText kNao{"Não", "No"};
+// The answers of the fixed confirmations, in both languages, from the shared texts.
+struct SimNao {
+    std::string simpt, simen, naopt, naoen;
+};
+SimNao simNao(const Textos& textos)
+{
+    const LgText sim = textos.get("comum", "sim");
+    const LgText nao = textos.get("comum", "nao");
+    return {std::string(sim.pt), std::string(sim.en), std::string(nao.pt), std::string(nao.en)};
+}
 } // namespace
 
 void Manager::loadingPanel(bool onoff)
@@ -26,6 +35,8 @@ void Manager::loadingPanel(bool onoff)
         ui::setText(msn_text, LgText{"A carregar...", "Loading..."}.pick(lg));
         ui::setText(label_bt_voltar, LgText{"Voltar", "Back"}.pick(lg));
         ui::hide(bt_voltar);
+        ui::show(spinnerWindowInfo);
+        ajustarMensagem(msn_text);
     } else {
         ui::hide(window_panel);
         ui::show(bt_voltar);
@@ -36,6 +47,9 @@ void Manager::mostraErro(const std::string& erro)
 {
     ui::show(window_panel);
     ui::setText(msn_text, erro);
+    ajustarMensagem(msn_text);
+    // An error is an answer, not a wait: the loading spinner goes.
+    ui::hide(spinnerWindowInfo);
     ui::show(bt_voltar);
     ui::setAction(bt_voltar, this, [this] { iniPanel(); });
 }
@@ -73,8 +87,8 @@ void Manager::clearJogoIncompleto()
 
 void Manager::confirmaSairJogo()
 {
-    windowconfirm("Deseja sair do jogo?", "Quit game?", std::string(kSim.pt), std::string(kSim.en),
-                  std::string(kNao.pt), std::string(kNao.en), [this] { confirma(true); },
+    const SimNao r = simNao(m_context.textos);
+    windowconfirm("Deseja sair do jogo?", "Quit game?", r.simpt, r.simen, r.naopt, r.naoen, [this] { confirma(true); },
                   [this] { confirma(false); });
 }
 
@@ -89,9 +103,9 @@ void Manager::confirma(bool sim)
 
 void Manager::confirmaSairApp()
 {
-    windowconfirm("Deseja sair da app?", "Quit app?", std::string(kSim.pt), std::string(kSim.en),
-                  std::string(kNao.pt), std::string(kNao.en), [this] { confirmaSairApp(true); },
-                  [this] { confirmaSairApp(false); });
+    const SimNao r = simNao(m_context.textos);
+    windowconfirm("Deseja sair da app?", "Quit app?", r.simpt, r.simen, r.naopt, r.naoen,
+                  [this] { confirmaSairApp(true); }, [this] { confirmaSairApp(false); });
 }
 
 void Manager::confirmaSairApp(bool sim)
@@ -107,10 +121,10 @@ void Manager::confirmaSairApp(bool sim)
 
 void Manager::confirmaSairAppParaPPriv()
 {
+    const SimNao r = simNao(m_context.textos);
     windowconfirm(
         "Vai aceder a uma página web fora da app. Deseja continuar?",
-        "You will access a web page outside the app. Do you want to continue?", std::string(kSim.pt),
-        std::string(kSim.en), std::string(kNao.pt), std::string(kNao.en),
+        "You will access a web page outside the app. Do you want to continue?", r.simpt, r.simen, r.naopt, r.naoen,
         [this] {
             // The window stays open.
             if (auto opened = m_context.platform.device.openUrl(web_host + "/privacidade.php"); !opened)

@@ -1,7 +1,6 @@
 // Manager: the switch of the interface language across every panel controller, the two warnings,
 // and the stored language of the player record.
 
-#include "app/lg_text.h"
 #include "app/manager.h"
 
 #include "app/creditos.h"
@@ -9,6 +8,7 @@
 #include "app/menu_principal.h"
 #include "app/modo_livre.h"
 #include "app/pontuacoes.h"
+#include "app/textos.h"
 #include "app/ui.h"
 #include "game/jogo.h"
 #include "platform/log.h"
@@ -16,14 +16,6 @@
 
 namespace vilmora {
 
-namespace {
-constexpr LgText kAviso{
-    "Prestem atenção à vossa volta. Não entrem em áreas perigosas enquanto jogam o Vilmora.",
-    "Pay attention to your surroundings. Don't enter dangerous areas while playing Vilmora."};
-constexpr LgText kAvisoARcena{
-    "Para as crianças, antes de usarem o modo RA certifiquem-se que há um adulto de confiança a supervisionar-vos.",
-    "For children, before using the AR mode, make sure there is a trusted adult supervising you."};
-} // namespace
 
 void Manager::changeLg(Linguas novalg)
 {
@@ -36,8 +28,7 @@ void Manager::changeLg(Linguas novalg)
     menugeral->changeLg(lg);
     pontuacoes->changeLg(lg);
 
-    ui::setText(aviso_text, kAviso.pick(lg));
-    ui::setText(avisoARcena_text, kAvisoARcena.pick(lg));
+    m_context.textos.apply("manager", {{"aviso_text", aviso_text}, {"avisoARcena_text", avisoARcena_text}}, lg);
 
     // A failure is logged by the save system; the working copy follows the change either way.
     const auto stored = m_saves.UpdatePlayer([this](Player& fresh) { fresh.lg = lg; });

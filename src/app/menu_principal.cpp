@@ -1,6 +1,6 @@
 #include "app/menu_principal.h"
 
-#include "app/lg_text.h"
+#include "app/textos.h"
 #include "app/manager.h"
 #include "app/ui.h"
 
@@ -46,17 +46,15 @@ void Menu_principal::ButtonClicked(const std::string& arg)
 
 void Menu_principal::changeLg(Linguas novalg)
 {
-    const std::pair<engine::Text*, LgText> labels[] = {
-        {label_bt_novojogo, {"Novo jogo", "New game"}},
-        {label_bt_modolivre, {"Modo livre", "Explore freely"}},
-        {label_bt_pontuacoes, {"Pontuações", "Score"}},
-        {label_bt_comojogar, {"Como jogar", "How to play"}},
-        {label_bt_creditos, {"Créditos", "Credits"}},
-        {label_bt_sair, {"Sair", "Exit"}},
-        {label_bt_politicaprivacidade, {"Política de privacidade", "Privacy policy"}},
-    };
-    for (const auto& [label, texto] : labels)
-        ui::setText(label, texto.pick(novalg));
+    m_textos.apply("menu_principal",
+                   {{"label_bt_novojogo", label_bt_novojogo},
+                    {"label_bt_modolivre", label_bt_modolivre},
+                    {"label_bt_pontuacoes", label_bt_pontuacoes},
+                    {"label_bt_comojogar", label_bt_comojogar},
+                    {"label_bt_creditos", label_bt_creditos},
+                    {"label_bt_sair", label_bt_sair},
+                    {"label_bt_politicaprivacidade", label_bt_politicaprivacidade}},
+                   novalg);
 }
 
 } // namespace vilmora

@@ -14,10 +14,14 @@ class Text;
 
 namespace vilmora {
 
+class Textos;
+
 class Manager;
 
 class Menu_principal : public engine::Behaviour {
 public:
+    explicit Menu_principal(const Textos& textos) : m_textos(textos) {}
+
     void awake() override;
 
     // "pt" / "en" switch the language; the navigation keys go to Manager.changePanel; others are ignored.
@@ -42,6 +46,9 @@ public:
     engine::Text* label_bt_creditos = nullptr;
     engine::Text* label_bt_sair = nullptr;
     engine::Text* label_bt_politicaprivacidade = nullptr;
+
+private:
+    const Textos& m_textos;
 };
 
 } // namespace vilmora

@@ -1,7 +1,7 @@
 #include "app/modo_livre.h"
 
-#include "app/lg_text.h"
 #include "app/manager.h"
+#include "app/textos.h"
 #include "app/ui.h"
 
 namespace vilmora {
@@ -28,18 +28,7 @@ void Modo_livre::clickAR()
 
 void Modo_livre::changeLg(Linguas novalg)
 {
-    const std::pair<engine::Text*, LgText> textos[] = {
-        {titulo, {"Modo livre", "Explore freely"}},
-        {subtitulo, {"Pontos de interesse nas proximidades", "Nearby points of interest"}},
-        {info_ar,
-         {"Visitem os pontos de interesse e encontrem recursos multimédia vários, como Realidade Aumentada (RA). Os "
-          "marcadores de RA podem ser: placas, azulejos, painéis informativos, monumentos…\nCliquem em RA e apontem "
-          "para o marcador.",
-          "Visit the points of interest and find several multimedia resources, such as Augmented Reality (AR). The AR "
-          "markers may be: signs, tiles, information panels, monuments…\nClick on AR and point to the marker."}},
-    };
-    for (const auto& [text, valor] : textos)
-        ui::setText(text, valor.pick(novalg));
+    m_textos.apply("modolivre", {{"titulo", titulo}, {"subtitulo", subtitulo}, {"info_ar", info_ar}}, novalg);
 }
 
 } // namespace vilmora

@@ -12,10 +12,14 @@ class Text;
 
 namespace vilmora {
 
+class Textos;
+
 class Manager;
 
 class Modo_livre : public engine::Behaviour {
 public:
+    explicit Modo_livre(const Textos& textos) : m_textos(textos) {}
+
     void awake() override;
 
     void voltarClicked();
@@ -33,6 +37,9 @@ public:
     engine::Text* aviso = nullptr;
     engine::Text* info_ar = nullptr;
     Manager* manager = nullptr; // the screen object "Manager"
+
+private:
+    const Textos& m_textos;
 };
 
 } // namespace vilmora

@@ -1,6 +1,6 @@
 #include "app/pontuacoes.h"
 
-#include "app/lg_text.h"
+#include "app/textos.h"
 #include "app/ui.h"
 #include "content/player.h"
 #include "content/save_system.h"
@@ -43,15 +43,13 @@ void Pontuacoes::voltarClicked()
 
 void Pontuacoes::changeLg(Linguas novalg)
 {
-    const std::pair<engine::Text*, LgText> textos[] = {
-        {titulo, {"Pontuações", "Score"}},
-        {ui_pontuacao, {"Pontuação", "Score"}},
-        {ui_pontuacao_ra, {"Pontuação com R.A.", "Score with A.R."}},
-        {ui_corretas_incorretas, {"Questões corretas e incorretas", "Right and wrong answers"}},
-        {ui_tempojogo, {"Tempo de jogo", "Time of play"}},
-    };
-    for (const auto& [text, valor] : textos)
-        ui::setText(text, valor.pick(novalg));
+    m_textos.apply("pontuacoes",
+                   {{"titulo", titulo},
+                    {"ui_pontuacao", ui_pontuacao},
+                    {"ui_pontuacao_ra", ui_pontuacao_ra},
+                    {"ui_corretas_incorretas", ui_corretas_incorretas},
+                    {"ui_tempojogo", ui_tempojogo}},
+                   novalg);
     ri->setPicture(novalg == EN ? rawimg_ar_en : rawimg_ar_pt);
 }
 

@@ -16,13 +16,14 @@ class Text;
 namespace vilmora {
 
 class SaveSystem;
+class Textos;
 
 // Minutes as hours ":" two-digit minutes: 125 -> "2:05", 0 -> "0:00".
 std::string formatTempoJogo(int minutos);
 
 class Pontuacoes : public engine::Behaviour {
 public:
-    explicit Pontuacoes(SaveSystem& saves) : m_saves(saves) {}
+    Pontuacoes(SaveSystem& saves, const Textos& textos) : m_saves(saves), m_textos(textos) {}
 
     void awake() override;
 
@@ -49,6 +50,7 @@ public:
 
 private:
     SaveSystem& m_saves;
+    const Textos& m_textos;
 };
 
 } // namespace vilmora

@@ -160,12 +160,12 @@ void Jogo::compassoDeEspera(engine::Node* obj)
 void Jogo::botoes_footer()
 {
     const bool en = lg() != 0;
-    ui::setAction(bt_ar_footer, [this] { btRAFooterClicked(); });
+    ui::setAction(bt_ar_footer, this, [this] { btRAFooterClicked(); });
     if (auto* imagem = bt_ar_footer->node()->component<engine::Image>())
         imagem->setPicture(en ? rawimg_ar_en : rawimg_ar_pt);
     if (manager)
         setTextoAjustado(msg_introjogo_txt, en ? manager->Jogoatual().msg_inicial_en : manager->Jogoatual().msg_inicial_pt);
-    ui::setAction(bt_mapa, [this] { goto_mapa(); });
+    ui::setAction(bt_mapa, this, [this] { goto_mapa(); });
     bt_sensores_footer->onClick.clear();
     bt_sensores_footer->interactable = IsJogoComSensores;
 }

@@ -64,11 +64,11 @@ void Jogo::paginaInicio()
         ui::hide(n);
     if (manager)
         ui::setText(header_txt, lgTexto(lg(), manager->Jogoatual().nome_pt, manager->Jogoatual().nome_en));
-    ui::setAction(bt_sensorSim, [this] {
+    ui::setAction(bt_sensorSim, this, [this] {
         IsJogoComSensores = true;
         changePanel(11);
     });
-    ui::setAction(bt_sensorNao, [this] {
+    ui::setAction(bt_sensorNao, this, [this] {
         IsJogoComSensores = false;
         changePanel(3);
     });
@@ -84,9 +84,9 @@ void Jogo::paginaSensores()
     ui::setAction(bt_bluetooth, [] {});
     for (engine::Image* k : knob)
         k->setPicture(knob_off);
-    ui::setAction(bt_blue_continuar, [this] { changePanel(3); });
+    ui::setAction(bt_blue_continuar, this, [this] { changePanel(3); });
     bt_blue_continuar->interactable = false;
-    ui::setAction(bt_fazdecontaqtemsensor, [this] { changePanel(3); });
+    ui::setAction(bt_fazdecontaqtemsensor, this, [this] { changePanel(3); });
     ui::show(bt_fazdecontaqtemsensor);
 }
 
@@ -113,7 +113,7 @@ void Jogo::paginaIntroducao()
     if (engine::Engine* e = engine(); e && footer_jogo && footer_jogo->hasRect())
         e->tweens().moveX(*footer_jogo, 540.0f, 0.25);
     isPlaying = false;
-    ui::setAction(bt_continuar, [this] { changePanel(4); });
+    ui::setAction(bt_continuar, this, [this] { changePanel(4); });
     compassoDeEspera(go_objvazio_intro);
 }
 
@@ -138,7 +138,7 @@ void Jogo::paginaDirecoes()
         setTextoAjustado(msg_direcoes_txt, lgTexto(lg(), m.direcoes_pt, m.direcoes_en));
     }
     slidepanel(paginas[3], paginas[2]);
-    ui::setAction(bt_continuar2, [this] { changePanel(5); });
+    ui::setAction(bt_continuar2, this, [this] { changePanel(5); });
 }
 
 void Jogo::paginaPergunta()
@@ -176,7 +176,7 @@ void Jogo::paginaFinal()
         carregarSlot(final2, en ? j.media_final_2_en : j.media_final_2, en ? j.media_final_2_en_tipo : j.media_final_2_tipo);
     }
     slidepanel(paginas[9], fromErrado ? paginas[6] : paginas[5]);
-    ui::setAction(bt_continuar_final, [this] { changePanel(8); });
+    ui::setAction(bt_continuar_final, this, [this] { changePanel(8); });
     compassoDeEspera(go_objvazio_msnfinal);
 }
 
@@ -185,7 +185,7 @@ void Jogo::paginaAutores()
     slidepanel(paginas[8], paginas[7]);
     if (manager)
         setTextoAjustado(text_dos_autores, manager->Jogoatual().name);
-    ui::setAction(bt_continuar4, [this] {
+    ui::setAction(bt_continuar4, this, [this] {
         if (manager)
             manager->changePanel("novojg");
     });

@@ -69,7 +69,7 @@ void Jogo::jogo_gopergunta()
         if (auto* imagem = bt_ra_intro->node()->component<engine::Image>())
             imagem->setPicture(en ? rawimg_ar_en : rawimg_ar_pt);
         ui::show(bt_ra_intro);
-        ui::setAction(bt_ra_intro, [this] {
+        ui::setAction(bt_ra_intro, this, [this] {
             if (manager)
                 manager->antesDeARoAviso("modojogo");
         });
@@ -92,7 +92,7 @@ void Jogo::jogo_gopergunta()
             if (i >= 2 && textos[i]->empty())
                 ui::hide(bt_opcao[i]);
             else
-                ui::setAction(bt_opcao[i], [this, i] { btOpcaoClicked(i + 1); });
+                ui::setAction(bt_opcao[i], this, [this, i] { btOpcaoClicked(i + 1); });
         }
     } else {
         ui::show(grupo_perg_resp_multiplas);
@@ -102,7 +102,7 @@ void Jogo::jogo_gopergunta()
             ui::setText(togglebt_text[i], *textos[i]);
         }
         ui::setText(label_bt_submeter, en ? "Submit" : "Submeter");
-        ui::setAction(bt_submeter, [this] { btSubmeterClicked(); });
+        ui::setAction(bt_submeter, this, [this] { btSubmeterClicked(); });
     }
     for (engine::Node* d : decoracoes)
         ui::hide(d);
@@ -182,7 +182,7 @@ void Jogo::paginaResposta(bool certa)
     if (a.pagina == 10)
         fromErrado = !certa;
     engine::Button* continuar = certa ? bt_certo_continuar : bt_errado_continuar;
-    ui::setAction(continuar, [this, seguinte = a.pagina] { changePanel(seguinte); });
+    ui::setAction(continuar, this, [this, seguinte = a.pagina] { changePanel(seguinte); });
 
     contarResposta(certa);
     compassoDeEspera(certa ? go_objvazio_certo : go_objvazio_errado);

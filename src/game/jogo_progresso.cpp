@@ -169,7 +169,7 @@ void Jogo::continuarRecoverGame_Fase2()
 
 void Jogo::continuarRecoverGame_Fase3()
 {
-    ui::setAction(bt_voltar, [this] { clickVoltar(); });
+    ui::setAction(bt_voltar, this, [this] { clickVoltar(); });
     for (engine::Node* n : paginas)
         ui::hide(n);
     for (engine::Node* n : {footer, footer_jogo, panel_info, panel_mapa, panel_valoressensor, panel_informacao})

@@ -84,7 +84,7 @@ void Jogo::paginaResultados()
     ui::setText(correta_incorreta_valor,
                 std::to_string(resultadodata.resp_corretas) + "/" + std::to_string(resultadodata.resp_erradas));
     ui::setText(tempo_valor, textoRelogio(tempodecorrido));
-    ui::setAction(bt_continuar3, [this] { changePanel(9); });
+    ui::setAction(bt_continuar3, this, [this] { changePanel(9); });
     slidepanel(paginas[7], paginas[9]);
 
     Player fresco(manager->saves());

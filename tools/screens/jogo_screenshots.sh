@@ -19,9 +19,9 @@ cleanup() {
 trap cleanup EXIT INT TERM
 mkdir -p "$work/data" "$work/cache" "$work/platform"
 cp -R "$build/assets" "$work/assets"
-"$build/webplatform/vilmora-platform" --port 0 --data-dir "$work/platform" --export-certs "$work/assets" >/dev/null
+"$build/vilmora-platform" --port 0 --data-dir "$work/platform" --export-certs "$work/assets" >/dev/null
 mkfifo "$work/ready"
-"$build/webplatform/vilmora-platform" --port 0 --data-dir "$work/platform" >"$work/ready" 2>"$work/platform.txt" &
+"$build/vilmora-platform" --port 0 --data-dir "$work/platform" >"$work/ready" 2>"$work/platform.txt" &
 server_pid=$!
 exec 3<"$work/ready"
 IFS= read -r line <&3

@@ -217,6 +217,7 @@ jogo = node("jogo_panel", "stretch", [img(BG)], [
         # Game titles can be long: two lines fit.
         node("header_txt", box(170, 40, W - 340, 120), [txt("Jogos", 48, WHITE, "centre", True)])]),
     scroll_page("panel_slide1", "myScrollRect1", [
+        node("aviso_catalogo", hbar(0, 130), [txt("", 40, ACCENT, "left")], active=False),
         heading("label_pronto_jogar", "Prontos a jogar", 56), list_block("content_listaA"),
         heading("label_jogoprivado", "Jogos privados", 56), list_block("content_listaC"),
         heading("label_descarregar", "Jogos para descarregar", 56), list_block("content_listaB")], bottom=FOOT, spacing=24),
@@ -236,8 +237,8 @@ ar_cena = node("ar_cena_panel", "stretch", [img("#000000", raycast=False)], [
     button("bt_voltar", box(30, 40, 120, 120), color="#00000080", picture=None, icon="Images/icon_back"),
     button("buttonPinARCena", box(W - 150, 40, 120, 120), color="#00000080", picture=None, icon="Images/pin", active=False),
     node("goARCenaText", box(60, 1700, W - 120, 120), [txt("Aponte para o marcador", 48, WHITE, "centre")])], active=False, tag="Panel")
-admin = node("admin_panel", "stretch", [img(BG)], [header("titulo", "Administração"),
-    scroll_page("panel_lista", "myScrollRect1", [])], active=False, tag="Panel")
+from admin_paineis import admin_painel, admin_campos, admin_linha
+admin = admin_painel()
 imagefull = node("imageFullScreen_panel", "stretch", [img("#000000")], [
     node("rawimg_fullscrn", "stretch", [img(WHITE, raycast=False, aspect=True)]),
     button("bt_fechar", box(W - 150, 40, 120, 120), color="#00000080", picture=None, icon="Images/icon_back")], active=False, tag="Panel")
@@ -262,7 +263,9 @@ confirm = node("window_confirm", "stretch", [], [backdrop(),
         button("bt_ok", box(60, 510, W - 240, 130), "label_bt_ok", "OK", active=False)])], active=False)
 window = node("window_panel", "stretch", [], [backdrop(),
     card(700, [node("spinnerWindowInfo", box((W - 120) // 2 - 70, 50, 140, 140), [img(TEAL, "Images/spinner", raycast=False, aspect=True)]),
-        node("msn_text", box(60, 220, W - 240, 280), [txt("", 48, DARK, "centre")]),
+        # The message scrolls inside its view when it is longer than the view (Manager fits its height).
+        node("msn_view", box(60, 220, W - 240, 280), [{"type": "ScrollRect", "content": "msn_text", "vertical": True, "horizontal": False}], [
+            node("msn_text", hbar(0, 280), [txt("", 48, DARK, "centre")])]),
         button("bt_voltar", box(60, 530, W - 240, 130), "label_bt_voltar", "Voltar")])], active=False)
 
 canvas = node("Canvas", "stretch", [{"type": "Canvas", "renderMode": "screen", "referenceSize": [W, H]}], [
@@ -279,8 +282,9 @@ manager = node("Manager", None, [{"behaviour": "Manager", "fields": {
         "avisoARcena", "window_panel", "window_confirm"]},
     "aviso_text": X + "aviso_panel/card/aviso_text", "bt_avisovoltar": X + "aviso_panel/card/bt_avisovoltar",
     "goARCenaText": X + "ar_cena_panel/goARCenaText",
-    "msn_text": X + "window_panel/card/msn_text", "bt_voltar": X + "window_panel/card/bt_voltar",
+    "msn_text": X + "window_panel/card/msn_view/msn_text", "bt_voltar": X + "window_panel/card/bt_voltar",
     "label_bt_voltar": X + "window_panel/card/bt_voltar/label_bt_voltar", "spinnerWindowInfo": X + "window_panel/card/spinnerWindowInfo",
+    "aviso_catalogo": X + "jogo_panel/panel_slide1/myScrollRect1/content/aviso_catalogo",
     "msn_confirm_text": X + "window_confirm/card/msn_confirm_text", "bt_v": X + "window_confirm/card/bt_v",
     "label_bt_v": X + "window_confirm/card/bt_v/label_bt_v", "bt_f": X + "window_confirm/card/bt_f",
     "label_bt_f": X + "window_confirm/card/bt_f/label_bt_f", "bt_ok": X + "window_confirm/card/bt_ok",
@@ -311,8 +315,9 @@ screen = {"config": {
     "titulo_pt_comojogar": "Como jogar", "titulo_en_comojogar": "How to play",
     "titulo_pt_creditos": "Créditos", "titulo_en_creditos": "Credits",
     "rawimg_ar_pt": "Images/logo_ar_pt", "rawimg_ar_en": "Images/logo_ar_en", "knob_on": "Images/knob_on", "knob_off": "Images/knob_off",
-    "itemModeloA": "Prefabs/itemModeloA", "itemModeloB": "Prefabs/itemModeloB"},
-  "nodes": [canvas, manager, jogo_controller, ar_cena_controller, node("Admin", None, [{"behaviour": "Admin"}]),
+    "itemModeloA": "Prefabs/itemModeloA", "itemModeloB": "Prefabs/itemModeloB",
+    "itemModeloHistorial": "Prefabs/itemModeloHistorial", "itemModeloSensores": "Prefabs/itemModeloSensores"},
+  "nodes": [canvas, manager, jogo_controller, ar_cena_controller, node("Admin", None, [{"behaviour": "Admin", "fields": admin_campos("Canvas/")}]),
     node("ARControllers", None, None, [node(n, None, [{"behaviour": n}]) for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D", "ARVilmora"]]),
     node("MarkerContentContainer")]}
 
@@ -371,9 +376,11 @@ info = node("linha_info_jogo", box(0, 0, ROW_W, 150), [img(CARD, "Images/card_ro
     node("textTexto", box(150, 74, ROW_W - 180, 62), [txt("", 44, DARK, "left")])])
 os.makedirs(ROOT + "/templates/Prefabs", exist_ok=True)
 os.makedirs(ROOT + "/../tests/fixtures/game/templates/Prefabs", exist_ok=True)
-for name, tree in [("itemModeloA", row("A")), ("itemModeloB", row("B")), ("modeloAlineaInfo", info)]:
+for name, tree in [("itemModeloA", row("A")), ("itemModeloB", row("B")), ("modeloAlineaInfo", info),
+                   ("itemModeloHistorial", admin_linha(ROW_W)),
+                   ("itemModeloSensores", admin_linha(ROW_W))]:
     # The game panel's tests load the game list's rows beside their screen.
-    for folder in [ROOT] + ([ROOT + "/../tests/fixtures/game"] if name.startswith("itemModelo") else []):
+    for folder in [ROOT] + ([ROOT + "/../tests/fixtures/game"] if name in ("itemModeloA", "itemModeloB") else []):
         with open(folder + "/templates/Prefabs/" + name + ".json", "w", encoding="utf-8") as f:
             json.dump(tree, f, ensure_ascii=False, indent=1); f.write("\n")
 print("ok")
