@@ -119,6 +119,9 @@ void MapaOnline::init()
     m_map->removeMarkersIf([eu](const platform::MapMarker& m) { return &m != eu; });
     if (!m_platform.location)
         return;
+    // The map shown needs the device's position, also when no game has started the service yet.
+    if (m_platform.location->status() == platform::LocationStatus::Stopped)
+        m_platform.location->start();
     if (modo == "livre")
         vailivre();
     else

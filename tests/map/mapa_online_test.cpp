@@ -81,7 +81,9 @@ TEST_F(MapaOnlineTest, EachFixMovesTheCentreAndThePlayerAndRebuildsThePinsAround
 {
     h.launchWithMap();
     h.instalaJogo(1, {{1, kCentro, "Aqui", "Here"}, {2, norteDe(kCentro, 1.0), "Mais a norte", "Further north"}});
+    EXPECT_EQ(h.location.starts, 0);
     modoLivre();
+    EXPECT_EQ(h.location.starts, 1) << "showing the map starts the location service";
     EXPECT_EQ(h.pinos(), std::vector<std::string>{"pin_1"});
     engine::Node* player = h.node("MapaOnline/onlinemapa/pins/Player");
     ASSERT_TRUE(player);
