@@ -115,6 +115,8 @@ public:
     void apagarJogoPrivado(int idDB) override;
     std::shared_ptr<platform::HttpRequest> postApi(const std::string& caminho,
                                                    std::vector<platform::FormField> campos) override;
+    std::shared_ptr<platform::HttpRequest> getApi(const std::string& caminho) override;
+    void mudaModoMapa(const std::string& modo) override;
     // Background task: the AR book pack is streamed into <cache>/os33arbooks.zip, then installed.
     void GetOs33arbooks();
     void instalarOs33arbooks(const std::filesystem::path& pacote);

@@ -7,6 +7,7 @@
 #include "runner/stepped_clock.h"
 
 #include "app/app_core.h"
+#include "platform/ar_engine.h"
 #include "platform/curl/curl_http.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/libzip/libzip_zip.h"
@@ -47,6 +48,7 @@ struct App {
     platform::openssl::OpenSslX509 x509;
     platform::qtmultimedia::QtMedia media{log};
     platform::qtpositioning::QtLocation location;
+    std::unique_ptr<platform::ArEngine> ar; // with --ar-engine; outlives the behaviours holding its targets
     platform::Platform platform;
     std::unique_ptr<platform::FontMetrics> fonts; // the window's typeface, for laying texts out; outlives core
     AppCore core;

@@ -218,18 +218,17 @@ jogo = node("jogo_panel", "stretch", [img(BG)], [
         node("header_txt", box(170, 40, W - 340, 120), [txt("Jogos", 48, WHITE, "centre", True)])]),
     scroll_page("panel_slide1", "myScrollRect1", [
         node("aviso_catalogo", hbar(0, 130), [txt("", 40, ACCENT, "left")], active=False),
-        heading("label_pronto_jogar", "Prontos a jogar", 56), list_block("content_listaA"),
+        heading("label_pronto_jogar", "Pronto a jogar", 56), list_block("content_listaA"),
         heading("label_jogoprivado", "Jogos privados", 56), list_block("content_listaC"),
         heading("label_descarregar", "Jogos para descarregar", 56), list_block("content_listaB")], bottom=FOOT, spacing=24),
     node("footer", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1], "sizeDelta": [0, FOOT], "anchoredPosition": [0, 0]}, [img(WHITE)], [
-        node("inputField_codigo", box(40, 60, W - 80 - 300, 140), [img("#EDE8DD", "Images/card_rounded"),
-            {"type": "InputField", "text": "", "placeholder": "Código", "characterLimit": 32}], [
+        # The code field's hint, in the language applied.
+        node("footer_txt", box(44, 8, W - 88, 50), [txt("Inserir código para jogo privado", 34, MUTED, "left", False)]),
+        node("inputField_codigo", box(40, 66, W - 80 - 300, 140), [img("#EDE8DD", "Images/card_rounded"),
+            {"type": "InputField", "text": "", "placeholder": "", "characterLimit": 32}], [
             node("Text", box(30, 0, W - 80 - 360, 140), [txt("", 48, DARK, "left", False)])]),
-        button("bt_codigo", box(W - 320, 60, 280, 140), "label_bt_codigo", "OK", ACCENT, WHITE, 48, icon=None)])]
-    + jogo_paginas() + [
-    # The map of a game: a backdrop over the page, under the map, which draws over the game panel.
-    node("panel_mapa", region(HEADER, 250), [img(BG)], active=False)],
-    active=False, tag="Panel")
+        button("bt_codigo", box(W - 320, 66, 280, 140), "label_bt_codigo", "OK", ACCENT, WHITE, 48, icon=None)])]
+    + jogo_paginas(), active=False, tag="Panel")
 
 # ---------------------------------------------------------------- AR camera view, admin, full-screen image, video backdrop
 ar_cena = node("ar_cena_panel", "stretch", [img("#000000", raycast=False)], [
@@ -301,8 +300,8 @@ jogo_controller = node("Jogo", None, [{"behaviour": "Jogo", "fields": {
     "header_txt": J + "header/header_txt", "bt_voltar": J + "header/bt_voltar", "footer": J + "footer",
     "panel_slide1": J + "panel_slide1", "myScrollRect1": J + "panel_slide1/myScrollRect1",
     **{n: JL + n for n in ["label_pronto_jogar", "label_jogoprivado", "label_descarregar", "content_listaA", "content_listaB", "content_listaC"]},
-    "inputField_codigo": J + "footer/inputField_codigo", "bt_codigo": J + "footer/bt_codigo", "mapaOnline": {"object": "MapaOnline"},
-    "panel_mapa": J + "panel_mapa", **jogo_campos(jogo, "Canvas/")}}])
+    "inputField_codigo": J + "footer/inputField_codigo", "bt_codigo": J + "footer/bt_codigo", "footer_txt": J + "footer/footer_txt", "mapaOnline": {"object": "MapaOnline"},
+    **jogo_campos(jogo, "Canvas/")}}])
 A = X + "ar_cena_panel/"
 ar_cena_controller = node("AR_cena", None, [{"behaviour": "AR_cena", "fields": {
     "manager": {"object": "Manager"}, "bt_voltar": A + "bt_voltar", "ar_cena_panel": X + "ar_cena_panel",
@@ -315,7 +314,7 @@ screen = {"config": {
     "titulo_pt_comojogar": "Como jogar", "titulo_en_comojogar": "How to play",
     "titulo_pt_creditos": "Créditos", "titulo_en_creditos": "Credits",
     "rawimg_ar_pt": "Images/logo_ar_pt", "rawimg_ar_en": "Images/logo_ar_en", "knob_on": "Images/knob_on", "knob_off": "Images/knob_off",
-    "itemModeloA": "Prefabs/itemModeloA", "itemModeloB": "Prefabs/itemModeloB",
+    "itemModeloA": "Prefabs/itemModeloA", "itemModeloB": "Prefabs/itemModeloB", "modeloAlineaInfo": "Prefabs/modeloAlineaInfo",
     "itemModeloHistorial": "Prefabs/itemModeloHistorial", "itemModeloSensores": "Prefabs/itemModeloSensores"},
   "nodes": [canvas, manager, jogo_controller, ar_cena_controller, node("Admin", None, [{"behaviour": "Admin", "fields": admin_campos("Canvas/")}]),
     node("ARControllers", None, None, [node(n, None, [{"behaviour": n}]) for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D", "ARVilmora"]]),
@@ -336,7 +335,7 @@ with open(ROOT + "/screens/main.json", "w", encoding="utf-8") as f:
 
 # ---------------------------------------------------------------- the game panel alone, for its own tests
 # The same panel and controller as on the main screen; the shell's object carries the test's stand-in.
-game_screen = {"config": {k: screen["config"][k] for k in ["itemModeloA", "itemModeloB", "knob_on", "knob_off", "rawimg_ar_pt", "rawimg_ar_en"]},
+game_screen = {"config": {k: screen["config"][k] for k in ["itemModeloA", "itemModeloB", "modeloAlineaInfo", "knob_on", "knob_off", "rawimg_ar_pt", "rawimg_ar_en"]},
   "nodes": [node("Canvas", "stretch", canvas["components"], [jogo, node("MapaOnline", mapa["rect"])]),
     node("Manager", None, [{"behaviour": "JogoShell"}]), jogo_controller]}
 os.makedirs(ROOT + "/../tests/fixtures/game/screens", exist_ok=True)
@@ -380,7 +379,7 @@ for name, tree in [("itemModeloA", row("A")), ("itemModeloB", row("B")), ("model
                    ("itemModeloHistorial", admin_linha(ROW_W)),
                    ("itemModeloSensores", admin_linha(ROW_W))]:
     # The game panel's tests load the game list's rows beside their screen.
-    for folder in [ROOT] + ([ROOT + "/../tests/fixtures/game"] if name in ("itemModeloA", "itemModeloB") else []):
+    for folder in [ROOT] + ([ROOT + "/../tests/fixtures/game"] if name in ("itemModeloA", "itemModeloB", "modeloAlineaInfo") else []):
         with open(folder + "/templates/Prefabs/" + name + ".json", "w", encoding="utf-8") as f:
             json.dump(tree, f, ensure_ascii=False, indent=1); f.write("\n")
 print("ok")
