@@ -191,7 +191,8 @@ modolivre = node("modolivre_panel", "stretch", [img(BG), {"behaviour": "Modo_liv
     node("card_info", box(40, MAP_BOTTOM + 30, W - 40 * 2 - 230, 440), [img(CARD, "Images/card_rounded", raycast=False)], [
         node("info_ar", box(30, 25, W - 80 - 230 - 60, 390), [txt("", 36, DARK, "topLeft")])]),
     button("bt_ar", box(W - 240, MAP_BOTTOM + 150, 200, 200), color=WHITE, picture="Images/logo_ar_pt")], active=False, tag="Panel")
-mapa = node("MapaOnline", box(0, MAP_TOP, W, MAP_BOTTOM - MAP_TOP), [img("#DDE7E3"), {"behaviour": "MapaOnline"}], [
+mapa = node("MapaOnline", box(0, MAP_TOP, W, MAP_BOTTOM - MAP_TOP), [img("#DDE7E3"), {"behaviour": "MapaOnline", "fields": {
+    "manager": {"object": "Manager"}, "aviso": "Canvas/MapaOnline/aviso"}}], [
     node("aviso", box(40, 20, W - 80, 80), [txt("", 40, DARK, "centre")])])
 
 # ---------------------------------------------------------------- point of interest
@@ -232,7 +233,9 @@ jogo = node("jogo_panel", "stretch", [img(BG)], [
 
 # ---------------------------------------------------------------- AR camera view, admin, full-screen image, video backdrop
 ar_cena = node("ar_cena_panel", "stretch", [img("#000000", raycast=False)], [
+    node("ARCamera", "stretch", None, []),
     button("bt_voltar", box(30, 40, 120, 120), color="#00000080", picture=None, icon="Images/icon_back"),
+    button("buttonPinARCena", box(W - 150, 40, 120, 120), color="#00000080", picture=None, icon="Images/pin", active=False),
     node("goARCenaText", box(60, 1700, W - 120, 120), [txt("Aponte para o marcador", 48, WHITE, "centre")])], active=False, tag="Panel")
 from admin_paineis import admin_painel, admin_campos, admin_linha
 admin = admin_painel()
@@ -302,6 +305,11 @@ jogo_controller = node("Jogo", None, [{"behaviour": "Jogo", "fields": {
     "inputField_codigo": J + "footer/inputField_codigo", "bt_codigo": J + "footer/bt_codigo", "footer_txt": J + "footer/footer_txt", "mapaOnline": {"object": "MapaOnline"},
     **jogo_campos(jogo, "Canvas/"), **rotulos_sensores(jogo, "Canvas/"), "sensores": "Jogo"}},
     sensores_behaviour(jogo, janela, "Canvas/")])
+A = X + "ar_cena_panel/"
+ar_cena_controller = node("AR_cena", None, [{"behaviour": "AR_cena", "fields": {
+    "manager": {"object": "Manager"}, "bt_voltar": A + "bt_voltar", "ar_cena_panel": X + "ar_cena_panel",
+    "jogo_cena_panel": X + "jogo_panel", "modolivre_panel": X + "modolivre_panel", "mapaOnline": {"object": "MapaOnline"},
+    "buttonPinARCena": A + "buttonPinARCena", "imageButtonPinARCena": A + "buttonPinARCena/icon", "camaraARCena": A + "ARCamera"}}])
 screen = {"config": {
     "url_api_producao": "https://vilmora.example/api/", "url_api_dev": "https://localhost:8443/api/",
     "url_storage_producao": "https://vilmora.example/storage/", "url_storage_dev": "https://localhost:8443/storage/",
@@ -312,7 +320,7 @@ screen = {"config": {
     "itemModeloA": "Prefabs/itemModeloA", "itemModeloB": "Prefabs/itemModeloB", "modeloAlineaInfo": "Prefabs/modeloAlineaInfo",
     "itemModeloHistorial": "Prefabs/itemModeloHistorial", "itemModeloSensores": "Prefabs/itemModeloSensores",
     "linhaDispositivo": "Prefabs/linha_dispositivo"},
-  "nodes": [canvas, manager, jogo_controller, node("Admin", None, [{"behaviour": "Admin", "fields": admin_campos("Canvas/")}]),
+  "nodes": [canvas, manager, jogo_controller, ar_cena_controller, node("Admin", None, [{"behaviour": "Admin", "fields": admin_campos("Canvas/")}]),
     node("ARControllers", None, None, [node(n, None, [{"behaviour": n}]) for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D", "ARVilmora"]]),
     node("MarkerContentContainer")]}
 
