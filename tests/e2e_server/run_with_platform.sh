@@ -28,50 +28,27 @@ fi
 [ "${1:-}" = "--" ] && shift
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vilmora-e2e-server-XXXXXX") || exit 2
-server_pid=""
+. "$(dirname "$0")/../../tools/lib/platform_session.sh"
 cleanup() {
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+    platform_session_stop
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
-mkdir -p "$work/data" "$work/cache" "$work/platform"
-cp -R "$assets" "$work/assets" || exit 2
-
-if ! "$platform" --port 0 --data-dir "$work/platform" --export-certs "$work/assets" >"$work/export.txt" 2>&1; then
-    cat "$work/export.txt"
-    echo "FAIL: vilmora-platform could not export its certificates" >&2
-    exit 1
-fi
-
-port=9
+platform_session_open "$platform" "$assets" "$work" || { echo "FAIL: the run could not be prepared" >&2; exit 1; }
 if [ $stopped = no ]; then
-    # The first line on stdout names the port; reading it from a pipe waits exactly as long as the
-    # server takes to start.
-    mkfifo "$work/ready"
-    "$platform" --port 0 --data-dir "$work/platform" >"$work/ready" 2>"$work/platform.txt" &
-    server_pid=$!
-    exec 3<"$work/ready"
-    if ! IFS= read -r line <&3; then
-        cat "$work/platform.txt"
-        echo "FAIL: vilmora-platform did not start" >&2
-        exit 1
-    fi
-    port=$(printf '%s\n' "$line" | sed -n 's|^listening on https://localhost:\([0-9][0-9]*\)/.*|\1|p')
-    if [ -z "$port" ]; then
-        echo "FAIL: unexpected first line from vilmora-platform: $line" >&2
-        exit 1
-    fi
+    platform_session_serve || { echo "FAIL: vilmora-platform did not start" >&2; exit 1; }
+else
+    platform_session_closed
 fi
 
-base="https://localhost:$port"
+base=$platform_base
 cd "$work" || exit 2
-"$vilmora" --headless --script "$script" --data-dir "$work/data" --cache-dir "$work/cache" \
-    --assets-dir "$work/assets" --api "$base/api/" --storage "$base/storage/" --web "$base" "$@" >"$work/output.txt" 2>&1
+platform_session_app "$vilmora" --headless --script "$script" "$@" >"$work/output.txt" 2>&1
 status=$?
 cat "$work/output.txt"
 if [ $status -ne 0 ]; then
     echo "FAIL: vilmora exited with $status" >&2
-    [ -f "$work/platform.txt" ] && tail -n 20 "$work/platform.txt"
+    [ -f "$work/platform.log" ] && tail -n 20 "$work/platform.log"
     exit 1
 fi
 # A script may come with SCRIPT.check.sh, which looks at what the run left (and may run the app

@@ -11,21 +11,14 @@ out=${1:-$build/screenshots/jogo}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/vilmora-jogo-shots-XXXXXX")
-server_pid=""
+. "$root/tools/lib/platform_session.sh"
 cleanup() {
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+    platform_session_stop
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
-mkdir -p "$work/data" "$work/cache" "$work/platform"
-cp -R "$build/assets" "$work/assets"
-"$build/vilmora-platform" --port 0 --data-dir "$work/platform" --export-certs "$work/assets" >/dev/null
-mkfifo "$work/ready"
-"$build/vilmora-platform" --port 0 --data-dir "$work/platform" >"$work/ready" 2>"$work/platform.txt" &
-server_pid=$!
-exec 3<"$work/ready"
-IFS= read -r line <&3
-base=$(printf '%s\n' "$line" | sed -n 's|^listening on \(https://localhost:[0-9]*\)/.*|\1|p')
+platform_session_open "$build/vilmora-platform" "$build/assets" "$work"
+platform_session_serve
 
 # Plays the first question of the first markers of game ID, from the game list.
 cat >"$work/tour.txt" <<SCRIPT
@@ -139,9 +132,6 @@ wait 1.2
 screenshot $out/11-escolha-simples-en.png
 SCRIPT
 
-launcher=""
-if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then launcher="xvfb-run -a"; fi
-$launcher "$build/vilmora" --script "$work/tour.txt" --data-dir "$work/data" --cache-dir "$work/cache" \
-    --assets-dir "$work/assets" --api "$base/api/" --storage "$base/storage/" --web "$base" >"$work/out.txt" 2>&1 \
+platform_session_window "$build/vilmora" --script "$work/tour.txt" >"$work/out.txt" 2>&1 \
     || { grep -v '\[info\]' "$work/out.txt" >&2; exit 1; }
 ls "$out"/*.png

@@ -13,18 +13,10 @@ platform_bin=$(find "$build" -maxdepth 3 -type f -name vilmora-platform -perm -u
 [[ -n "$app_bin" && -n "$platform_bin" ]] || { echo "shots: build vilmora and vilmora-platform first" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vilmora-shots-run-XXXXXX")
-cp -R "$root/assets" "$work/assets"
-"$platform_bin" --data-dir "$work/platform" --export-certs "$work/assets" >/dev/null
-"$platform_bin" --port 0 --data-dir "$work/platform" --content "$root/webplatform/content" >"$work/platform.log" 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
-base=""
-for _ in $(seq 1 300); do
-  base=$(grep -m1 -o 'listening on https://localhost:[0-9]*/' "$work/platform.log" 2>/dev/null | sed 's/^listening on //' || true)
-  [[ -n "$base" ]] && break
-  sleep 0.1
-done
-[[ -n "$base" ]] || { echo "shots: the platform did not start (see $work/platform.log)" >&2; exit 1; }
+. "$root/tools/lib/platform_session.sh"
+trap 'platform_session_stop' EXIT
+platform_session_open "$platform_bin" "$root/assets" "$work"
+platform_session_serve --content "$root/webplatform/content"
 
 fixtures=$root/tests/e2e_server/scripts/admin_console.fixtures
 mkdir -p "$work/data/historial" "$work/data/sensordata" "$work/data/os33arbooks"
@@ -70,8 +62,7 @@ frames 20
 screenshot $out/admin-sensores.png
 quit
 SCRIPT
-xvfb-run -a "$app_bin" --script "$work/shots.script" --data-dir "$work/data" --cache-dir "$work/cache" \
-  --assets-dir "$work/assets" --api "${base}api/" --storage "${base}storage/" --web "${base%/}" >"$work/app.log" 2>&1 \
+platform_session_window "$app_bin" --script "$work/shots.script" >"$work/app.log" 2>&1 \
   || { echo "shots: the script failed (see $work/app.log)" >&2; exit 1; }
 rm -rf "$work"
 echo "$out"
