@@ -8,6 +8,7 @@
 #include "app/janela_mensagem.h"
 #include "app/lg_text.h"
 #include "app/ui.h"
+#include "content/document_text.h"
 #include "content/storage_paths.h"
 #include "engine/task.h"
 #include "engine/text.h"
@@ -455,10 +456,12 @@ void Manager::setJogoAtual_loadMarcadores(int idDB, bool isjogoprivado, bool isR
     p.log.info(std::string(kLog) + "setJogoAtual_loadMarcadores");
     loadingPanel(true);
     const auto pasta = paths::gameFolder(p.storage, idDB, kindOf(isjogoprivado));
-    auto texto = p.storage.readText(paths::infojogoFile(pasta));
+    const auto ficheiro = paths::infojogoFile(pasta);
+    auto texto = p.storage.readText(ficheiro);
     auto lido = texto ? fromJson<Jogodata>(*texto) : platform::Result<Jogodata>(texto.error());
     if (!lido) {
-        falha(*this, "Erro a ler infojogo.json: " + lido.message(), "Erro a ler o jogo instalado: " + lido.message());
+        falha(*this, "Erro a ler infojogo.json: " + lido.message(),
+              "Erro a ler o jogo instalado: " + textoDocumentoInvalido(ficheiro, texto));
         return;
     }
     jogoatual = std::move(lido).value();
@@ -470,11 +473,12 @@ void Manager::loadMarcadores(int idDB, bool isjogoprivado, bool isRecoverGame)
     platform::Platform& p = m_context.platform;
     loadingPanel(true);
     const auto pasta = paths::gameFolder(p.storage, idDB, kindOf(isjogoprivado));
-    auto texto = p.storage.readText(paths::marcadoresFile(pasta));
+    const auto ficheiro = paths::marcadoresFile(pasta);
+    auto texto = p.storage.readText(ficheiro);
     auto lido = texto ? Marcadorlista::CreateFromJSON(*texto) : platform::Result<Marcadorlista>(texto.error());
     if (!lido) {
         falha(*this, "Erro a ler marcadoresfromjogo.json: " + lido.message(),
-              "Erro a ler os marcadores do jogo: " + lido.message());
+              "Erro a ler os marcadores do jogo: " + textoDocumentoInvalido(ficheiro, texto));
         return;
     }
     lista_marcadores = std::move(lido).value();

@@ -3,6 +3,7 @@
 
 #include "game/jogo.h"
 
+#include "content/document_text.h"
 #include "content/storage_paths.h"
 #include "engine/button.h"
 #include "engine/task.h"
@@ -16,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/storage.h"
+#include "server/transferencia.h"
 
 namespace vilmora {
 
@@ -76,7 +78,7 @@ void Jogo::clickFromBtInfo(int id, int tipo)
     if (!jogo) {
         // The panel stays closed: a game whose description cannot be read cannot be played either.
         m_platform.log.error("[Jogo] Erro a ler " + ficheiro.string() + ": " + jogo.message());
-        manager->mostraErro("Erro a ler a informação do jogo: " + jogo.message());
+        manager->mostraErro("Erro a ler a informação do jogo: " + textoDocumentoInvalido(ficheiro, texto));
         return;
     }
     limparContentor();
@@ -133,18 +135,16 @@ engine::Task Jogo::GetInfoJogoFromDB(int id)
     pedido->send();
     co_await engine::operation(*pedido);
     if (!pedido->succeeded()) {
-        const std::string erro = "Erro em GetMarcadoresFromDB: " + pedido->errorText();
-        m_platform.log.error(erro);
-        manager->mostraErro(erro);
+        m_platform.log.error("Erro em GetMarcadoresFromDB: " + pedido->errorText());
+        manager->mostraErro("Erro em GetMarcadoresFromDB: " + transferencia::textoFalha(*pedido));
         manager->loadingPanel(false);
         co_return;
     }
     auto jogo = fromJson<Jogodata>(pedido->text());
     if (!jogo) {
         // An answer that is not a description is a failed request, not an empty panel.
-        const std::string erro = "Erro em GetMarcadoresFromDB: " + jogo.message();
-        m_platform.log.error(erro);
-        manager->mostraErro(erro);
+        m_platform.log.error("Erro em GetMarcadoresFromDB: " + jogo.message());
+        manager->mostraErro("Erro em GetMarcadoresFromDB: " + transferencia::kRespostaInvalida);
         manager->loadingPanel(false);
         co_return;
     }

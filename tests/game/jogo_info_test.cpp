@@ -149,14 +149,21 @@ TEST_F(JogoInfo, LeavingThePanelRemovesItsRows)
 TEST_F(JogoInfo, UnreadableInstalledDescriptionShowsTheErrorWindow)
 {
     instalar(5, vilmora::paths::GameKind::Public, "{\"total_marcadores\": \"quatro\"");
-    for (int id : {5, 77}) { // unreadable, then missing
+    static const struct {
+        int id;
+        const char* erro;
+    } cases[] = {
+        {5, "mostraErro Erro a ler a informação do jogo: o ficheiro infojogo.json está danificado (linha 1)"},
+        {77, "mostraErro Erro a ler a informação do jogo: o ficheiro infojogo.json não foi lido"},
+    };
+    for (const auto& c : cases) {
         app.shell->calls.clear();
-        app.jogo->clickFromBtInfo(id, 1);
+        app.jogo->clickFromBtInfo(c.id, 1);
         app.tick();
-        EXPECT_FALSE(app.shown(kPainel)) << id;
-        ASSERT_EQ(app.shell->calls.size(), 1u) << id;
-        EXPECT_TRUE(app.shell->calls[0].starts_with("mostraErro Erro a ler a informação do jogo: ")) << app.shell->calls[0];
+        EXPECT_FALSE(app.shown(kPainel)) << c.id;
+        EXPECT_EQ(app.shell->calls, std::vector<std::string>{c.erro});
     }
+    EXPECT_TRUE(app.log.containsPart("parse error")) << "the parser's own words go to the log";
 }
 
 TEST_F(JogoInfo, CatalogueGameIsFetchedAndOffersTheDownload)
@@ -181,14 +188,18 @@ TEST_F(JogoInfo, CatalogueGameIsFetchedAndOffersTheDownload)
 
 TEST_F(JogoInfo, CatalogueFailuresShowTheErrorAndNoPanel)
 {
+    // The window tells the player what went wrong in a few words; the client's own text is logged.
     static const struct {
         fakes::FakeHttp::Reply reply;
         const char* erro;
+        const char* log;
     } cases[] = {
         {fakes::FakeHttp::Reply::failure("Could not resolve host: localhost"),
-         "mostraErro Erro em GetMarcadoresFromDB: Could not resolve host: localhost"},
-        {fakes::FakeHttp::Reply::text("Not Found", 404), "mostraErro Erro em GetMarcadoresFromDB: HTTP 404"},
-        {fakes::FakeHttp::Reply::text("<html>"), "mostraErro Erro em GetMarcadoresFromDB: "},
+         "mostraErro Erro em GetMarcadoresFromDB: a ligação ao servidor falhou", "Could not resolve host: localhost"},
+        {fakes::FakeHttp::Reply::text("Not Found", 404),
+         "mostraErro Erro em GetMarcadoresFromDB: o servidor respondeu com o erro 404", "HTTP 404"},
+        {fakes::FakeHttp::Reply::text("<html>"), "mostraErro Erro em GetMarcadoresFromDB: resposta inválida do servidor",
+         "Jogodata: not a JSON document"},
     };
     for (const auto& c : cases) {
         app.shell->calls.clear();
@@ -197,9 +208,9 @@ TEST_F(JogoInfo, CatalogueFailuresShowTheErrorAndNoPanel)
         responder();
         EXPECT_FALSE(app.shown(kPainel));
         ASSERT_EQ(app.shell->calls.size(), 4u) << c.erro;
-        EXPECT_TRUE(app.shell->calls[2].starts_with(c.erro)) << app.shell->calls[2];
+        EXPECT_EQ(app.shell->calls[2], c.erro);
         EXPECT_EQ(app.shell->calls[3], "loadingPanel off");
-        EXPECT_TRUE(app.log.containsPart(c.erro + std::string("mostraErro ").size())) << c.erro;
+        EXPECT_TRUE(app.log.containsPart(std::string("Erro em GetMarcadoresFromDB: ") + c.log)) << c.log;
     }
 }
 

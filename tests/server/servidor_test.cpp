@@ -396,11 +396,11 @@ TEST_F(Servidor, PlayLoadsTheInstalledGameOrSaysWhyNot)
     app.writeData("jogo/id4/infojogo.json", R"({"id":4})");
     app.writeData("jogo/id4/marcadoresfromjogo.json", "not json");
     jogoCtl->setJogoAtual_loadMarcadores(4, false, false);
-    EXPECT_EQ(app.text(kMsn).rfind("Erro a ler os marcadores do jogo: ", 0), 0u) << app.text(kMsn);
+    EXPECT_EQ(app.text(kMsn), "Erro a ler os marcadores do jogo: o ficheiro marcadoresfromjogo.json está danificado (linha 1)");
     EXPECT_TRUE(app.shown(kBtVoltar));
 
     jogoCtl->setJogoAtual_loadMarcadores(5, false, false);
-    EXPECT_EQ(app.text(kMsn).rfind("Erro a ler o jogo instalado: ", 0), 0u) << app.text(kMsn);
+    EXPECT_EQ(app.text(kMsn), "Erro a ler o jogo instalado: o ficheiro infojogo.json não foi lido");
     EXPECT_TRUE(app.shown(kBtVoltar));
 }
 
