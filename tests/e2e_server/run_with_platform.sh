@@ -27,13 +27,9 @@ if [ "${1:-}" = "--server-stopped" ]; then
 fi
 [ "${1:-}" = "--" ] && shift
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/vilmora-e2e-server-XXXXXX") || exit 2
 . "$(dirname "$0")/../../tools/lib/platform_session.sh"
-cleanup() {
-    platform_session_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
+platform_session_scratch e2e-server || exit 2
+work=$platform_session_tmp
 platform_session_open "$platform" "$assets" "$work" || { echo "FAIL: the run could not be prepared" >&2; exit 1; }
 if [ $stopped = no ]; then
     platform_session_serve || { echo "FAIL: vilmora-platform did not start" >&2; exit 1; }

@@ -1,6 +1,8 @@
 # A run of the app against the stand-in platform, for the screenshot tools, the end-to-end tests and
 # scripts/run. Source it (POSIX sh or bash), then:
 #
+#   platform_session_scratch NAME               makes a temporary folder, platform_session_tmp, that is
+#                                               removed, with the stand-in stopped, when the shell exits
 #   platform_session_open PLATFORM ASSETS RUN   makes RUN/{platform,data,cache}, copies ASSETS to
 #                                               RUN/assets and exports the stand-in's CA certificates
 #                                               into it, so that certificate pinning runs for real
@@ -17,6 +19,12 @@ platform_session_run=""
 platform_session_bin=""
 platform_base=""
 platform_pid=""
+
+platform_session_scratch() {
+    platform_session_tmp=$(mktemp -d "${TMPDIR:-/tmp}/vilmora-$1-XXXXXX") || return 1
+    trap 'platform_session_stop; rm -rf "$platform_session_tmp"' EXIT
+    trap 'exit 130' INT TERM
+}
 
 platform_session_open() {
     platform_session_bin=$1

@@ -10,13 +10,9 @@ build=${BUILD:-$root/build}
 out=${1:-$build/screenshots/jogo}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/vilmora-jogo-shots-XXXXXX")
 . "$root/tools/lib/platform_session.sh"
-cleanup() {
-    platform_session_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
+platform_session_scratch jogo-shots
+work=$platform_session_tmp
 platform_session_open "$build/vilmora-platform" "$build/assets" "$work"
 platform_session_serve
 

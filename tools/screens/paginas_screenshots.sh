@@ -12,13 +12,9 @@ build=${BUILD:-$root/build}
 out=${1:-$build/screenshots/paginas}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/vilmora-paginas-shots-XXXXXX")
 . "$root/tools/lib/platform_session.sh"
-cleanup() {
-    platform_session_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
+platform_session_scratch paginas-shots
+work=$platform_session_tmp
 platform_session_open "$build/vilmora-platform" "$build/assets" "$work"
 platform_session_serve
 
