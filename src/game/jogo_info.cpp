@@ -136,16 +136,18 @@ engine::Task Jogo::GetInfoJogoFromDB(int id)
     co_await engine::operation(*pedido);
     if (!pedido->succeeded()) {
         m_platform.log.error("Erro em GetMarcadoresFromDB: " + pedido->errorText());
-        manager->mostraErro("Erro em GetMarcadoresFromDB: " + transferencia::textoFalha(*pedido));
+        // The loading window and the error window are one window: closing the first after would
+        // close the error too.
         manager->loadingPanel(false);
+        manager->mostraErro("Erro em GetMarcadoresFromDB: " + transferencia::textoFalha(*pedido));
         co_return;
     }
     auto jogo = fromJson<Jogodata>(pedido->text());
     if (!jogo) {
         // An answer that is not a description is a failed request, not an empty panel.
         m_platform.log.error("Erro em GetMarcadoresFromDB: " + jogo.message());
-        manager->mostraErro("Erro em GetMarcadoresFromDB: " + transferencia::kRespostaInvalida);
         manager->loadingPanel(false);
+        manager->mostraErro("Erro em GetMarcadoresFromDB: " + transferencia::kRespostaInvalida);
         co_return;
     }
     limparContentor();

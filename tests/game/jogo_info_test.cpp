@@ -208,8 +208,8 @@ TEST_F(JogoInfo, CatalogueFailuresShowTheErrorAndNoPanel)
         responder();
         EXPECT_FALSE(app.shown(kPainel));
         ASSERT_EQ(app.shell->calls.size(), 4u) << c.erro;
-        EXPECT_EQ(app.shell->calls[2], c.erro);
-        EXPECT_EQ(app.shell->calls[3], "loadingPanel off");
+        EXPECT_EQ(app.shell->calls[2], "loadingPanel off");
+        EXPECT_EQ(app.shell->calls[3], c.erro) << "the error comes after the loading window has closed";
         EXPECT_TRUE(app.log.containsPart(std::string("Erro em GetMarcadoresFromDB: ") + c.log)) << c.log;
     }
 }

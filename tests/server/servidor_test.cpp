@@ -124,6 +124,37 @@ TEST_F(Servidor, FailuresShowTheErrorWindowAndNoGamePanel)
     }
 }
 
+// A catalogue game's information that cannot be fetched leaves its error on screen, with its button,
+// instead of closing it with the loading window.
+TEST_F(Servidor, CatalogueInformationFailureKeepsTheErrorWindowOpen)
+{
+    static const struct {
+        Reply reply;
+        const char* janela;
+    } cases[] = {
+        {Reply::failure("Couldn't connect to server", platform::Failure::Unreachable),
+         "Erro em GetMarcadoresFromDB: sem ligação ao servidor"},
+        {Reply::text("<html>"), "Erro em GetMarcadoresFromDB: resposta inválida do servidor"},
+    };
+    catalogo({jogo(9)});
+    novoJogo();
+    ASSERT_TRUE(app.shown(kJogoPanel));
+    auto* jogoCtl = app.node("Jogo")->component<vilmora::Jogo>();
+    for (const auto& c : cases) {
+        app.http.repliesByUrl[kApi + "getinfoofjogo/9"] = c.reply;
+        jogoCtl->clickFromBtInfo(9, 0);
+        app.settle();
+        EXPECT_TRUE(app.shown(kWindow)) << c.janela;
+        EXPECT_TRUE(app.shown(kBtVoltar));
+        EXPECT_FALSE(app.shown("Canvas/window_panel/card/spinnerWindowInfo"));
+        EXPECT_EQ(app.text(kMsn), c.janela);
+        app.engine.scene().applyLayout();
+        app.node(kBtVoltar)->component<engine::Button>()->onClick.invoke();
+        EXPECT_FALSE(app.shown(kWindow));
+        novoJogo();
+    }
+}
+
 // No server at all: the installed and private games stay playable, with a notice instead of the
 // catalogue; once the server answers again the notice goes.
 TEST_F(Servidor, UnreachableServerStillOpensTheListWithANotice)
