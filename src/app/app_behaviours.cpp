@@ -233,7 +233,8 @@ void bindLinhaInfo(linha_info_jogo& l, Binder& b)
 void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& context)
 {
     AppContext* ctx = &context;
-    registerWidgetBehaviours(registry, {ctx->platform.movies, ctx->platform.audio, ctx->platform.device, ctx->platform.log});
+    registerWidgetBehaviours(registry, {ctx->platform.movies, ctx->platform.audio, ctx->platform.device, ctx->platform.log,
+                                        ctx->platform.ar});
 
     registry.add<Manager>("Manager", std::function<std::unique_ptr<Manager>()>(
                                          [ctx] { return std::make_unique<Manager>(*ctx); }),
@@ -280,20 +281,11 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
     registerAdminBehaviours(registry, context.platform, context.screens);
     // Subsystems whose controllers are entry points so far; their fields are bound as they grow.
     registry.add<MapaOnline>("MapaOnline");
-<<<<<<< HEAD
-    registry.add<ARBook>("ARBook");
-    registry.add<ARBook33>("ARBook33");
-    registry.add<ARMarcadorAumentado>("ARMarcadorAumentado");
-    registry.add<ARObject3D>("ARObject3D");
-    registry.add<ARVilmora>("ARVilmora");
-=======
-    registry.add<Admin>("Admin");
     engine::ScreenLoader* screens = &context.screens;
     registerArBehaviours(registry, ArContext{context.platform, context.engine,
                                              [screens](std::string_view path, engine::Node* parent) {
                                                  return screens->instantiate(path, parent);
                                              }});
->>>>>>> arcontent
 }
 
 } // namespace vilmora

@@ -1,0 +1,24 @@
+#include "widgets/tap_relay.h"
+
+#include "engine/camera.h"
+#include "engine/collider.h"
+#include "engine/engine.h"
+#include "engine/node.h"
+
+namespace vilmora {
+
+void TapRelay::update()
+{
+    engine::Engine* e = engine();
+    engine::Camera* camera = e ? e->scene().mainCamera() : nullptr;
+    if (!camera)
+        return;
+    for (const engine::Touch& touch : e->input().touches()) {
+        if (touch.phase != engine::TouchPhase::Began)
+            continue;
+        if (auto hit = engine::raycast(e->scene(), camera->screenPointToRay(touch.position)))
+            hit->collider->node()->sendMessage(kTapMessage);
+    }
+}
+
+} // namespace vilmora
