@@ -16,6 +16,7 @@
 #include "app/ponto_interesse.h"
 #include "app/pontuacoes.h"
 #include "ar/ar_behaviours.h"
+#include "landmarks/landmark_behaviours.h"
 #include "ar/ar_context.h"
 #include "ar/ar_marcador_aumentado.h"
 #include "ar/ar_object3d.h"
@@ -282,10 +283,11 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
     // Subsystems whose controllers are entry points so far; their fields are bound as they grow.
     registry.add<MapaOnline>("MapaOnline");
     engine::ScreenLoader* screens = &context.screens;
-    registerArBehaviours(registry, ArContext{context.platform, context.engine,
-                                             [screens](std::string_view path, engine::Node* parent) {
-                                                 return screens->instantiate(path, parent);
-                                             }});
+    const ArContext arContext{context.platform, context.engine, [screens](std::string_view path, engine::Node* parent) {
+                                  return screens->instantiate(path, parent);
+                              }};
+    registerArBehaviours(registry, arContext);
+    registerLandmarkBehaviours(registry, arContext);
 }
 
 } // namespace vilmora

@@ -305,6 +305,9 @@ jogo_controller = node("Jogo", None, [{"behaviour": "Jogo", "fields": {
     **{n: JL + n for n in ["label_pronto_jogar", "label_jogoprivado", "label_descarregar", "content_listaA", "content_listaB", "content_listaC"]},
     "inputField_codigo": J + "footer/inputField_codigo", "bt_codigo": J + "footer/bt_codigo", "mapaOnline": {"object": "MapaOnline"},
     **jogo_campos(jogo, "Canvas/")}}])
+# The landmark presentations the dispatcher places, by its field names (tools/screens/make_landmark_templates.py).
+LANDMARKS = {"azulejoTorvelo": "Landmarks/Azulejo", "deposito": "Landmarks/Deposito", "santaIlvena": "Landmarks/StaIlvena",
+             "camaraMunBrismar": "Landmarks/Camara", "obelisco": "Landmarks/Obelisco", "pontes": "Landmarks/Pontes", "edifLirios": "Landmarks/Lirios"}
 screen = {"config": {
     "url_api_producao": "https://vilmora.example/api/", "url_api_dev": "https://localhost:8443/api/",
     "url_storage_producao": "https://vilmora.example/storage/", "url_storage_dev": "https://localhost:8443/storage/",
@@ -315,7 +318,8 @@ screen = {"config": {
     "itemModeloA": "Prefabs/itemModeloA", "itemModeloB": "Prefabs/itemModeloB",
     "itemModeloHistorial": "Prefabs/itemModeloHistorial", "itemModeloSensores": "Prefabs/itemModeloSensores"},
   "nodes": [canvas, manager, jogo_controller, node("Admin", None, [{"behaviour": "Admin", "fields": admin_campos("Canvas/")}]),
-    node("ARControllers", None, None, [node(n, None, [{"behaviour": n}]) for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D", "ARVilmora"]]),
+    node("ARControllers", None, None, [node(n, None, [{"behaviour": n}]) for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D"]]
+         + [node("ARVilmora", None, [{"behaviour": "ARVilmora", "fields": LANDMARKS}])]),
     node("ARCamera", None, [{"type": "Camera", "main": True, "fieldOfView": 60, "near": 0.01, "far": 100},
         {"behaviour": "CameraFocusController"}]),
     node("MarkerContentContainer"), node("MarkerContentContainer_33ARBooks"), node("MarkerContentContainer_MA"),
