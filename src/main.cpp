@@ -3,6 +3,7 @@
 
 #include "runner/app_setup.h"
 #include "runner/headless_loop.h"
+#include "runner/ar_commands.h"
 #include "runner/location_command.h"
 #include "runner/options.h"
 #include "runner/screenshot_command.h"
@@ -69,6 +70,8 @@ int runHeadlessApp(const vilmora::Options& options)
             return 1;
         script = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock, &app.resources);
         vilmora::addLocationCommand(*script, [&app](const platform::LocationFix& fix) { app.location.setFix(fix); });
+        if (app.scriptedAr)
+            vilmora::addArCommands(*script, *app.scriptedAr);
         if (auto loaded = script->load(*text); !loaded)
             return finishScript(scriptName, *script);
     }
@@ -110,6 +113,8 @@ int runWindowApp(const vilmora::Options& options, int& argc, char** argv)
         scriptText = std::move(*text);
         script = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock, &app.resources);
         vilmora::addLocationCommand(*script, [&app](const platform::LocationFix& fix) { app.location.setFix(fix); });
+        if (app.scriptedAr)
+            vilmora::addArCommands(*script, *app.scriptedAr);
     }
 
     platform::qt::WindowHooks hooks;

@@ -90,6 +90,10 @@ public:
     virtual void enable() = 0;
     virtual void disable() = 0;
     virtual bool isEnabled() const = 0;
+
+    // Called once per app frame on the main thread: updates every target and delivers the events
+    // that are due. Engines fed from elsewhere need not do anything.
+    virtual void update() {}
 };
 
 } // namespace platform

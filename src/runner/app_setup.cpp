@@ -70,6 +70,7 @@ App::App(const Options& givenOptions, ClockKind clockKind)
     platform.audio = &media;
     platform.movies = &media;
     platform.location = &location;
+    platform.models = &models;
 }
 
 platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind clockKind)
@@ -98,6 +99,14 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
         media->pump();
         location->pump();
     });
+
+    if (options.arEngine == "fake") {
+        auto scripted = std::make_unique<platform::scripted_ar::ScriptedArEngine>();
+        app->scriptedAr = scripted.get();
+        app->ar = std::move(scripted);
+        app->platform.ar = app->ar.get();
+        app->engine.onFrameStart([ar = app->ar.get()] { ar->update(); });
+    }
 
     if (auto loaded = app->core.loadMainScreen(std::move(overrides)); !loaded)
         return platform::Error{"cannot load the main screen: " + loaded.message()};

@@ -14,6 +14,8 @@
 #include "platform/platform.h"
 #include "platform/qtmultimedia/qt_media.h"
 #include "platform/qtpositioning/qt_location.h"
+#include "platform/assimp/assimp_models.h"
+#include "platform/scripted_ar/scripted_ar_engine.h"
 #include "platform/tilemap/tile_map.h"
 #include "platform/result.h"
 #include "platform/spdlog/spdlog_log.h"
@@ -47,6 +49,9 @@ struct App {
     platform::openssl::OpenSslX509 x509;
     platform::qtmultimedia::QtMedia media{log};
     platform::qtpositioning::QtLocation location;
+    platform::assimp::AssimpModels models;
+    std::unique_ptr<platform::ArEngine> ar;                      // with --ar-engine; outlives the core
+    platform::scripted_ar::ScriptedArEngine* scriptedAr = nullptr; // the same, with --ar-engine fake
     platform::Platform platform;
     std::unique_ptr<platform::FontMetrics> fonts; // the window's typeface, for laying texts out; outlives core
     AppCore core;

@@ -78,7 +78,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const D
             value = arg.substr(eq + 1);
         }
         static const char* const withValue[] = {"--script", "--data-dir", "--cache-dir", "--assets-dir",
-                                                "--api", "--storage", "--web", "--tiles", "--tiles-file", "--nmea"};
+                                                "--api", "--storage", "--web", "--tiles", "--tiles-file", "--nmea",
+                                                "--ar-engine"};
         bool known = false;
         for (const char* option : withValue)
             known = known || name == option;
@@ -110,6 +111,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const D
             o.tilesFile = *value;
         else if (name == "--nmea")
             o.nmea = *value;
+        else if (name == "--ar-engine") {
+            if (*value != "fake")
+                return fail("unknown AR engine " + *value + " (there is: fake)");
+            o.arEngine = *value;
+        }
         else
             o.web = *value;
     }
@@ -136,6 +142,8 @@ std::string usageText(std::string_view program)
             "                      https://host/tiles/{z}/{x}/{y}.png (default: none, a plain map)\n"
             "  --tiles-file FILE   map tiles from an MBTiles file, without network\n"
             "  --nmea FILE         replay the NMEA route FILE as the device's location\n"
+            "  --ar-engine fake    the scripted AR engine: targets tracked as the script's `target`\n"
+            "                      and `vbutton` commands say\n"
             "  --help              show this text\n"
             "\n"
             "Script commands, one a line ('#' starts a comment):\n";

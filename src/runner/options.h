@@ -28,6 +28,8 @@ struct Options {
     std::optional<std::filesystem::path> tilesFile;
     // An NMEA route replayed as the device's location.
     std::optional<std::filesystem::path> nmea;
+    // The AR engine: "fake" is the scripted one, driven by the script's `target` and `vbutton`.
+    std::optional<std::string> arEngine;
 };
 
 // What the command line amounts to: run with the options, print the usage and stop, or a mistake.

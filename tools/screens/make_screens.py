@@ -227,8 +227,16 @@ jogo = node("jogo_panel", "stretch", [img(BG)], [
     + jogo_paginas(), active=False, tag="Panel")
 
 # ---------------------------------------------------------------- AR camera view, admin, full-screen image, video backdrop
+# The AR controls the tracking handlers look up under "AR_cena": the camera hint, the pin button
+# (its picture on "Button Layer"/"Image", hidden until a book is found) and the back button.
 ar_cena = node("ar_cena_panel", "stretch", [img("#000000", raycast=False)], [
-    button("bt_voltar", box(30, 40, 120, 120), color="#00000080", picture=None, icon="Images/icon_back"),
+    node("AR_cena", "stretch", None, [
+        node("header", hbar(0, HEADER), [img("#00000060", raycast=False)], [
+            button("Button_voltar", box(30, 40, 120, 120), color="#00000080", picture=None, icon="Images/icon_back")]),
+        node("camara", centred(220, 220, 560), [img(WHITE, "Images/icon_camara", raycast=False, aspect=True)]),
+        node("Button_Pin", box(W - 170, 40, 140, 140), [img("#00000080"), {"type": "Button"}], [
+            node("Button Layer", "stretch", None, [node("Image", centred(90, 90), [img(WHITE, "Images/pin", raycast=False, aspect=True)])])],
+            active=False)]),
     node("goARCenaText", box(60, 1700, W - 120, 120), [txt("Aponte para o marcador", 48, WHITE, "centre")])], active=False, tag="Panel")
 admin = node("admin_panel", "stretch", [img(BG)], [header("titulo", "Administração"),
     scroll_page("panel_lista", "myScrollRect1", [])], active=False, tag="Panel")
@@ -303,7 +311,10 @@ screen = {"config": {
     "itemModeloA": "Prefabs/itemModeloA", "itemModeloB": "Prefabs/itemModeloB"},
   "nodes": [canvas, manager, jogo_controller, node("Admin", None, [{"behaviour": "Admin"}]),
     node("ARControllers", None, None, [node(n, None, [{"behaviour": n}]) for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D", "ARVilmora"]]),
-    node("MarkerContentContainer")]}
+    node("ARCamera", None, [{"type": "Camera", "main": True, "fieldOfView": 60, "near": 0.01, "far": 100},
+        {"behaviour": "CameraFocusController"}]),
+    node("MarkerContentContainer"), node("MarkerContentContainer_33ARBooks"), node("MarkerContentContainer_MA"),
+    node("MarkerContentContainer_OBJ3D")]}
 
 def absolute_scroll_paths(n, prefix):
     path = prefix + n["name"]
