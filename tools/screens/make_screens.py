@@ -229,7 +229,8 @@ jogo = node("jogo_panel", "stretch", [img(BG)], [
 # ---------------------------------------------------------------- AR camera view, admin, full-screen image, video backdrop
 # The AR controls the tracking handlers look up under "AR_cena": the camera hint, the pin button
 # (its picture on "Button Layer"/"Image", hidden until a book is found) and the back button.
-ar_cena = node("ar_cena_panel", "stretch", [img("#000000", raycast=False)], [
+# The panel itself is clear: the AR view (camera picture, models, books) lies under it.
+ar_cena = node("ar_cena_panel", "stretch", [img("#00000000", raycast=False)], [
     node("AR_cena", "stretch", None, [
         node("header", hbar(0, HEADER), [img("#00000060", raycast=False)], [
             button("Button_voltar", box(30, 40, 120, 120), color="#00000080", picture=None, icon="Images/icon_back")]),

@@ -98,7 +98,9 @@ CameraPicture stillCameraPicture(int width, int height, const std::filesystem::p
     p.setBrush(QColor(0, 0, 0, 60));
     p.drawPolygon(quad.translated(w * 0.012, h * 0.008)); // its shadow
     QTransform onTable;
-    if (QTransform::quadToQuad(QPolygonF(QRectF(0, 0, card.width(), card.height())), quad, onTable)) {
+    const QPolygonF flat{QPointF(0, 0), QPointF(card.width(), 0), QPointF(card.width(), card.height()),
+                         QPointF(0, card.height())};
+    if (QTransform::quadToQuad(flat, quad, onTable)) {
         p.setTransform(onTable);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(QPointF(0, 0), card);
