@@ -2,6 +2,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/button.h"
+#include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
 #include "engine/image.h"
@@ -11,6 +12,7 @@
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
 #include "engine/toggle.h"
+#include "engine/world_canvas.h"
 
 #include <algorithm>
 
@@ -90,6 +92,19 @@ Node* bubble(Node& from, const Accepts& accepts)
 std::vector<Node*> uiCandidates(Scene& scene, glm::vec2 point)
 {
     std::vector<Node*> found;
+    // World-space canvases lie under the screen: the finger reaches them through the camera, where
+    // its ray meets each one's plane.
+    for (Canvas* canvas : scene.canvases()) {
+        if (canvas->renderMode != RenderMode::WorldSpace || !canvas->node()->activeInHierarchy())
+            continue;
+        const Camera* camera = canvas->camera ? canvas->camera.get() : scene.mainCamera();
+        if (!camera || !groupBlocksRaycasts(*canvas->node()))
+            continue;
+        if (const auto at = screenToWorldCanvas(*camera, *canvas->node(), point)) {
+            const Rect rect = canvas->node()->canvasRect();
+            collect(*canvas->node(), rect, *at, rect, found);
+        }
+    }
     for (Canvas* canvas : scene.canvases()) {
         if (canvas->renderMode != RenderMode::ScreenSpace || !canvas->node()->activeInHierarchy())
             continue;

@@ -3,6 +3,7 @@
 #include "runner/conditions.h"
 #include "runner/node_lookup.h"
 
+#include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
 #include "engine/engine.h"
@@ -11,6 +12,7 @@
 #include "engine/resources.h"
 #include "engine/scene_dump.h"
 #include "engine/ui_raycast.h"
+#include "engine/world_canvas.h"
 #include "platform/clock.h"
 #include "platform/image.h"
 #include "platform/storage.h"
@@ -188,7 +190,16 @@ platform::Result<engine::Node*> ScriptRunner::tapTarget(engine::Node& node, floa
 platform::Result<glm::vec2> ScriptRunner::pressPoint(engine::Node& node)
 {
     m_engine.scene().applyLayout();
-    const auto centre = node.centre();
+    auto centre = node.centre();
+    // On a world-space canvas the finger goes where the camera shows the node's centre.
+    if (const auto* canvas = node.componentInParent<engine::Canvas>();
+        canvas && canvas->renderMode == engine::RenderMode::WorldSpace) {
+        const engine::Camera* camera = canvas->camera ? canvas->camera.get() : m_engine.scene().mainCamera();
+        const auto seen = camera ? engine::worldCanvasToScreen(*camera, *canvas->node(), centre) : std::nullopt;
+        if (!seen)
+            return platform::Error{node.path() + " is not in front of the camera"};
+        centre = *seen;
+    }
     // Hit testing does not clip to the screen, but a user can only reach what is on it.
     if (const auto* canvas = node.componentInParent<engine::Canvas>();
         canvas && canvas->renderMode == engine::RenderMode::ScreenSpace

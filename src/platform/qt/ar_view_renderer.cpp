@@ -5,6 +5,7 @@
 #include "engine/mesh_renderer.h"
 #include "engine/node.h"
 #include "engine/scene.h"
+#include "engine/world_canvas.h"
 #include "platform/models.h"
 #include "platform/qt/builtin_meshes.h"
 #include "platform/qt/frame_key.h"
@@ -36,13 +37,6 @@ constexpr int kPictureMax = 2048;
 glm::vec3 toVec(const std::array<float, 3>& a)
 {
     return {a[0], a[1], a[2]};
-}
-
-// Where a canvas point (canvas units, y down) lies in the canvas node's own space (x right, y up,
-// the rect's pivot at the origin).
-glm::vec4 canvasToLocal(glm::vec2 point, glm::vec2 pivot)
-{
-    return {point.x - pivot.x, pivot.y - point.y, 0.0f, 1.0f};
 }
 
 int stepped(float pixels)
@@ -207,16 +201,14 @@ void ArViewRenderer::drawCanvas(engine::Scene& scene, const engine::Canvas& canv
     const engine::Rect rect = node.canvasRect();
     if (rect.width <= 0 || rect.height <= 0)
         return;
-    const glm::vec2 pivotFraction = node.rectPart() ? node.rectPart()->pivot : glm::vec2(0.5f);
-    const glm::vec2 pivot(rect.x + rect.width * pivotFraction.x, rect.y + rect.height * pivotFraction.y);
-    const glm::mat4 mvp = m_viewProjection * node.worldMatrix();
+    const glm::mat4 mvp = m_viewProjection * engine::worldCanvasMatrix(node);
     const glm::vec2 corners[4] = {{rect.x, rect.y},
                                   {rect.x + rect.width, rect.y},
                                   {rect.x + rect.width, rect.y + rect.height},
                                   {rect.x, rect.y + rect.height}};
     std::array<glm::vec4, 4> clip;
     for (int i = 0; i < 4; ++i)
-        clip[static_cast<std::size_t>(i)] = mvp * canvasToLocal(corners[i], pivot);
+        clip[static_cast<std::size_t>(i)] = mvp * glm::vec4(corners[i], 0.0f, 1.0f);
 
     // The picture's size follows the quad's size on screen (its own size when partly behind the camera).
     float across = rect.width, down = rect.height;
