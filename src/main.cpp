@@ -11,8 +11,8 @@
 #include "runner/stop_signals.h"
 
 #if VILMORA_WITH_WINDOW
-#include "platform/qt/still_camera_picture.h"
 #include "platform/qt/window_runner.h"
+#include "runner/ar_view_source.h"
 #endif
 
 #include <chrono>
@@ -93,40 +93,6 @@ int runHeadlessApp(const vilmora::Options& options)
 }
 
 #if VILMORA_WITH_WINDOW
-// The AR view shows while the AR engine runs. The scripted engine has no camera: its picture is a
-// still one of the marker of the target it reports tracked (a generated marker before any).
-platform::qt::ArViewSource arViewSource(vilmora::App& app)
-{
-    platform::qt::ArViewSource source;
-    if (!app.ar)
-        return source;
-    source.shown = [&app] { return app.ar->isEnabled(); };
-    if (!app.scriptedAr)
-        return source; // FIXME: the camera engine's own frames, once it hands them over
-    struct Still {
-        std::string marker;
-        std::optional<platform::qt::CameraPicture> picture;
-        std::uint64_t number = 0;
-    };
-    source.picture = [&app, still = std::make_shared<Still>()]() -> std::optional<platform::qt::CameraPicture> {
-        std::string marker = still->marker;
-        for (const auto& made : app.scriptedAr->created) {
-            const auto target = app.scriptedAr->target(made.name);
-            if (target && target->status().status == platform::TargetStatus::Tracked && made.picture != "<memory>") {
-                marker = made.picture;
-                break;
-            }
-        }
-        if (!still->picture || marker != still->marker) {
-            still->marker = marker;
-            still->picture = platform::qt::stillCameraPicture(720, 1280, marker);
-            still->picture->number = ++still->number;
-        }
-        return still->picture;
-    };
-    return source;
-}
-
 int runWindowApp(const vilmora::Options& options, int& argc, char** argv)
 {
     auto made = vilmora::makeApp(options, vilmora::ClockKind::System);
@@ -164,7 +130,7 @@ int runWindowApp(const vilmora::Options& options, int& argc, char** argv)
             return false;
         return !script || script->step() == vilmora::ScriptState::Running;
     };
-    hooks.arView = arViewSource(app);
+    hooks.arView = vilmora::arViewSource(app);
     const int status = platform::qt::runWindow(argc, argv, app.engine, app.resources, app.device, app.storage,
                                                app.log, {}, hooks);
     if (status != 0 || !script)

@@ -101,8 +101,10 @@ std::vector<Node*> uiCandidates(Scene& scene, glm::vec2 point)
         if (!camera || !groupBlocksRaycasts(*canvas->node()))
             continue;
         if (const auto at = screenToWorldCanvas(*camera, *canvas->node(), point)) {
+            // Elements beyond the canvas's rect are still on it (nothing clips a world-space canvas).
             const Rect rect = canvas->node()->canvasRect();
-            collect(*canvas->node(), rect, *at, rect, found);
+            const Rect everywhere{-1e9f, -1e9f, 2e9f, 2e9f};
+            collect(*canvas->node(), rect, *at, everywhere, found);
         }
     }
     for (Canvas* canvas : scene.canvases()) {

@@ -19,6 +19,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace platform::qt {
@@ -37,6 +38,29 @@ constexpr int kPictureMax = 2048;
 glm::vec3 toVec(const std::array<float, 3>& a)
 {
     return {a[0], a[1], a[2]};
+}
+
+engine::Rect shownBounds(const engine::Node& canvasNode)
+{
+    const engine::Rect own = canvasNode.canvasRect();
+    float x0 = own.x, y0 = own.y, x1 = own.x + own.width, y1 = own.y + own.height;
+    const std::function<void(const engine::Node&)> grow = [&](const engine::Node& n) {
+        for (std::size_t i = 0; i < n.childCount(); ++i) {
+            const engine::Node& child = *n.childAt(i);
+            if (!child.activeSelf() || child.component<engine::Canvas>())
+                continue;
+            if (child.rectPart()) {
+                const engine::Rect r = child.canvasRect();
+                x0 = std::min(x0, r.x);
+                y0 = std::min(y0, r.y);
+                x1 = std::max(x1, r.x + r.width);
+                y1 = std::max(y1, r.y + r.height);
+            }
+            grow(child);
+        }
+    };
+    grow(canvasNode);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 int stepped(float pixels)
@@ -198,7 +222,9 @@ void ArViewRenderer::drawMesh(const platform::Mesh& mesh, const glm::mat4& world
 void ArViewRenderer::drawCanvas(engine::Scene& scene, const engine::Canvas& canvas, const RenderState& state)
 {
     const engine::Node& node = *canvas.node();
-    const engine::Rect rect = node.canvasRect();
+    // Nothing clips a world-space canvas: its picture covers every shown element, also those
+    // placed beyond its own rect.
+    const engine::Rect rect = shownBounds(node);
     if (rect.width <= 0 || rect.height <= 0)
         return;
     const glm::mat4 mvp = m_viewProjection * engine::worldCanvasMatrix(node);

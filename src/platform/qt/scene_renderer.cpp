@@ -133,8 +133,7 @@ void SceneRenderer::paintCanvas(QPainter& painter, engine::Scene& scene, const e
                                 const RenderState& state)
 {
     m_metrics = scene.engine() ? &scene.engine()->fontMetrics() : &engine::fixedWidthMetrics();
-    m_view = toRect(canvasNode.canvasRect());
-    m_viewKnown = true;
+    m_viewKnown = false; // the picture's owner sizes it to what the canvas shows
     // The canvas's own turn and scale place it in the world; the picture is of the canvas itself.
     m_placedInWorld = &canvasNode;
     drawNode(painter, canvasNode, 1.0, state);
