@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -166,5 +167,64 @@ void BM_ExtractSystemUnzip(benchmark::State& state)
     fs::remove_all(scratch);
 }
 BENCHMARK(BM_ExtractSystemUnzip)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The install as the window runs it: the app sees the transfer only once a frame (16 ms apart, the
+// frame loop's pace), while the client moves it on by itself; then the extraction. Compare with
+// BM_CurlThenUnzip, the same package fetched by the curl program and unpacked by unzip.
+void BM_InstallAtFramePace(benchmark::State& state)
+{
+    bench::PackageServer& package = prepare(state, Measured::ThisProcess);
+    const fs::path scratch = package.scratch();
+    platform::curl::CurlOptions options;
+    options.extraCaFile = package.rootPemFile();
+    options.reachability = platform::curl::Reachability::Always;
+    platform::libzip::LibzipZip zip;
+    for (auto _ : state) {
+        clearScratch(state, scratch);
+        platform::curl::CurlHttp http(options);
+        const fs::path cacheFile = scratch / "cache" / "package.zip";
+        fs::create_directories(cacheFile.parent_path());
+        auto request = http.get(package.url());
+        request->setDownloadFile(cacheFile);
+        request->send();
+        while (!request->done()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            http.pump();
+        }
+        if (!request->succeeded()) {
+            state.SkipWithError(("download failed: " + request->errorText()).c_str());
+            break;
+        }
+        if (!complete(state, zip.extract(cacheFile, scratch / "jogo"), package))
+            break;
+    }
+    finish(state, package, mib(bench::peakRssKiB()));
+    fs::remove_all(scratch);
+}
+BENCHMARK(BM_InstallAtFramePace)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The reference for BM_InstallAtFramePace: the curl program and unzip, one after the other.
+void BM_CurlThenUnzip(benchmark::State& state)
+{
+    bench::PackageServer& package = prepare(state, Measured::Child);
+    const fs::path scratch = package.scratch();
+    for (auto _ : state) {
+        clearScratch(state, scratch);
+        const fs::path cacheFile = scratch / "package.zip";
+        const bench::ChildRun fetched = bench::runChild(
+            {"curl", "-s", "-f", "--cacert", package.rootPemFile().string(), "-o", cacheFile.string(), package.url()});
+        const bench::ChildRun unpacked =
+            fetched.exitCode == 0
+                ? bench::runChild({"unzip", "-q", "-o", cacheFile.string(), "-d", (scratch / "jogo").string()})
+                : fetched;
+        if (fetched.exitCode != 0 || unpacked.exitCode != 0) {
+            state.SkipWithError("curl or unzip failed");
+            break;
+        }
+    }
+    finish(state, package, 0);
+    fs::remove_all(scratch);
+}
+BENCHMARK(BM_CurlThenUnzip)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -4,11 +4,11 @@
 #include "app/app_behaviours.h"
 
 #include "admin/admin.h"
+#include "admin/admin_behaviours.h"
 #include "app/app_context.h"
 #include "app/bt_download.h"
 #include "app/creditos.h"
 #include "app/duas_paginas.h"
-#include "app/linha_info_jogo.h"
 #include "app/manager.h"
 #include "app/menu_principal.h"
 #include "app/modo_livre.h"
@@ -76,6 +76,7 @@ void bindManager(Manager& m, Binder& b)
     b.component("bt_voltar", m.bt_voltar);
     b.component("label_bt_voltar", m.label_bt_voltar);
     b.node("spinnerWindowInfo", m.spinnerWindowInfo);
+    b.component("aviso_catalogo", m.aviso_catalogo, Binding::Optional);
     b.component("msn_confirm_text", m.msn_confirm_text);
     b.component("bt_v", m.bt_v);
     b.component("label_bt_v", m.label_bt_v);
@@ -213,19 +214,6 @@ void bindPontoInteresse(Ponto_interesse& p, Binder& b)
     b.component("myScrollRect1", p.myScrollRect1);
 }
 
-void bindLinhaInfo(linha_info_jogo& l, Binder& b)
-{
-    b.component("textTitulo", l.textTitulo);
-    b.component("textTexto", l.textTexto);
-    b.component("imagem", l.imagem);
-    b.config("sprite_nivel", l.sprite_nivel);
-    b.config("sprite_disciplinas", l.sprite_disciplinas);
-    b.config("sprite_pontointeresse", l.sprite_pontointeresse);
-    b.config("sprite_n_questoes", l.sprite_n_questoes);
-    b.config("sprite_com_ra", l.sprite_com_ra);
-    b.config("sprite_autor", l.sprite_autor);
-}
-
 } // namespace
 
 void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& context)
@@ -261,7 +249,6 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
     registry.add<Ponto_interesse>("Ponto_interesse",
                                   std::function<void(Ponto_interesse&, Binder&)>(bindPontoInteresse));
 
-    registry.add<linha_info_jogo>("linha_info_jogo", std::function<void(linha_info_jogo&, Binder&)>(bindLinhaInfo));
     registry.add<Bt_Download>("Bt_Download", std::function<void(Bt_Download&, Binder&)>([](Bt_Download& r, Binder& b) {
                                   b.component("label", r.label);
                                   b.component("btdownload", r.btdownload);
@@ -275,9 +262,9 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
                                     }));
 
     registerGameBehaviours(registry, context.platform, context.screens);
+    registerAdminBehaviours(registry, context.platform, context.screens);
     // Subsystems whose controllers are entry points so far; their fields are bound as they grow.
     registry.add<MapaOnline>("MapaOnline");
-    registry.add<Admin>("Admin");
     engine::ScreenLoader* screens = &context.screens;
     registerArBehaviours(registry, ArContext{context.platform, context.engine,
                                              [screens](std::string_view path, engine::Node* parent) {

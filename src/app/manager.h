@@ -3,8 +3,10 @@
 // state (server addresses, game lists, the game being played, the player record, the language),
 // the launch sequence, navigation between panels by text key, the overlay windows and the
 // language switch. Its work is split over manager_launch, manager_navigation, manager_dialogs,
-// manager_language and manager_servidor. The game panel sees it through JogoShell.
+// manager_language and manager_servidor. The game panel sees it through JogoShell, the console
+// through AdminShell.
 
+#include "admin/admin_shell.h"
 #include "app/app_context.h"
 #include "content/jogodata.h"
 #include "content/jogopronto.h"
@@ -44,7 +46,7 @@ class Modo_livre;
 class Pontuacoes;
 class Admin;
 
-class Manager : public engine::Behaviour, public JogoShell {
+class Manager : public engine::Behaviour, public JogoShell, public AdminShell {
     // Declared first: `player` below is bound to m_saves.
     AppContext& m_context;
     SaveSystem m_saves;
@@ -112,6 +114,8 @@ public:
     void apagarJogoPrivado(int idDB) override;
     std::shared_ptr<platform::HttpRequest> postApi(const std::string& caminho,
                                                    std::vector<platform::FormField> campos) override;
+    std::shared_ptr<platform::HttpRequest> getApi(const std::string& caminho) override;
+    void mudaModoMapa(const std::string& modo) override;
     // Background task: the AR book pack is streamed into <cache>/os33arbooks.zip, then installed.
     void GetOs33arbooks();
     void instalarOs33arbooks(const std::filesystem::path& pacote);
@@ -181,6 +185,7 @@ public:
     engine::Button* bt_voltar = nullptr;
     engine::Text* label_bt_voltar = nullptr;
     engine::Node* spinnerWindowInfo = nullptr;
+    engine::Text* aviso_catalogo = nullptr; // optional: the game list's notice of a catalogue not reached
     bool flagWindoInfo = true;
     engine::Text* msn_confirm_text = nullptr;
     engine::Button* bt_v = nullptr;

@@ -3,6 +3,7 @@
 
 #include "app/manager.h"
 
+#include "app/janela_mensagem.h"
 #include "app/textos.h"
 #include "app/ui.h"
 #include "engine/scene.h"
@@ -34,6 +35,8 @@ void Manager::loadingPanel(bool onoff)
         ui::setText(msn_text, LgText{"A carregar...", "Loading..."}.pick(lg));
         ui::setText(label_bt_voltar, LgText{"Voltar", "Back"}.pick(lg));
         ui::hide(bt_voltar);
+        ui::show(spinnerWindowInfo);
+        ajustarMensagem(msn_text);
     } else {
         ui::hide(window_panel);
         ui::show(bt_voltar);
@@ -44,6 +47,9 @@ void Manager::mostraErro(const std::string& erro)
 {
     ui::show(window_panel);
     ui::setText(msn_text, erro);
+    ajustarMensagem(msn_text);
+    // An error is an answer, not a wait: the loading spinner goes.
+    ui::hide(spinnerWindowInfo);
     ui::show(bt_voltar);
     ui::setAction(bt_voltar, this, [this] { iniPanel(); });
 }

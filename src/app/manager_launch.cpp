@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/storage.h"
 #include "server/certificados_tls.h"
+#include "server/instalacao.h"
 
 namespace vilmora {
 
@@ -36,6 +37,8 @@ void Manager::start()
         p.log.info("[Manager] No HTTP client or certificate service: pinned certificates not loaded");
     }
 
+    // What an install cut short by a crash left behind goes before anything reads the folders.
+    instalacao::varrerRestos(p.storage);
     launchAddresses();
     launchPlayer();
     launchMap();

@@ -5,6 +5,7 @@
 
 #include "app/manager.h"
 
+#include "app/janela_mensagem.h"
 #include "app/lg_text.h"
 #include "app/ui.h"
 #include "content/storage_paths.h"
@@ -21,7 +22,12 @@
 #include "server/instalacao.h"
 #include "server/pacote_arbooks.h"
 #include "server/remocao.h"
+#include "server/transferencia.h"
 
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
 #include <system_error>
 
 namespace vilmora {
@@ -46,6 +52,29 @@ std::shared_ptr<platform::HttpRequest> pedido(Manager& m, const std::string& url
 }
 
 const std::string kSemCliente = "não há cliente HTTP";
+
+// The bound on a package that announces no size before its download and no Content-Length.
+constexpr std::uint64_t kSemTamanhoAnunciado = std::uint64_t{200} << 20;
+// The AR pack's size as the launch question names it, for the free-space check.
+constexpr std::uint64_t kTamanhoArbooks = std::uint64_t{147} << 20;
+
+// The game id of a game folder ("id42", "p_id42"); none for any other name.
+std::optional<int> idDaPasta(const std::filesystem::path& pasta)
+{
+    std::string nome = pasta.filename().string();
+    for (const char* prefixo : {"p_id", "id"})
+        if (nome.rfind(prefixo, 0) == 0) {
+            try {
+                std::size_t lidos = 0;
+                const int id = std::stoi(nome.substr(std::string(prefixo).size()), &lidos);
+                if (lidos == nome.size() - std::string(prefixo).size())
+                    return id;
+            } catch (const std::exception&) {
+            }
+            return std::nullopt;
+        }
+    return std::nullopt;
+}
 
 // Size of a downloaded file; 0 when it is missing or cannot be read.
 std::uintmax_t tamanhoFicheiro(const std::filesystem::path& file)
@@ -83,6 +112,20 @@ void mostrarPercentagem(Manager& m, const platform::HttpRequest& request)
     ui::setText(m.msn_text, download_jogo::textoPercentagem(request.downloadProgress()));
 }
 
+// The notice on the game list when the catalogue could not be fetched; hidden when it was.
+void avisoCatalogo(Manager& m, bool semLigacao)
+{
+    if (m.aviso_catalogo == nullptr)
+        return;
+    ui::setText(m.aviso_catalogo, LgText{"Sem ligação ao servidor: só os jogos já descarregados.",
+                                         "No connection to the server: downloaded games only."}
+                                      .pick(m.lg));
+    if (semLigacao)
+        ui::show(m.aviso_catalogo->node());
+    else
+        ui::hide(m.aviso_catalogo->node());
+}
+
 engine::Task getJogos(Manager& m)
 {
     platform::Platform& p = m.context().platform;
@@ -101,20 +144,31 @@ engine::Task getJogos(Manager& m)
         falha(m, "Erro em GetJogos: " + kSemCliente, "Erro a obter jogos: " + kSemCliente, platform::LogLevel::Info);
         co_return;
     }
+    request->setLimits(transferencia::limitesDocumento());
     request->send();
     co_await engine::operation(request);
+    if (request->failure() == platform::Failure::Unreachable) {
+        // Outdoors without a network the downloaded games must stay playable: the list opens
+        // without the catalogue and says why.
+        p.log.info(std::string(kLog) + "Erro em GetJogos: " + request->errorText());
+        m.lista_jogosParaDescarregar = JogoprontoLista{};
+        avisoCatalogo(m, true);
+        m.GetJogosPrivados();
+        co_return;
+    }
     if (!request->succeeded()) {
-        falha(m, "Erro em GetJogos: " + request->errorText(), "Erro a obter jogos: " + request->errorText(),
+        falha(m, "Erro em GetJogos: " + request->errorText(), "Erro a obter jogos: " + transferencia::textoFalha(*request),
               platform::LogLevel::Info);
         co_return;
     }
     auto catalogoLido = JogoprontoLista::CreateFromJSON(request->text());
     if (!catalogoLido) {
         falha(m, "Erro a ler a lista de jogos: " + catalogoLido.message(),
-              "Erro a ler a lista de jogos: " + catalogoLido.message());
+              "Erro a obter jogos: " + transferencia::kRespostaInvalida);
         co_return;
     }
     m.lista_jogosParaDescarregar = catalogo::jogosParaDescarregar(*catalogoLido, *m.lista_jogosprontos, m.lg);
+    avisoCatalogo(m, false);
     m.GetJogosPrivados();
 }
 
@@ -122,26 +176,27 @@ engine::Task getJogoPrivado(Manager& m, std::string codigo)
 {
     platform::Platform& p = m.context().platform;
     auto request = pedido(m, m.url_api + catalogo::caminhoJogoPrivado(codigo));
-    const auto erro = [&](const std::string& texto) {
-        p.log.info(std::string(kLog) + "Erro em GetJogoPrivado: " + texto);
+    const auto erro = [&](const std::string& log, const std::string& janela) {
+        p.log.info(std::string(kLog) + "Erro em GetJogoPrivado: " + log);
         ui::hide(m.window_panel);
-        m.mostraErro("Erro a obter jogo privado: " + texto);
+        m.mostraErro("Erro a obter jogo privado: " + janela);
     };
     if (!request) {
-        erro(kSemCliente);
+        erro(kSemCliente, kSemCliente);
         co_return;
     }
+    request->setLimits(transferencia::limitesDocumento());
     request->send();
     co_await engine::operation(request);
     if (!request->succeeded()) {
-        erro(request->errorText());
+        erro(request->errorText(), transferencia::textoFalha(*request));
         co_return;
     }
     auto resposta = catalogo::lerRespostaPrivada(request->text());
     if (!resposta) {
         p.log.error(std::string(kLog) + "Erro a ler o jogo privado: " + resposta.message());
         ui::hide(m.window_panel);
-        m.mostraErro("Erro a ler o jogo privado: " + resposta.message());
+        m.mostraErro("Erro a obter jogo privado: " + transferencia::kRespostaInvalida);
         co_return;
     }
     if (!*resposta) {
@@ -157,144 +212,125 @@ engine::Task getJogoPrivado(Manager& m, std::string codigo)
     m.DownloadJogoFromDB_3((*resposta)->id, true);
 }
 
-engine::Task downloadJogo(Manager& m, int idDB, bool privado)
+// One package download into the cache: a game's or the AR pack's. Only the texts of their Parts, the
+// bounds and the hand-over to the install step differ.
+struct Descarga {
+    std::string caminhoServidor;
+    std::filesystem::path cache;
+    platform::TransferLimits limites;
+    std::uint64_t espacoNecessario = 0;
+    std::string prefixoFalha; // log and window: "Erro em DownloadJogoFromDB_3: "
+    std::string logVazio;
+    std::string erroVazio;
+    LgText aInstalar;
+    std::function<void(Manager&)> instalar;
+};
+
+engine::Task descarregar(Manager& m, Descarga d)
 {
     platform::Platform& p = m.context().platform;
     m.loadingPanel(true);
-    const download_jogo::PacoteJogo pacote = download_jogo::pacoteJogo(p.storage, idDB, kindOf(privado));
-
-    const auto erro = [&](const std::string& texto) {
-        falha(m, "Erro em DownloadJogoFromDB_3: " + texto, "Erro em DownloadJogoFromDB_3: " + texto,
-              platform::LogLevel::Info);
+    const auto erro = [&](const std::string& log, const std::string& janela) {
+        falha(m, d.prefixoFalha + log, d.prefixoFalha + janela, platform::LogLevel::Info);
     };
-    auto request = pedido(m, m.url_storage + pacote.caminhoServidor);
+    if (auto espaco = transferencia::verificarEspaco(p.storage, d.espacoNecessario); !espaco) {
+        erro(espaco.message(), espaco.message());
+        co_return;
+    }
+    auto request = pedido(m, m.url_storage + d.caminhoServidor);
     if (!request) {
-        erro(kSemCliente);
+        erro(kSemCliente, kSemCliente);
         co_return;
     }
-    if (auto cache = p.storage.createDirectories(pacote.pacoteCache.parent_path()); !cache) {
-        erro(cache.message());
+    if (auto cache = p.storage.createDirectories(d.cache.parent_path()); !cache) {
+        erro(cache.message(), "não foi possível gravar no dispositivo");
         co_return;
     }
-    // The package streams into the cache file (which appears whole or not at all) rather than
-    // being held in memory.
-    request->setDownloadFile(pacote.pacoteCache);
+    // The package streams into the cache file (which appears whole or not at all, its temporary file
+    // removed on failure) rather than being held in memory.
+    request->setDownloadFile(d.cache);
+    request->setLimits(d.limites);
     request->send();
     while (!request->done()) {
         mostrarPercentagem(m, *request);
         co_await engine::nextFrame();
     }
     if (!request->succeeded()) {
-        erro(request->errorText());
+        erro(request->errorText(), transferencia::textoFalha(*request));
         co_return;
     }
-    if (tamanhoFicheiro(pacote.pacoteCache) == 0) {
-        p.log.info(std::string(kLog) + "DownloadJogoFromDB_3: dados vazios/null");
+    if (tamanhoFicheiro(d.cache) == 0) {
+        p.log.info(std::string(kLog) + d.logVazio);
         m.loadingPanel(false);
-        m.mostraErro("Erro: o jogo descarregado veio vazio.");
+        m.mostraErro(d.erroVazio);
         co_return;
     }
-    ui::setText(m.msn_text, LgText{"a instalar", "instaling"}.pick(m.lg));
-    m.instalarjogo_3(pacote.nomezip, pacote.pathtojogo, pacote.pathtojogoid, privado, pacote.pacoteCache);
+    ui::setText(m.msn_text, d.aInstalar.pick(m.lg));
+    d.instalar(m);
 }
 
-engine::Task instalarJogo(Manager& m, std::filesystem::path pathtojogo, std::filesystem::path pathtojogoid,
-                          bool privado, std::filesystem::path pacote)
+// The install step of a cached package, a game's or the AR pack's; `registar` ends a game's install.
+struct Instalacao {
+    std::filesystem::path pacote;
+    std::filesystem::path pasta;
+    std::optional<int> idJogo; // a game: the id it was asked for
+    std::string logPrefixo;    // "instalarjogo_3: "
+    std::string logSemDados;
+    std::string erroSemDados;
+    std::string prefixoErro;   // "Erro ao instalar o jogo: "
+    std::function<void(Manager&)> depois;
+};
+
+engine::Task instalar(Manager& m, Instalacao i)
 {
     platform::Platform& p = m.context().platform;
     co_await engine::seconds(0.1);
-    if (tamanhoFicheiro(pacote) == 0) {
-        falha(m, "instalarjogo_3: bytes null/vazio, abortado.", "Erro ao instalar o jogo (sem dados).");
+    if (tamanhoFicheiro(i.pacote) == 0) {
+        falha(m, i.logSemDados, i.erroSemDados);
         co_return;
     }
     if (!p.zip) {
-        falha(m, "instalarjogo_3: sem extrator de zip", "Erro ao instalar o jogo: sem extrator de zip");
+        falha(m, i.logPrefixo + "sem extrator de zip", i.prefixoErro + "sem extrator de zip");
         co_return;
     }
-    if (auto extraido = instalacao::extrairPacote(p.storage, *p.zip, pacote, pathtojogo, pathtojogoid); !extraido) {
-        falha(m, "instalarjogo_3: " + extraido.message(), "Erro ao instalar o jogo: " + extraido.message());
+    if (auto instalado = instalacao::instalarPacote(*p.zip, i.pacote, i.pasta, i.idJogo); !instalado) {
+        const bool outroJogo = instalado.message().rfind("o pacote é do jogo", 0) == 0;
+        falha(m, i.logPrefixo + instalado.message(),
+              i.prefixoErro + (outroJogo ? instalado.message() : transferencia::textoFalhaPacote(instalado.message())));
         co_return;
     }
     m.loadingPanel(false);
+    i.depois(m);
+}
 
+// After a game's files are in place: its entry, read back from the package's own description, goes
+// into its list, and the refreshed game panel comes back.
+void registarJogo(Manager& m, const std::filesystem::path& pathtojogoid, bool privado)
+{
+    platform::Platform& p = m.context().platform;
     // A package without a readable description leaves its files in place but is not registered; the
     // player is told rather than left without any answer.
     auto entrada = instalacao::entradaInstalada(p.storage, pathtojogoid);
     if (!entrada) {
         falha(m, "instalarjogo_3: " + entrada.message(), "Erro ao ler o jogo instalado: " + entrada.message());
-        co_return;
+        return;
     }
     auto& lista = privado ? m.lista_jogosPrivados : m.lista_jogosprontos;
     const auto ficheiro = privado ? paths::listaJogosPrivadosFile(p.storage) : paths::listaJogosProntosFile(p.storage);
     auto carregada = listaCarregada(m, lista, ficheiro);
     if (!carregada) {
         falha(m, "instalarjogo_3: " + carregada.message(), "Erro a ler a lista de jogos: " + carregada.message());
-        co_return;
+        return;
     }
     instalacao::registar(**carregada, *entrada);
     if (auto gravada = catalogo::gravarLista(p.storage, ficheiro, **carregada); !gravada) {
         falha(m, "instalarjogo_3: " + gravada.message(), "Erro ao gravar a lista de jogos: " + gravada.message());
-        co_return;
+        return;
     }
     if (m.jogo)
         m.jogo->limparContentor();
     m.loadingPanel(false);
     m.changePanel("novojg");
-}
-
-engine::Task getOs33arbooks(Manager& m)
-{
-    platform::Platform& p = m.context().platform;
-    const auto erro = [&](const std::string& texto) {
-        falha(m, "Erro em DownloadZipFile: " + texto, "Erro em DownloadZipFile: " + texto, platform::LogLevel::Info);
-    };
-    const auto pacote = paths::cachedOs33arbooksPackage(p.storage);
-    auto request = pedido(m, m.url_storage + pacote_arbooks::kCaminhoServidor);
-    if (!request) {
-        erro(kSemCliente);
-        co_return;
-    }
-    if (auto cache = p.storage.createDirectories(pacote.parent_path()); !cache) {
-        erro(cache.message());
-        co_return;
-    }
-    request->setDownloadFile(pacote);
-    request->send();
-    while (!request->done()) {
-        mostrarPercentagem(m, *request);
-        co_await engine::nextFrame();
-    }
-    if (!request->succeeded()) {
-        erro(request->errorText());
-        co_return;
-    }
-    if (tamanhoFicheiro(pacote) == 0) {
-        p.log.info(std::string(kLog) + "GetOs33arbooks: dados vazios/null");
-        m.loadingPanel(false);
-        m.mostraErro("Erro: o conteúdo de RA veio vazio.");
-        co_return;
-    }
-    ui::setText(m.msn_text, LgText{"a instalar ARBooks", "instaling ARBooks"}.pick(m.lg));
-    m.instalarOs33arbooks(pacote);
-}
-
-engine::Task instalarArbooks(Manager& m, std::filesystem::path pacote)
-{
-    platform::Platform& p = m.context().platform;
-    co_await engine::seconds(0.1);
-    if (tamanhoFicheiro(pacote) == 0) {
-        falha(m, "instalarOs33arbooks: bytes null/vazio, abortado.", "Erro ao instalar conteúdo de RA (sem dados).");
-        co_return;
-    }
-    if (!p.zip) {
-        falha(m, "instalarOs33arbooks: sem extrator de zip", "Erro ao instalar conteúdo de RA: sem extrator de zip");
-        co_return;
-    }
-    if (auto instalado = pacote_arbooks::instalarPacote(p.storage, *p.zip, pacote); !instalado) {
-        falha(m, "instalarOs33arbooks: " + instalado.message(), "Erro ao instalar conteúdo de RA: " + instalado.message());
-        co_return;
-    }
-    m.loadingPanel(false);
 }
 
 } // namespace
@@ -310,6 +346,11 @@ std::shared_ptr<platform::HttpRequest> Manager::postApi(const std::string& camin
         return http->postForm(url_api + caminho, std::move(campos));
     }
     return nullptr;
+}
+
+std::shared_ptr<platform::HttpRequest> Manager::getApi(const std::string& caminho)
+{
+    return pedido(*this, url_api + caminho);
 }
 
 void Manager::GetJogosPrivados()
@@ -333,6 +374,7 @@ void Manager::codigoprivado(const std::string& codigo)
     ui::show(window_panel);
     if (codigo.empty()) {
         ui::setText(msn_text, LgText{"Tem de inserir código.", "You have to insert the code."}.pick(lg));
+        ajustarMensagem(msn_text);
         ui::setAction(bt_voltar, [this] { ui::hide(window_panel); });
         ui::show(bt_voltar);
         ui::hide(spinnerWindowInfo);
@@ -340,6 +382,7 @@ void Manager::codigoprivado(const std::string& codigo)
     }
     ui::hide(bt_voltar);
     ui::setText(msn_text, LgText{"Espere um momento...", "Wait a moment..."}.pick(lg));
+    ajustarMensagem(msn_text);
     GetJogoPrivadoFromDB(codigo);
 }
 
@@ -364,13 +407,46 @@ void Manager::confirmaDownloadJOGO(int iddb, bool sim)
     closeConfirm();
 }
 
-void Manager::DownloadJogoFromDB_3(int idDB, bool isjogoprivado) { startTask(downloadJogo(*this, idDB, isjogoprivado)); }
-
-void Manager::instalarjogo_3(const std::string&, const std::filesystem::path& pathtojogo,
-                             const std::filesystem::path& pathtojogoid, bool isjogoprivado,
-                             const std::filesystem::path& pacote)
+void Manager::DownloadJogoFromDB_3(int idDB, bool isjogoprivado)
 {
-    startTask(instalarJogo(*this, pathtojogo, pathtojogoid, isjogoprivado, pacote));
+    platform::Platform& p = m_context.platform;
+    const download_jogo::PacoteJogo pacote = download_jogo::pacoteJogo(p.storage, idDB, kindOf(isjogoprivado));
+    // A game announces its size in the catalogue; a private one is looked up without it.
+    std::uint64_t anunciado = 0;
+    for (const auto* lista : {&lista_jogosParaDescarregar, &lista_jogosprontos, &lista_jogosPrivados})
+        if (*lista)
+            for (const Jogopronto& j : (*lista)->data)
+                if (j.id == idDB && anunciado == 0)
+                    anunciado = transferencia::bytesDeMB(j.tamanhoMB);
+    Descarga d;
+    d.caminhoServidor = pacote.caminhoServidor;
+    d.cache = pacote.pacoteCache;
+    d.limites = anunciado > 0 ? transferencia::limitesPacote(anunciado)
+                              : transferencia::limitesPacoteSemAnuncio(kSemTamanhoAnunciado);
+    d.espacoNecessario = anunciado;
+    d.prefixoFalha = "Erro em DownloadJogoFromDB_3: ";
+    d.logVazio = "DownloadJogoFromDB_3: dados vazios/null";
+    d.erroVazio = "Erro: o jogo descarregado veio vazio.";
+    d.aInstalar = LgText{"a instalar", "instaling"};
+    d.instalar = [pacote, isjogoprivado](Manager& m) {
+        m.instalarjogo_3(pacote.nomezip, pacote.pathtojogo, pacote.pathtojogoid, isjogoprivado, pacote.pacoteCache);
+    };
+    startTask(descarregar(*this, std::move(d)));
+}
+
+void Manager::instalarjogo_3(const std::string&, const std::filesystem::path&, const std::filesystem::path& pathtojogoid,
+                             bool isjogoprivado, const std::filesystem::path& pacote)
+{
+    Instalacao i;
+    i.pacote = pacote;
+    i.pasta = pathtojogoid;
+    i.idJogo = idDaPasta(pathtojogoid);
+    i.logPrefixo = "instalarjogo_3: ";
+    i.logSemDados = "instalarjogo_3: bytes null/vazio, abortado.";
+    i.erroSemDados = "Erro ao instalar o jogo (sem dados).";
+    i.prefixoErro = "Erro ao instalar o jogo: ";
+    i.depois = [pathtojogoid, isjogoprivado](Manager& m) { registarJogo(m, pathtojogoid, isjogoprivado); };
+    startTask(instalar(*this, std::move(i)));
 }
 
 void Manager::setJogoAtual_loadMarcadores(int idDB, bool isjogoprivado, bool isRecoverGame)
@@ -436,8 +512,33 @@ void apagar(Manager& m, int idDB, bool privado)
 void Manager::apagarJogo(int idDB) { apagar(*this, idDB, false); }
 void Manager::apagarJogoPrivado(int idDB) { apagar(*this, idDB, true); }
 
-void Manager::GetOs33arbooks() { startTask(getOs33arbooks(*this)); }
+void Manager::GetOs33arbooks()
+{
+    platform::Platform& p = m_context.platform;
+    Descarga d;
+    d.caminhoServidor = pacote_arbooks::kCaminhoServidor;
+    d.cache = paths::cachedOs33arbooksPackage(p.storage);
+    d.limites = transferencia::limitesPacoteSemAnuncio(kSemTamanhoAnunciado);
+    d.espacoNecessario = kTamanhoArbooks;
+    d.prefixoFalha = "Erro em DownloadZipFile: ";
+    d.logVazio = "GetOs33arbooks: dados vazios/null";
+    d.erroVazio = "Erro: o conteúdo de RA veio vazio.";
+    d.aInstalar = LgText{"a instalar ARBooks", "instaling ARBooks"};
+    d.instalar = [pacote = d.cache](Manager& m) { m.instalarOs33arbooks(pacote); };
+    startTask(descarregar(*this, std::move(d)));
+}
 
-void Manager::instalarOs33arbooks(const std::filesystem::path& pacote) { startTask(instalarArbooks(*this, pacote)); }
+void Manager::instalarOs33arbooks(const std::filesystem::path& pacote)
+{
+    Instalacao i;
+    i.pacote = pacote;
+    i.pasta = paths::os33arbooksFolder(m_context.platform.storage);
+    i.logPrefixo = "instalarOs33arbooks: ";
+    i.logSemDados = "instalarOs33arbooks: bytes null/vazio, abortado.";
+    i.erroSemDados = "Erro ao instalar conteúdo de RA (sem dados).";
+    i.prefixoErro = "Erro ao instalar conteúdo de RA: ";
+    i.depois = [](Manager&) {};
+    startTask(instalar(*this, std::move(i)));
+}
 
 } // namespace vilmora

@@ -57,6 +57,7 @@ platform::Result<engine::Node*> ContentBuilder::makeTarget(engine::Node& contain
     made->enable();
     engine::Node* node = container.createChild(name);
     node->addComponent<ImageTargetNode>(*ar, made);
+    node->setLocalScale(glm::vec3(width));
     return node;
 }
 

@@ -10,6 +10,9 @@
 
 namespace vilmora {
 
+//
+// Like the printed marker, the node is `width` metres wide: its scale is the width, so that content
+// laid out in target units grows with the marker.
 class ImageTargetNode : public engine::Behaviour {
 public:
     ImageTargetNode(platform::ArEngine& engine, std::shared_ptr<platform::ImageTarget> target);

@@ -3,6 +3,7 @@
 #include "engine/behaviour_registry.h"
 #include "game/bt_jogo.h"
 #include "game/jogo.h"
+#include "game/linha_info_jogo.h"
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@ void registerGameBehaviours(engine::BehaviourRegistry& registry, platform::Platf
     registry.add<Jogo>("Jogo", std::function<std::unique_ptr<Jogo>()>([p, s] { return std::make_unique<Jogo>(*p, *s); }),
                        std::function<void(Jogo&, Binder&)>(Jogo::bind));
     registry.add<Bt_Jogo>("Bt_Jogo", std::function<void(Bt_Jogo&, Binder&)>(Bt_Jogo::bind));
+    registry.add<linha_info_jogo>("linha_info_jogo", std::function<void(linha_info_jogo&, Binder&)>(linha_info_jogo::bind));
 }
 
 } // namespace vilmora

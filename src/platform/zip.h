@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -15,6 +16,19 @@ namespace platform {
 struct ExtractSummary {
     std::size_t files = 0;   // regular files written
     std::uint64_t bytes = 0; // their total size, uncompressed
+};
+
+// What one archive may unpack to. Sizes count the bytes actually inflated (checked as they come out,
+// not only from the sizes the archive declares). Past `ratioFreeBytes`, an entry, or the archive as a
+// whole, may not have inflated more than `maxRatio` times the packed bytes read for it so far: a
+// small package of repeated bytes is refused long before it fills the disk, while photos and videos
+// (near 1:1) pass at any size below the caps.
+struct ExtractLimits {
+    std::size_t maxEntries = 20000;
+    std::uint64_t maxEntryBytes = std::uint64_t{2} << 30; // 2 GiB
+    std::uint64_t maxTotalBytes = std::uint64_t{4} << 30; // 4 GiB
+    std::uint64_t ratioFreeBytes = std::uint64_t{16} << 20; // 16 MiB
+    double maxRatio = 100.0;
 };
 
 // Called during extraction with the uncompressed bytes written so far and the total to write; the
@@ -30,6 +44,11 @@ public:
     // not hold stay. Error texts are English and name the entry at fault; callers add their own prefix.
     virtual Result<ExtractSummary> extract(const std::filesystem::path& archive, const std::filesystem::path& target,
                                            const ExtractProgress& progress = {}) = 0;
+
+    // The whole content of the file entry `name` of `archive`, without writing anything; refused when
+    // the entry is missing or inflates to more than `maxBytes`.
+    virtual Result<std::string> readEntry(const std::filesystem::path& archive, std::string_view name,
+                                          std::size_t maxBytes) = 0;
 };
 
 // Whether an entry name may be unpacked: a relative path with "/" separators that stays below the

@@ -3,6 +3,7 @@
 #include "app/manager.h"
 #include "server/certificados_tls.h"
 #include "platform/tilemap/tile_map_setup.h"
+#include "platform/opencv/make_engine.h"
 
 #include <map>
 #include <string>
@@ -64,7 +65,9 @@ App::App(const Options& givenOptions, ClockKind clockKind)
       http(curlOptions()),
       // A headless run moves only where its script says; a window may use the system's source.
       location(log, {options.nmea, options.display == DisplayMode::Window}),
-      platform{log, clock, storage, images, device, &http, &zip, &x509},
+      // Complete before the core is made: the behaviours it registers keep the players they are given.
+      platform{.log = log, .clock = clock, .storage = storage, .images = images, .device = device, .http = &http,
+               .zip = &zip, .x509 = &x509, .location = &location, .audio = &media, .movies = &media},
       core(platform)
 {
     platform.audio = &media;
@@ -99,11 +102,17 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
         media->pump();
         location->pump();
     });
-
     if (options.arEngine == "fake") {
         auto scripted = std::make_unique<platform::scripted_ar::ScriptedArEngine>();
         app->scriptedAr = scripted.get();
         app->ar = std::move(scripted);
+    } else if (options.arEngine) {
+        auto ar = platform::opencv::makeOpenCvArEngine(app->log, {options.camera, options.cameraIntrinsics, options.cameraFov});
+        if (!ar)
+            return platform::Error{ar.message()};
+        app->ar = std::move(*ar);
+    }
+    if (app->ar) {
         app->platform.ar = app->ar.get();
         app->engine.onFrameStart([ar = app->ar.get()] { ar->update(); });
     }

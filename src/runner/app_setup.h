@@ -7,6 +7,7 @@
 #include "runner/stepped_clock.h"
 
 #include "app/app_core.h"
+#include "platform/ar_engine.h"
 #include "platform/curl/curl_http.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/libzip/libzip_zip.h"
@@ -50,7 +51,7 @@ struct App {
     platform::qtmultimedia::QtMedia media{log};
     platform::qtpositioning::QtLocation location;
     platform::assimp::AssimpModels models;
-    std::unique_ptr<platform::ArEngine> ar;                      // with --ar-engine; outlives the core
+    std::unique_ptr<platform::ArEngine> ar; // with --ar-engine; outlives the behaviours holding its targets
     platform::scripted_ar::ScriptedArEngine* scriptedAr = nullptr; // the same, with --ar-engine fake
     platform::Platform platform;
     std::unique_ptr<platform::FontMetrics> fonts; // the window's typeface, for laying texts out; outlives core

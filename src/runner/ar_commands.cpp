@@ -50,9 +50,8 @@ void addArCommands(ScriptRunner& runner, platform::scripted_ar::ScriptedArEngine
             return platform::Error{"target takes a position as three numbers X Y Z in metres"};
         platform::Pose pose;
         pose.position = platform::scripted_ar::ScriptedArEngine::kDefaultPosition;
-        // The marker faces the camera: its content's face (built lying on the marker, turned a
-        // quarter about X) looks back along +Z, upright.
-        pose.rotation = {-0.70710678f, 0.0f, 0.0f, 0.70710678f};
+        pose.rotation = platform::scripted_ar::ScriptedArEngine::kDefaultRotation;
+
         if (a.size() == 5)
             for (int i = 0; i < 3; ++i) {
                 const auto value = number(a[static_cast<std::size_t>(2 + i)]);

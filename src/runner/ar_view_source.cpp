@@ -15,8 +15,16 @@ platform::qt::ArViewSource arViewSource(App& app)
     if (!app.ar)
         return source;
     source.shown = [&app] { return app.ar->isEnabled(); };
-    if (!app.scriptedAr)
-        return source; // FIXME: the camera engine's own frames, once it hands them over
+    if (!app.scriptedAr) {
+        // A camera engine: the picture it last read.
+        source.picture = [&app]() -> std::optional<platform::qt::CameraPicture> {
+            const auto frame = app.ar->cameraFrame();
+            if (!frame)
+                return std::nullopt;
+            return platform::qt::CameraPicture{frame->width, frame->height, frame->number + 1, frame->rgb};
+        };
+        return source;
+    }
     struct Still {
         std::string marker;
         std::optional<platform::qt::CameraPicture> picture;

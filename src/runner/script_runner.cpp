@@ -3,7 +3,6 @@
 #include "runner/conditions.h"
 #include "runner/node_lookup.h"
 
-#include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
 #include "engine/engine.h"
@@ -12,7 +11,6 @@
 #include "engine/resources.h"
 #include "engine/scene_dump.h"
 #include "engine/ui_raycast.h"
-#include "engine/world_canvas.h"
 #include "platform/clock.h"
 #include "platform/image.h"
 #include "platform/storage.h"
@@ -191,14 +189,16 @@ platform::Result<glm::vec2> ScriptRunner::pressPoint(engine::Node& node)
 {
     m_engine.scene().applyLayout();
     auto centre = node.centre();
-    // On a world-space canvas the finger goes where the camera shows the node's centre.
-    if (const auto* canvas = node.componentInParent<engine::Canvas>();
-        canvas && canvas->renderMode == engine::RenderMode::WorldSpace) {
-        const engine::Camera* camera = canvas->camera ? canvas->camera.get() : m_engine.scene().mainCamera();
-        const auto seen = camera ? engine::worldCanvasToScreen(*camera, *canvas->node(), centre) : std::nullopt;
-        if (!seen)
-            return platform::Error{node.path() + " is not in front of the camera"};
-        centre = *seen;
+    // On a world-space canvas (AR content on a marker) the centre is where the camera shows it.
+    if (const auto* world = node.componentInParent<engine::Canvas>();
+        world && world->renderMode == engine::RenderMode::WorldSpace) {
+        const auto* outer = world->node()->parent() ? world->node()->parent()->componentInParent<engine::Canvas>() : nullptr;
+        if (!outer) {
+            const auto onScreen = engine::worldCanvasToScreen(m_engine.scene(), *world, centre);
+            if (!onScreen)
+                return platform::Error{node.path() + " is not in front of the camera"};
+            centre = *onScreen;
+        }
     }
     // Hit testing does not clip to the screen, but a user can only reach what is on it.
     if (const auto* canvas = node.componentInParent<engine::Canvas>();

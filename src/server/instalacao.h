@@ -8,14 +8,20 @@
 #include "platform/zip.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace vilmora::instalacao {
 
-// Creates <data>/jogo and the game folder when missing and extracts the cached package into it.
-// A refused or broken archive writes nothing (the adapter checks every entry first); the error text
-// is the adapter's.
-platform::Result<void> extrairPacote(platform::Storage& storage, platform::Zip& zip, const std::filesystem::path& pacote,
-                                     const std::filesystem::path& pathtojogo, const std::filesystem::path& pathtojogoid);
+// The install step of every package, a game's or the AR pack: extracts the cached package into
+// `pasta` (created with its parents when missing). A refused or broken archive writes nothing and
+// leaves no new folder behind; the error text is the adapter's. For a game (`idPedido` given), a
+// package whose "infojogo.json" names another id is refused before anything is written.
+platform::Result<void> instalarPacote(platform::Zip& zip, const std::filesystem::path& pacote,
+                                      const std::filesystem::path& pasta, std::optional<int> idPedido);
+
+// Removes what an install cut short by a crash left: the extraction's working folders (".extract-…")
+// in the game folders and the AR pack folder, and unfinished downloads ("*.download") in the cache.
+void varrerRestos(platform::Storage& storage);
 
 // The list entry of the game installed in `pathtojogoid`, made from its "infojogo.json".
 platform::Result<Jogopronto> entradaInstalada(const platform::Storage& storage, const std::filesystem::path& pathtojogoid);

@@ -11,8 +11,8 @@ namespace vilmora::pacote_arbooks {
 
 inline constexpr const char* kCaminhoServidor = "os33arbooks.zip";
 
-// Creates <data>/os33arbooks when missing and extracts the cached pack into it, replacing files of the
-// same name and leaving the others. A refused archive writes nothing.
+// Extracts the cached pack into <data>/os33arbooks (created when missing), replacing files of the same
+// name and leaving the others: the shared install step. A refused archive writes nothing.
 platform::Result<void> instalarPacote(platform::Storage& storage, platform::Zip& zip, const std::filesystem::path& pacote);
 
 } // namespace vilmora::pacote_arbooks

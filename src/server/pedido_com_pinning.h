@@ -17,6 +17,7 @@ public:
     void setCertificateHandler(std::unique_ptr<platform::CertificateHandler> handler) override;
     void setDownloadFile(std::filesystem::path path) override { m_pedido->setDownloadFile(std::move(path)); }
     void setUserAgent(std::string userAgent) override { m_pedido->setUserAgent(std::move(userAgent)); }
+    void setLimits(const platform::TransferLimits& limits) override { m_pedido->setLimits(limits); }
     // Before libertar(): remembered, and done then.
     void send() override;
 
@@ -24,6 +25,7 @@ public:
     bool succeeded() const override { return m_pedido->succeeded(); }
     int status() const override { return m_pedido->status(); }
     const std::string& errorText() const override { return m_pedido->errorText(); }
+    platform::Failure failure() const override { return m_pedido->failure(); }
     double downloadProgress() const override { return m_pedido->downloadProgress(); }
     std::string text() const override { return m_pedido->text(); }
     std::span<const std::uint8_t> bytes() const override { return m_pedido->bytes(); }

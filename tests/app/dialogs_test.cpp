@@ -3,6 +3,7 @@
 #include "app_harness.h"
 
 #include "engine/button.h"
+#include "engine/scroll_rect.h"
 
 namespace apptest {
 namespace {
@@ -29,6 +30,34 @@ TEST_F(Dialogs, ErrorAfterLoadingLeadsBackToTheMenuAlone)
     EXPECT_TRUE(app.shown(kMenu));
     for (const char* p : {"comojogar_panel", "window_panel", "window_confirm", "jogo_panel", "MapaOnline"})
         EXPECT_FALSE(app.shown(std::string("Canvas/") + p)) << p;
+}
+
+// A long error wraps and scrolls inside its view, which stays in place, with the button below it;
+// the next loading window is its usual size again.
+TEST_F(Dialogs, LongErrorScrollsInsideTheWindow)
+{
+    std::string longo = "Erro a obter jogos:";
+    for (int i = 0; i < 60; ++i)
+        longo += " palavra";
+    app.manager->loadingPanel(true);
+    app.manager->mostraErro(longo);
+    app.engine.scene().applyLayout();
+    const engine::Rect view = app.node("Canvas/window_panel/card/msn_view")->canvasRect();
+    const engine::Rect message = app.node(kMsn)->canvasRect();
+    const engine::Rect button = app.node(kBtVoltar)->canvasRect();
+    EXPECT_GT(message.height, view.height);
+    EXPECT_FLOAT_EQ(message.y, view.y);
+    EXPECT_LE(view.y + view.height, button.y);
+    auto* scroll = app.node("Canvas/window_panel/card/msn_view")->component<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->scrollBy({0.0f, -200.0f});
+    app.engine.scene().applyLayout();
+    EXPECT_LT(app.node(kMsn)->canvasRect().y, view.y);
+    EXPECT_FLOAT_EQ(app.node(kBtVoltar)->canvasRect().y, button.y);
+
+    app.manager->loadingPanel(true);
+    app.engine.scene().applyLayout();
+    EXPECT_FLOAT_EQ(app.node(kMsn)->canvasRect().height, view.height);
 }
 
 TEST_F(Dialogs, ASecondQuestionReplacesTheFirst)

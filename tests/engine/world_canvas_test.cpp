@@ -2,6 +2,7 @@
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/image.h"
+#include "engine/ui_raycast.h"
 #include "engine/world_canvas.h"
 #include "test_support.h"
 
@@ -46,6 +47,8 @@ struct WorldCanvasFixture : ::testing::Test {
         f.scene().applyLayout();
     }
 
+    Canvas* canvas() const { return page->component<Canvas>(); }
+
     void tap(glm::vec2 at)
     {
         f.engine.input().pointerDown(0, at.x, at.y);
@@ -55,7 +58,7 @@ struct WorldCanvasFixture : ::testing::Test {
     }
 };
 
-TEST_F(WorldCanvasFixture, ScreenAndCanvasPointsMeetOnTheCanvasPlane)
+TEST_F(WorldCanvasFixture, WhereItIsDrawnIsWhereTheFingerReachesIt)
 {
     static const struct {
         const char* pose;
@@ -72,9 +75,14 @@ TEST_F(WorldCanvasFixture, ScreenAndCanvasPointsMeetOnTheCanvasPlane)
         page->setLocalRotation(k.rotation);
         const Rect rect = page->canvasRect();
         for (const glm::vec2 p : {glm::vec2(rect.x, rect.y), glm::vec2(rect.x + 150, rect.y + 70), rect.centre()}) {
-            const auto screen = worldCanvasToScreen(*camera, *page, p);
+            // Drawn at the matrix's world point, seen there, and touched back at the same canvas point.
+            const glm::vec3 world(worldCanvasMatrix(*page) * glm::vec4(p, 0, 1));
+            const glm::vec3 seen = camera->worldToScreenPoint(world);
+            const auto screen = worldCanvasToScreen(f.scene(), *canvas(), p);
             ASSERT_TRUE(screen);
-            const auto back = screenToWorldCanvas(*camera, *page, *screen);
+            EXPECT_NEAR(screen->x, seen.x, 0.01f);
+            EXPECT_NEAR(screen->y, seen.y, 0.01f);
+            const auto back = screenToWorldCanvas(f.scene(), *canvas(), *screen);
             ASSERT_TRUE(back);
             EXPECT_NEAR(back->x, p.x, 0.01f);
             EXPECT_NEAR(back->y, p.y, 0.01f);
@@ -86,23 +94,33 @@ TEST_F(WorldCanvasFixture, ScreenAndCanvasPointsMeetOnTheCanvasPlane)
     // Behind the camera nothing is seen and nothing is reached.
     page->setLocalPosition({0, 0, 1});
     page->setLocalRotation(glm::quat(1, 0, 0, 0));
-    EXPECT_FALSE(worldCanvasToScreen(*camera, *page, page->canvasRect().centre()));
-    EXPECT_FALSE(screenToWorldCanvas(*camera, *page, {540, 960}));
+    EXPECT_FALSE(worldCanvasToScreen(f.scene(), *canvas(), page->canvasRect().centre()));
+    EXPECT_FALSE(screenToWorldCanvas(f.scene(), *canvas(), {540, 960}));
 }
 
-TEST_F(WorldCanvasFixture, AFingerReachesAButtonOnTheCanvasUnlessTheScreenCoversIt)
+TEST_F(WorldCanvasFixture, AFingerReachesAButtonOnTheCanvasEvenBeyondItsRectUnlessTheScreenCoversIt)
 {
     const Rect rect = page->canvasRect();
-    const glm::vec2 onButton = *worldCanvasToScreen(*camera, *page, {rect.x + 50, rect.y + 50});
-    const glm::vec2 besideIt = *worldCanvasToScreen(*camera, *page, {rect.x + 150, rect.y + 50});
+    const glm::vec2 onButton = *worldCanvasToScreen(f.scene(), *canvas(), {rect.x + 50, rect.y + 50});
+    const glm::vec2 besideIt = *worldCanvasToScreen(f.scene(), *canvas(), {rect.x + 150, rect.y + 50});
     tap(onButton);
     tap(besideIt);
     EXPECT_EQ(clicks, std::vector<std::string>{"Button_Planta"});
 
+    // A button placed beyond the canvas's rect (as an augmented marker's are) is reached too.
+    Node* outside = page->createChild("ButtonMask_0");
+    outside->rect() = {{0, 0}, {0, 0}, {0, 0}, {20, 20}, {-30, 40}};
+    outside->addComponent<Image>();
+    outside->addComponent<Button>().onClick.add([this] { clicks.push_back("ButtonMask_0"); });
+    f.scene().applyLayout();
+    tap(*worldCanvasToScreen(f.scene(), *canvas(), {rect.x - 20, rect.y + 50}));
+    EXPECT_EQ(clicks.back(), "ButtonMask_0");
+    clicks = {"Button_Planta"};
+
     // Moved up under the screen's header, the button is covered by it.
     page->setLocalPosition({0, 0.55f, -1});
     f.scene().applyLayout();
-    const glm::vec2 under = *worldCanvasToScreen(*camera, *page, {rect.x + 50, rect.y + 50});
+    const glm::vec2 under = *worldCanvasToScreen(f.scene(), *canvas(), {rect.x + 50, rect.y + 50});
     ASSERT_LT(under.y, 200.0f);
     tap(under);
     EXPECT_EQ(clicks.size(), 1u);

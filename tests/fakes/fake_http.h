@@ -8,7 +8,7 @@
 // (one per pump, not done yet), then to done. Outcomes follow the real client: a transfer error gives
 // that text, a status of 400 or more gives "HTTP <status>", and only success sets progress to 1 and
 // writes the download file (temp file beside it, then renamed), in which case text() and bytes()
-// stay empty.
+// stay empty. A body longer than the request's maxBodyBytes fails as TooLarge, as the real client does.
 
 #include "platform/http.h"
 
@@ -37,6 +37,7 @@ public:
         int status = 200;
         std::vector<std::uint8_t> body;
         std::string transferError;    // non-empty: the transfer fails with this text (status as given)
+        platform::Failure failureKind = platform::Failure::Other; // the kind of that transfer error
         std::vector<double> progress; // downloadProgress after each pump before the request is done
         bool stalls = false;          // never done: a server that does not answer
 
@@ -54,11 +55,12 @@ public:
             reply.body = std::move(body);
             return reply;
         }
-        static Reply failure(std::string transferError)
+        static Reply failure(std::string transferError, platform::Failure kind = platform::Failure::Other)
         {
             Reply reply;
             reply.status = 0;
             reply.transferError = std::move(transferError);
+            reply.failureKind = kind;
             return reply;
         }
         static Reply stalled()
@@ -83,6 +85,7 @@ public:
         bool certificateHandler = false;         // a handler was set before send()
         std::string userAgent;                   // set before send(); empty: the default
         std::filesystem::path downloadFile;      // empty: body kept in memory
+        platform::TransferLimits limits;         // as set before send()
         bool sent = false;
         bool cancelled = false; // dropped while sent and not done
 
@@ -124,6 +127,14 @@ public:
             if (m_http != nullptr)
                 record().downloadFile = m_downloadFile;
         }
+        void setLimits(const platform::TransferLimits& limits) override
+        {
+            if (m_state != State::Unsent)
+                return;
+            m_limits = limits;
+            if (m_http != nullptr)
+                record().limits = limits;
+        }
         void setUserAgent(std::string userAgent) override
         {
             if (m_state == State::Unsent && m_http != nullptr)
@@ -142,6 +153,7 @@ public:
         bool succeeded() const override { return done() && m_errorText.empty(); }
         int status() const override { return m_status; }
         const std::string& errorText() const override { return m_errorText; }
+        platform::Failure failure() const override { return done() ? m_failure : platform::Failure::None; }
         double downloadProgress() const override { return m_progress; }
         std::string text() const override { return {m_body.begin(), m_body.end()}; }
         std::span<const std::uint8_t> bytes() const override { return m_body; }
@@ -176,14 +188,23 @@ public:
                 m_body = m_reply->body;
             if (!m_reply->transferError.empty()) {
                 m_errorText = m_reply->transferError;
+                m_failure = m_reply->failureKind;
+                return;
+            }
+            if (m_limits.maxBodyBytes > 0 && m_reply->body.size() > m_limits.maxBodyBytes) {
+                m_body.clear();
+                m_errorText = "the body passed " + std::to_string(m_limits.maxBodyBytes) + " bytes";
+                m_failure = platform::Failure::TooLarge;
                 return;
             }
             if (m_status >= 400) {
                 m_errorText = "HTTP " + std::to_string(m_status);
+                m_failure = platform::Failure::Status;
                 return;
             }
             if (!m_downloadFile.empty() && !writeDownloadFile()) {
                 m_errorText = "cannot write " + m_downloadFile.string();
+                m_failure = platform::Failure::Other;
                 return;
             }
             m_progress = 1.0;
@@ -215,6 +236,8 @@ public:
         std::string m_url;
         std::unique_ptr<platform::CertificateHandler> m_handler;
         std::filesystem::path m_downloadFile;
+        platform::TransferLimits m_limits;
+        platform::Failure m_failure = platform::Failure::None;
         State m_state = State::Unsent;
         std::optional<Reply> m_reply;
         std::size_t m_step = 0;

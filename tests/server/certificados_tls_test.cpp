@@ -59,6 +59,7 @@ TEST_F(CertificadosTLSTest, LoadsBothFilesInTheBackgroundThenPins)
     // A request sent in the first frame waits for the certificates, then leaves pinned.
     http.repliesByUrl["https://localhost/api/getjogoslg_2/pt"] = fakes::FakeHttp::Reply::text("[]");
     auto early = certs.GetComPinning("https://localhost/api/getjogoslg_2/pt");
+    early->setLimits({.lowSpeedSeconds = 30, .totalSeconds = 60, .maxBodyBytes = 2048});
     early->send();
     auto dropped = certs.GetComPinning("https://localhost/os33arbooks.zip");
     dropped->send();
@@ -72,6 +73,8 @@ TEST_F(CertificadosTLSTest, LoadsBothFilesInTheBackgroundThenPins)
     runFrames(5);
     EXPECT_TRUE(http.requests[0].sent);
     EXPECT_TRUE(http.requests[0].certificateHandler);
+    EXPECT_EQ(http.requests[0].limits.totalSeconds, 60); // the bounds go with the waiting request
+    EXPECT_EQ(http.requests[0].limits.maxBodyBytes, 2048u);
     EXPECT_FALSE(http.requests[1].sent);
     EXPECT_EQ(early->url(), "https://localhost/api/getjogoslg_2/pt");
     http.pumpUntilIdle();

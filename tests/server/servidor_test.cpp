@@ -81,12 +81,15 @@ TEST_F(Servidor, FailuresShowTheErrorWindowAndNoGamePanel)
         const char* janela;
         const char* log;
     } cases[] = {
-        {"no network", Reply::failure("Could not connect"), nullptr, "Erro a obter jogos: Could not connect",
-         "[Manager] Erro em GetJogos: Could not connect"},
-        {"server error", Reply::text("", 503), nullptr, "Erro a obter jogos: HTTP 503", "[Manager] Erro em GetJogos: HTTP 503"},
-        {"not a list", Reply::text("<html>oops</html>"), nullptr, "Erro a ler a lista de jogos: ", nullptr},
+        {"stalled after answering", Reply::failure("Timeout was reached", platform::Failure::TimedOut), nullptr,
+         "Erro a obter jogos: o servidor deixou de responder", "[Manager] Erro em GetJogos: Timeout was reached"},
+        {"bad certificate", Reply::failure("SSL peer certificate was not OK", platform::Failure::Certificate), nullptr,
+         "Erro a obter jogos: o certificado do servidor foi recusado", nullptr},
+        {"server error", Reply::text("", 503), nullptr, "Erro a obter jogos: o servidor respondeu com o erro 503",
+         "[Manager] Erro em GetJogos: HTTP 503"},
+        {"not a list", Reply::text("<html>oops</html>"), nullptr, "Erro a obter jogos: resposta inválida do servidor", nullptr},
         {"catalogue past its size limit", Reply::text(std::string(3 * 1024 * 1024, ' ')), nullptr,
-         "Erro a ler a lista de jogos: JogoprontoLista: documento demasiado grande: catálogo com 3145728 bytes", nullptr},
+         "Erro a obter jogos: resposta inválida do servidor", nullptr},
         {"broken local list", Reply::text(lista({jogo(1)})), "{\"data\":", "Erro a ler a lista de jogos: listajogosprontos.json",
          nullptr},
     };
@@ -106,14 +109,42 @@ TEST_F(Servidor, FailuresShowTheErrorWindowAndNoGamePanel)
         EXPECT_TRUE(run.shown(kWindow));
         EXPECT_TRUE(run.shown(kBtVoltar));
         EXPECT_EQ(run.text(kMsn).rfind(c.janela, 0), 0u) << run.text(kMsn);
+        EXPECT_FALSE(run.shown("Canvas/window_panel/card/spinnerWindowInfo"));
         if (c.log) {
             EXPECT_TRUE(run.log.contains(platform::LogLevel::Info, c.log));
+        }
+        if (!run.http.requests.empty()) {
+            EXPECT_EQ(run.http.requests.front().limits.lowSpeedSeconds, 30);
+            EXPECT_GT(run.http.requests.front().limits.totalSeconds, 0);
         }
         run.engine.scene().applyLayout();
         run.node(kBtVoltar)->component<engine::Button>()->onClick.invoke();
         EXPECT_TRUE(run.shown("Canvas/menugeral_panel"));
         EXPECT_FALSE(run.shown(kWindow));
     }
+}
+
+// No server at all: the installed and private games stay playable, with a notice instead of the
+// catalogue; once the server answers again the notice goes.
+TEST_F(Servidor, UnreachableServerStillOpensTheListWithANotice)
+{
+    app.writeData("listajogosprontos.json", lista({jogo(9)}));
+    app.writeData("listajogosprivados.json", lista({jogo(5)}));
+    app.http.repliesByUrl[kApi + "getjogoslg_2/0"] = Reply::failure("Couldn't connect to server", platform::Failure::Unreachable);
+    novoJogo();
+    EXPECT_TRUE(app.shown(kJogoPanel));
+    EXPECT_FALSE(app.shown(kWindow));
+    EXPECT_EQ(app.rows("content_listaA"), std::vector<std::string>{"Jogo 9"});
+    EXPECT_EQ(app.rows("content_listaC"), std::vector<std::string>{"Jogo 5"});
+    EXPECT_TRUE(app.rows("content_listaB").empty());
+    EXPECT_TRUE(app.shown(kLista + "aviso_catalogo"));
+    EXPECT_EQ(app.text(kLista + "aviso_catalogo"), "Sem ligação ao servidor: só os jogos já descarregados.");
+    EXPECT_TRUE(app.log.contains(platform::LogLevel::Info, "[Manager] Erro em GetJogos: Couldn't connect to server"));
+
+    catalogo({jogo(9), jogo(10)});
+    novoJogo();
+    EXPECT_FALSE(app.shown(kLista + "aviso_catalogo"));
+    EXPECT_EQ(app.rows("content_listaB"), std::vector<std::string>{"Jogo 10"});
 }
 
 TEST_F(Servidor, DownloadAsksShowsProgressInstallsAndMovesTheGame)
@@ -136,6 +167,8 @@ TEST_F(Servidor, DownloadAsksShowsProgressInstallsAndMovesTheGame)
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"25%", "50%", "100%", "a instalar"}));
     EXPECT_EQ(app.http.requests.back().downloadFile, app.folder / "cache" / "jogoid42.zip");
+    // Bounded by the catalogue's 12.5 MB with its margin.
+    EXPECT_EQ(app.http.requests.back().limits.maxBodyBytes, platform::withMargin(std::uint64_t(12.5 * 1024 * 1024)));
 
     app.settle();
     EXPECT_TRUE(std::filesystem::exists(app.data("jogo/id42/intro.txt")));
@@ -166,13 +199,17 @@ TEST_F(Servidor, EmptyOrRefusedPackagesInstallNothing)
     } cases[] = {
         {"0 bytes", {}, false, "Erro: o jogo descarregado veio vazio.", nullptr,
          "[Manager] DownloadJogoFromDB_3: dados vazios/null"},
-        {"network lost", {}, false, "Erro em DownloadJogoFromDB_3: Connection reset", "Connection reset",
+        {"network lost", {}, false, "Erro em DownloadJogoFromDB_3: a ligação ao servidor falhou", "Connection reset",
          "[Manager] Erro em DownloadJogoFromDB_3: Connection reset"},
-        {"not a zip", {}, true, "Erro ao instalar o jogo: "},
-        {"dot-dot", {{"infojogo.json", "{\"id\":8}"}, {"../../x", "evil"}}, false, "Erro ao instalar o jogo: "},
-        {"absolute", {{"infojogo.json", "{\"id\":8}"}, {"/tmp/vilmora-evil-x", "evil"}}, false, "Erro ao instalar o jogo: "},
+        {"not a zip", {}, true, "Erro ao instalar o jogo: o pacote está danificado ou não é válido"},
+        {"zip bomb", {{"infojogo.json", "{\"id\":8}"}, {"zeros.bin", std::string(40u << 20, '\0')}}, false,
+         "Erro ao instalar o jogo: o pacote descompacta para mais do que é permitido"},
+        {"another game's id", {{"infojogo.json", "{\"id\":9}"}, {"intro.txt", "x"}}, false,
+         "Erro ao instalar o jogo: o pacote é do jogo 9 e não do jogo 8"},
+        {"dot-dot", {{"infojogo.json", "{\"id\":8}"}, {"../../x", "evil"}}, false, "Erro ao instalar o jogo: o pacote está danificado ou não é válido"},
+        {"absolute", {{"infojogo.json", "{\"id\":8}"}, {"/tmp/vilmora-evil-x", "evil"}}, false, "Erro ao instalar o jogo: o pacote está danificado ou não é válido"},
         {"symlink", {{"infojogo.json", "{\"id\":8}"}, {"link", "/etc/passwd", ziptest::Kind::Symlink}}, false,
-         "Erro ao instalar o jogo: "},
+         "Erro ao instalar o jogo: o pacote está danificado ou não é válido"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,18 +224,80 @@ TEST_F(Servidor, EmptyOrRefusedPackagesInstallNothing)
             c.falhaRede ? Reply::failure(c.falhaRede) : Reply::bytes(body);
         run.manager->confirmaDownloadJOGO(8, true);
         run.settle();
-        EXPECT_EQ(run.text(kMsn).rfind(c.janela, 0), 0u) << run.text(kMsn);
-        EXPECT_GT(run.text(kMsn).size(), std::string(c.janela).size() - (c.entries.empty() && !c.notAZip ? 1 : 0));
+        EXPECT_EQ(run.text(kMsn), c.janela);
         EXPECT_TRUE(run.shown(kBtVoltar));
         if (c.log) {
             EXPECT_TRUE(run.log.contains(platform::LogLevel::Info, c.log));
         }
-        EXPECT_TRUE(ziptest::listTree(run.data("jogo/id8")).empty());
+        EXPECT_FALSE(std::filesystem::exists(run.data("jogo/id8")));
+        EXPECT_FALSE(std::filesystem::exists(run.data("jogo/id9")));
         EXPECT_FALSE(std::filesystem::exists(run.folder / "x"));
         EXPECT_FALSE(std::filesystem::exists("/tmp/vilmora-evil-x"));
         EXPECT_FALSE(std::filesystem::exists(run.data("listajogosprontos.json")));
         EXPECT_EQ(run.http.requests.size(), 1u); // no refresh followed
     }
+}
+
+// A body past what the catalogue announced (with its margin) ends the download: no package, no
+// temporary file, nothing installed.
+TEST_F(Servidor, DownloadStopsPastItsAnnouncedSize)
+{
+    catalogo({jogo(42, {0, 1}, 0.5f)});
+    novoJogo();
+    app.http.repliesByUrl[kStorage + "exportjogos_v2/id42/jogoid42.zip"] =
+        Reply::bytes(std::vector<std::uint8_t>((2u << 20), 'x'));
+    app.manager->confirmaDownloadJOGO(42, true);
+    app.settle();
+    EXPECT_EQ(app.text(kMsn), "Erro em DownloadJogoFromDB_3: o servidor enviou mais do que o anunciado");
+    EXPECT_TRUE(app.shown(kBtVoltar));
+    EXPECT_FALSE(std::filesystem::exists(app.folder / "cache" / "jogoid42.zip"));
+    EXPECT_FALSE(std::filesystem::exists(app.folder / "cache" / "jogoid42.zip.download"));
+    EXPECT_FALSE(std::filesystem::exists(app.data("jogo/id42")));
+}
+
+// A package announced larger than the free space is not even asked for.
+TEST_F(Servidor, DownloadNeedsTheAnnouncedSpaceFirst)
+{
+    catalogo({jogo(42, {0, 1}, 900000.0f)}); // about 880 GiB
+    novoJogo();
+    const std::size_t pedidos = app.http.requests.size();
+    app.manager->confirmaDownloadJOGO(42, true);
+    app.settle();
+    EXPECT_EQ(app.text(kMsn), "Erro em DownloadJogoFromDB_3: não há espaço livre suficiente no dispositivo");
+    EXPECT_TRUE(app.shown(kBtVoltar));
+    EXPECT_EQ(app.http.requests.size(), pedidos);
+}
+
+// A package that names another game is refused before it touches either game's folder or entry.
+TEST_F(Servidor, PackageOfAnotherGameChangesNothing)
+{
+    app.writeData("jogo/id9/infojogo.json", vilmora::toJson(vilmora::Jogodata{}));
+    app.writeData("listajogosprontos.json", lista({jogo(9)}));
+    const std::string antes = app.readData("listajogosprontos.json");
+    app.http.repliesByUrl[kStorage + "exportjogos_v2/id8/jogoid8.zip"] = Reply::bytes(pacote(app.folder, 9, "outro.txt"));
+    app.manager->confirmaDownloadJOGO(8, true);
+    app.settle();
+    EXPECT_EQ(app.text(kMsn), "Erro ao instalar o jogo: o pacote é do jogo 9 e não do jogo 8");
+    EXPECT_FALSE(std::filesystem::exists(app.data("jogo/id8")));
+    EXPECT_FALSE(std::filesystem::exists(app.data("jogo/id9/outro.txt")));
+    EXPECT_EQ(app.readData("listajogosprontos.json"), antes);
+}
+
+// An install cut short by a crash leaves its working folders and a partial download; the next launch
+// removes them and nothing else.
+TEST(ServidorArranque, LaunchSweepsWhatAnInterruptedInstallLeft)
+{
+    ServidorHarness run;
+    run.writeData("jogo/id3/infojogo.json", "{}");
+    run.writeData("jogo/id3/.extract-AbC123/0", "partial");
+    run.writeData("os33arbooks/.extract-XyZ/1", "partial");
+    std::filesystem::create_directories(run.folder / "cache");
+    ziptest::writeFile(run.folder / "cache" / "jogoid3.zip.download", "partial");
+    ziptest::writeFile(run.folder / "cache" / "jogoid3.zip", "kept");
+    ASSERT_NO_FATAL_FAILURE(run.launch());
+    EXPECT_EQ(ziptest::listTree(run.data("jogo")), (std::set<std::string>{"id3", "id3/infojogo.json"}));
+    EXPECT_EQ(ziptest::listTree(run.data("os33arbooks")), (std::set<std::string>{"InitialInfo.json"}));
+    EXPECT_EQ(ziptest::listTree(run.folder / "cache"), (std::set<std::string>{"jogoid3.zip"}));
 }
 
 TEST_F(Servidor, PackageWithoutDescriptionKeepsFilesAndSaysSo)
@@ -272,10 +371,11 @@ TEST_F(Servidor, PrivateCodeLookup)
 
 TEST_F(Servidor, PrivateLookupFailureShowsTheErrorWindow)
 {
-    app.http.repliesByUrl[kApi + "getjogoprivado/X"] = Reply::failure("SSL peer certificate was not OK");
+    app.http.repliesByUrl[kApi + "getjogoprivado/X"] =
+        Reply::failure("SSL peer certificate was not OK", platform::Failure::Certificate);
     app.manager->codigoprivado("X");
     app.settle();
-    EXPECT_EQ(app.text(kMsn), "Erro a obter jogo privado: SSL peer certificate was not OK");
+    EXPECT_EQ(app.text(kMsn), "Erro a obter jogo privado: o certificado do servidor foi recusado");
     EXPECT_TRUE(app.log.contains(platform::LogLevel::Info, "[Manager] Erro em GetJogoPrivado: SSL peer certificate was not OK"));
     EXPECT_TRUE(app.shown(kBtVoltar));
 }
@@ -322,12 +422,15 @@ TEST_F(Servidor, ArPackInstallsOverTheOldOneAndReportsFailures)
     EXPECT_EQ(app.readData("os33arbooks/comum.txt"), "new");
     EXPECT_EQ(app.readData("os33arbooks/velho.txt"), "old");
     EXPECT_TRUE(std::filesystem::exists(app.folder / "cache" / "os33arbooks.zip"));
+    // No size announced ahead: its Content-Length bounds it, else 200 MB (with the margin).
+    EXPECT_TRUE(app.http.requests.back().limits.announcedLengthBounds);
+    EXPECT_EQ(app.http.requests.back().limits.maxBodyBytes, platform::withMargin(std::uint64_t{200} << 20));
 
     static const struct {
         Reply reply;
         const char* janela;
         const char* log;
-    } cases[] = {{Reply::failure("Connection reset"), "Erro em DownloadZipFile: Connection reset",
+    } cases[] = {{Reply::failure("Connection reset"), "Erro em DownloadZipFile: a ligação ao servidor falhou",
                   "[Manager] Erro em DownloadZipFile: Connection reset"},
                  {Reply::bytes({}), "Erro: o conteúdo de RA veio vazio.", "[Manager] GetOs33arbooks: dados vazios/null"}};
     for (const auto& c : cases) {

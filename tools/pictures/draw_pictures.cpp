@@ -254,6 +254,18 @@ const std::vector<Picture>& pictures()
                  q.drawPolygon(QPolygonF({{-22, -34}, {34, 0}, {-22, 34}}));
              });
          }},
+        {"Images/icon_stop", {128, 128}, [](QPainter& p, QSizeF s) {
+             icon(p, s, [](QPainter& q) {
+                 q.setBrush(kGlyph);
+                 q.drawRoundedRect(QRectF(-28, -28, 56, 56), 6, 6);
+             });
+         }},
+        {"Images/icon_close", {128, 128}, [](QPainter& p, QSizeF s) {
+             icon(p, s, [](QPainter& q) {
+                 q.drawLine(QPointF(-30, -30), QPointF(30, 30));
+                 q.drawLine(QPointF(30, -30), QPointF(-30, 30));
+             });
+         }},
         {"Images/icon_delete", {128, 128}, [](QPainter& p, QSizeF s) {
              icon(p, s, [](QPainter& q) {
                  q.setPen(stroke(kGlyph, 10));

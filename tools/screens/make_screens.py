@@ -216,14 +216,17 @@ jogo = node("jogo_panel", "stretch", [img(BG)], [
         # Game titles can be long: two lines fit.
         node("header_txt", box(170, 40, W - 340, 120), [txt("Jogos", 48, WHITE, "centre", True)])]),
     scroll_page("panel_slide1", "myScrollRect1", [
-        heading("label_pronto_jogar", "Prontos a jogar", 56), list_block("content_listaA"),
+        node("aviso_catalogo", hbar(0, 130), [txt("", 40, ACCENT, "left")], active=False),
+        heading("label_pronto_jogar", "Pronto a jogar", 56), list_block("content_listaA"),
         heading("label_jogoprivado", "Jogos privados", 56), list_block("content_listaC"),
         heading("label_descarregar", "Jogos para descarregar", 56), list_block("content_listaB")], bottom=FOOT, spacing=24),
     node("footer", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1], "sizeDelta": [0, FOOT], "anchoredPosition": [0, 0]}, [img(WHITE)], [
-        node("inputField_codigo", box(40, 60, W - 80 - 300, 140), [img("#EDE8DD", "Images/card_rounded"),
-            {"type": "InputField", "text": "", "placeholder": "Código", "characterLimit": 32}], [
+        # The code field's hint, in the language applied.
+        node("footer_txt", box(44, 8, W - 88, 50), [txt("Inserir código para jogo privado", 34, MUTED, "left", False)]),
+        node("inputField_codigo", box(40, 66, W - 80 - 300, 140), [img("#EDE8DD", "Images/card_rounded"),
+            {"type": "InputField", "text": "", "placeholder": "", "characterLimit": 32}], [
             node("Text", box(30, 0, W - 80 - 360, 140), [txt("", 48, DARK, "left", False)])]),
-        button("bt_codigo", box(W - 320, 60, 280, 140), "label_bt_codigo", "OK", ACCENT, WHITE, 48, icon=None)])]
+        button("bt_codigo", box(W - 320, 66, 280, 140), "label_bt_codigo", "OK", ACCENT, WHITE, 48, icon=None)])]
     + jogo_paginas(), active=False, tag="Panel")
 
 # ---------------------------------------------------------------- AR camera view, admin, full-screen image, video backdrop
@@ -239,8 +242,8 @@ ar_cena = node("ar_cena_panel", "stretch", [img("#00000000", raycast=False)], [
             node("Button Layer", "stretch", None, [node("Image", centred(90, 90), [img(WHITE, "Images/pin", raycast=False, aspect=True)])])],
             active=False)]),
     node("goARCenaText", box(60, 1700, W - 120, 120), [txt("Aponte para o marcador", 48, WHITE, "centre")])], active=False, tag="Panel")
-admin = node("admin_panel", "stretch", [img(BG)], [header("titulo", "Administração"),
-    scroll_page("panel_lista", "myScrollRect1", [])], active=False, tag="Panel")
+from admin_paineis import admin_painel, admin_campos, admin_linha
+admin = admin_painel()
 imagefull = node("imageFullScreen_panel", "stretch", [img("#000000")], [
     node("rawimg_fullscrn", "stretch", [img(WHITE, raycast=False, aspect=True)]),
     button("bt_fechar", box(W - 150, 40, 120, 120), color="#00000080", picture=None, icon="Images/icon_back")], active=False, tag="Panel")
@@ -265,7 +268,9 @@ confirm = node("window_confirm", "stretch", [], [backdrop(),
         button("bt_ok", box(60, 510, W - 240, 130), "label_bt_ok", "OK", active=False)])], active=False)
 window = node("window_panel", "stretch", [], [backdrop(),
     card(700, [node("spinnerWindowInfo", box((W - 120) // 2 - 70, 50, 140, 140), [img(TEAL, "Images/spinner", raycast=False, aspect=True)]),
-        node("msn_text", box(60, 220, W - 240, 280), [txt("", 48, DARK, "centre")]),
+        # The message scrolls inside its view when it is longer than the view (Manager fits its height).
+        node("msn_view", box(60, 220, W - 240, 280), [{"type": "ScrollRect", "content": "msn_text", "vertical": True, "horizontal": False}], [
+            node("msn_text", hbar(0, 280), [txt("", 48, DARK, "centre")])]),
         button("bt_voltar", box(60, 530, W - 240, 130), "label_bt_voltar", "Voltar")])], active=False)
 
 canvas = node("Canvas", "stretch", [{"type": "Canvas", "renderMode": "screen", "referenceSize": [W, H]}], [
@@ -282,8 +287,9 @@ manager = node("Manager", None, [{"behaviour": "Manager", "fields": {
         "avisoARcena", "window_panel", "window_confirm"]},
     "aviso_text": X + "aviso_panel/card/aviso_text", "bt_avisovoltar": X + "aviso_panel/card/bt_avisovoltar",
     "goARCenaText": X + "ar_cena_panel/goARCenaText",
-    "msn_text": X + "window_panel/card/msn_text", "bt_voltar": X + "window_panel/card/bt_voltar",
+    "msn_text": X + "window_panel/card/msn_view/msn_text", "bt_voltar": X + "window_panel/card/bt_voltar",
     "label_bt_voltar": X + "window_panel/card/bt_voltar/label_bt_voltar", "spinnerWindowInfo": X + "window_panel/card/spinnerWindowInfo",
+    "aviso_catalogo": X + "jogo_panel/panel_slide1/myScrollRect1/content/aviso_catalogo",
     "msn_confirm_text": X + "window_confirm/card/msn_confirm_text", "bt_v": X + "window_confirm/card/bt_v",
     "label_bt_v": X + "window_confirm/card/bt_v/label_bt_v", "bt_f": X + "window_confirm/card/bt_f",
     "label_bt_f": X + "window_confirm/card/bt_f/label_bt_f", "bt_ok": X + "window_confirm/card/bt_ok",
@@ -300,7 +306,7 @@ jogo_controller = node("Jogo", None, [{"behaviour": "Jogo", "fields": {
     "header_txt": J + "header/header_txt", "bt_voltar": J + "header/bt_voltar", "footer": J + "footer",
     "panel_slide1": J + "panel_slide1", "myScrollRect1": J + "panel_slide1/myScrollRect1",
     **{n: JL + n for n in ["label_pronto_jogar", "label_jogoprivado", "label_descarregar", "content_listaA", "content_listaB", "content_listaC"]},
-    "inputField_codigo": J + "footer/inputField_codigo", "bt_codigo": J + "footer/bt_codigo", "mapaOnline": {"object": "MapaOnline"},
+    "inputField_codigo": J + "footer/inputField_codigo", "bt_codigo": J + "footer/bt_codigo", "footer_txt": J + "footer/footer_txt", "mapaOnline": {"object": "MapaOnline"},
     **jogo_campos(jogo, "Canvas/")}}])
 screen = {"config": {
     "url_api_producao": "https://vilmora.example/api/", "url_api_dev": "https://localhost:8443/api/",
@@ -309,8 +315,9 @@ screen = {"config": {
     "titulo_pt_comojogar": "Como jogar", "titulo_en_comojogar": "How to play",
     "titulo_pt_creditos": "Créditos", "titulo_en_creditos": "Credits",
     "rawimg_ar_pt": "Images/logo_ar_pt", "rawimg_ar_en": "Images/logo_ar_en", "knob_on": "Images/knob_on", "knob_off": "Images/knob_off",
-    "itemModeloA": "Prefabs/itemModeloA", "itemModeloB": "Prefabs/itemModeloB"},
-  "nodes": [canvas, manager, jogo_controller, node("Admin", None, [{"behaviour": "Admin"}]),
+    "itemModeloA": "Prefabs/itemModeloA", "itemModeloB": "Prefabs/itemModeloB", "modeloAlineaInfo": "Prefabs/modeloAlineaInfo",
+    "itemModeloHistorial": "Prefabs/itemModeloHistorial", "itemModeloSensores": "Prefabs/itemModeloSensores"},
+  "nodes": [canvas, manager, jogo_controller, node("Admin", None, [{"behaviour": "Admin", "fields": admin_campos("Canvas/")}]),
     node("ARControllers", None, None, [node(n, None, [{"behaviour": n}]) for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D", "ARVilmora"]]),
     node("ARCamera", None, [{"type": "Camera", "main": True, "fieldOfView": 60, "near": 0.01, "far": 100},
         {"behaviour": "CameraFocusController"}]),
@@ -332,7 +339,7 @@ with open(ROOT + "/screens/main.json", "w", encoding="utf-8") as f:
 
 # ---------------------------------------------------------------- the game panel alone, for its own tests
 # The same panel and controller as on the main screen; the shell's object carries the test's stand-in.
-game_screen = {"config": {k: screen["config"][k] for k in ["itemModeloA", "itemModeloB", "knob_on", "knob_off", "rawimg_ar_pt", "rawimg_ar_en"]},
+game_screen = {"config": {k: screen["config"][k] for k in ["itemModeloA", "itemModeloB", "modeloAlineaInfo", "knob_on", "knob_off", "rawimg_ar_pt", "rawimg_ar_en"]},
   "nodes": [node("Canvas", "stretch", canvas["components"], [jogo, node("MapaOnline", mapa["rect"])]),
     node("Manager", None, [{"behaviour": "JogoShell"}]), jogo_controller]}
 os.makedirs(ROOT + "/../tests/fixtures/game/screens", exist_ok=True)
@@ -372,9 +379,11 @@ info = node("linha_info_jogo", box(0, 0, ROW_W, 150), [img(CARD, "Images/card_ro
     node("textTexto", box(150, 74, ROW_W - 180, 62), [txt("", 44, DARK, "left")])])
 os.makedirs(ROOT + "/templates/Prefabs", exist_ok=True)
 os.makedirs(ROOT + "/../tests/fixtures/game/templates/Prefabs", exist_ok=True)
-for name, tree in [("itemModeloA", row("A")), ("itemModeloB", row("B")), ("modeloAlineaInfo", info)]:
+for name, tree in [("itemModeloA", row("A")), ("itemModeloB", row("B")), ("modeloAlineaInfo", info),
+                   ("itemModeloHistorial", admin_linha(ROW_W)),
+                   ("itemModeloSensores", admin_linha(ROW_W))]:
     # The game panel's tests load the game list's rows beside their screen.
-    for folder in [ROOT] + ([ROOT + "/../tests/fixtures/game"] if name.startswith("itemModelo") else []):
+    for folder in [ROOT] + ([ROOT + "/../tests/fixtures/game"] if name in ("itemModeloA", "itemModeloB", "modeloAlineaInfo") else []):
         with open(folder + "/templates/Prefabs/" + name + ".json", "w", encoding="utf-8") as f:
             json.dump(tree, f, ensure_ascii=False, indent=1); f.write("\n")
 print("ok")

@@ -24,7 +24,7 @@ std::shared_ptr<HttpRequest> CurlHttp::postForm(std::string url, std::vector<For
                                          std::move(fields));
 }
 
-void CurlHttp::pump() { m_multi->perform(); }
+void CurlHttp::pump() { m_multi->deliver(); }
 
 void CurlHttp::waitForActivity(int maxMilliseconds) { m_multi->wait(maxMilliseconds); }
 

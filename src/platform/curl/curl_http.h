@@ -1,6 +1,6 @@
 #pragma once
-// The HTTP client on libcurl's multi interface: no threads, every transfer advanced by pump() on the
-// main thread.
+// The HTTP client on libcurl's multi interface, driven by a worker thread so that transfers move at
+// the line's speed whatever the frame rate; pump() hands their outcomes to the main thread.
 
 #include "platform/http.h"
 
@@ -36,7 +36,7 @@ public:
     void pump() override;
     bool networkReachable() const override;
 
-    // Blocks for at most `maxMilliseconds` until a running transfer has socket activity. For loops
+    // Blocks for at most `maxMilliseconds` until pump() has something to hand over. For loops
     // without a frame clock (tools, tests) that would otherwise spin on pump().
     void waitForActivity(int maxMilliseconds);
 

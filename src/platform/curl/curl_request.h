@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -27,21 +28,27 @@ public:
     const std::string& url() const override { return m_url; }
     void setCertificateHandler(std::unique_ptr<CertificateHandler> handler) override;
     void setDownloadFile(std::filesystem::path path) override;
+    void setLimits(const TransferLimits& limits) override;
     void setUserAgent(std::string userAgent) override;
     void send() override;
     bool done() const override { return m_state == State::Done; }
     bool succeeded() const override { return done() && m_errorText.empty(); }
     int status() const override { return m_status; }
     const std::string& errorText() const override { return m_errorText; }
-    double downloadProgress() const override { return m_progress; }
+    Failure failure() const override { return done() ? m_failure : Failure::None; }
+    double downloadProgress() const override { return m_progress.load(std::memory_order_relaxed); }
     std::string text() const override { return {m_body.begin(), m_body.end()}; }
     std::span<const std::uint8_t> bytes() const override { return m_body; }
 
-    // Called by Multi when the transfer has ended with `result`.
+    // Main thread, from Multi::deliver(): the transfer has ended with `result`.
     void finish(CURLcode result);
+    CURL* easyHandle() const { return m_easy; }
 
-    // For the TLS hook: the handler's verdict on the server leaf, asked once per request.
+    // For the TLS hook on the worker thread: the handler's verdict on the server leaf, asked once per
+    // request on the main thread.
     bool hasCertificateHandler() const { return m_handler != nullptr; }
+    bool verdictFromWorker(std::span<const std::uint8_t> leafDer);
+    // Main thread: asks the handler (once; later calls repeat its answer).
     bool judgeLeaf(std::span<const std::uint8_t> leafDer);
     const std::filesystem::path& extraCaFile() const { return m_extraCaFile; }
 
@@ -52,7 +59,9 @@ private:
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
     static int onProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t);
     bool mayReceive() const;
-    void fail(std::string text);
+    // Whether `length` more body bytes stay within the bounds; otherwise records why not.
+    bool withinBounds(std::size_t length);
+    void fail(std::string text, Failure failure);
     void closeDownloadFile(bool keep);
 
     std::shared_ptr<Multi> m_multi;
@@ -64,6 +73,11 @@ private:
     std::filesystem::path m_extraCaFile;
     long m_connectTimeout;
     long m_transferTimeout;
+    TransferLimits m_limits;
+    std::optional<std::uint64_t> m_bound; // the body's bound, fixed when the first bytes arrive
+    std::uint64_t m_received = 0;
+    Failure m_refused = Failure::None;    // set when the body broke a bound
+    std::string m_refusedText;
     std::unique_ptr<CertificateHandler> m_handler;
     std::optional<bool> m_verdict;
     std::filesystem::path m_downloadPath;
@@ -73,7 +87,8 @@ private:
     State m_state = State::Unsent;
     int m_status = 0;
     std::string m_errorText;
-    double m_progress = 0.0;
+    Failure m_failure = Failure::None;
+    std::atomic<double> m_progress{0.0}; // written by the worker, read by the app
     std::vector<std::uint8_t> m_body;
     char m_errorBuffer[CURL_ERROR_SIZE] = {};
 };

@@ -1,10 +1,22 @@
 #pragma once
-// The shared libcurl multi handle and the running requests it drives. Requests and the client each
-// hold it, so either may go first.
+// The shared libcurl multi handle and the worker thread that drives it. Transfers run on the worker
+// as fast as their sockets allow; everything the app sees — finished transfers and the certificate
+// handler's verdicts — is handed over on the main thread by deliver(), called from Http::pump().
+// Requests and the client each hold the Multi, so either may go first.
+//
+// Threads: only the worker touches the multi handle; the queues below are guarded by m_mutex. A
+// request's body and file are written by the worker while it runs and read by the main thread only
+// once deliver() has handed it back.
 
 #include <curl/curl.h>
 
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::curl {
 
@@ -17,16 +29,44 @@ public:
     Multi(const Multi&) = delete;
     Multi& operator=(const Multi&) = delete;
 
-    bool add(CURL* easy, CurlRequest* request);
-    // Detaches a transfer that has not finished (the request was dropped).
+    // Main thread: starts a transfer on the worker.
+    void add(CURL* easy, CurlRequest* request);
+    // Main thread: detaches a transfer that has not been delivered (the request was dropped); returns
+    // once the worker no longer touches it.
     void remove(CURL* easy);
-    // Runs the transfers and hands every finished one to its request.
-    void perform();
+    // Main thread: finishes every transfer that has ended and answers the pending certificate
+    // questions through each request's handler.
+    void deliver();
+    // Main thread: blocks for at most `maxMilliseconds` until there is something to deliver.
     void wait(int maxMilliseconds);
 
+    // Worker thread, from the TLS verification: asks the main thread for the request's verdict on its
+    // server leaf and waits for it. A request dropped meanwhile is refused.
+    bool judgeOnMainThread(CurlRequest* request, std::span<const std::uint8_t> leafDer);
+
 private:
+    struct Question {
+        CurlRequest* request;
+        std::vector<std::uint8_t> leafDer;
+        bool answered = false;
+        bool verdict = false;
+    };
+
+    void run();
+    void applyQueued(std::unique_lock<std::mutex>& lock);
+    bool somethingToDeliver() const { return !m_finished.empty() || !m_questions.empty(); }
+
     CURLM* m_handle;
-    std::unordered_map<CURL*, CurlRequest*> m_running;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::pair<CURL*, CurlRequest*>> m_toAdd;
+    std::vector<CURL*> m_toRemove;
+    std::vector<CURL*> m_removed;                        // acknowledged removals
+    std::unordered_map<CURL*, CurlRequest*> m_running;   // on the worker
+    std::vector<std::pair<CurlRequest*, CURLcode>> m_finished;
+    std::vector<Question*> m_questions;
+    bool m_stop = false;
+    std::thread m_worker;
 };
 
 } // namespace platform::curl

@@ -40,7 +40,7 @@ int verifyWithHandler(int /*preverified*/, X509_STORE_CTX* store)
     std::vector<std::uint8_t> der(static_cast<std::size_t>(length));
     unsigned char* write = der.data();
     i2d_X509(leaf, &write);
-    if (!request->judgeLeaf(der)) {
+    if (!request->verdictFromWorker(der)) {
         X509_STORE_CTX_set_error(store, X509_V_ERR_APPLICATION_VERIFICATION);
         return 0;
     }

@@ -6,12 +6,19 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <system_error>
 
 namespace platform::libzip {
+
+struct Archive::Counter {
+    std::uint64_t packedRead = 0;
+};
 
 namespace {
 
@@ -68,6 +75,74 @@ bool isSymlink(zip_t* archive, zip_uint64_t index)
     return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
+// The archive file as a libzip source that counts the bytes libzip reads from it, so that the packed
+// bytes behind what an entry has inflated so far are known while it inflates.
+struct FileSource {
+    std::FILE* file = nullptr;
+    std::uint64_t size = 0;
+    std::shared_ptr<Archive::Counter> counter;
+    zip_error_t error;
+};
+
+zip_int64_t fileSourceCallback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto* source = static_cast<FileSource*>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        return std::fseek(source->file, 0, SEEK_SET) == 0 ? 0 : (zip_error_set(&source->error, ZIP_ER_SEEK, errno), -1);
+    case ZIP_SOURCE_READ: {
+        const std::size_t n = std::fread(data, 1, static_cast<std::size_t>(length), source->file);
+        if (n < length && std::ferror(source->file)) {
+            zip_error_set(&source->error, ZIP_ER_READ, errno);
+            return -1;
+        }
+        source->counter->packedRead += n;
+        return static_cast<zip_int64_t>(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* st = static_cast<zip_stat_t*>(data);
+        zip_stat_init(st);
+        st->size = source->size;
+        st->valid |= ZIP_STAT_SIZE;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&source->error, data, length);
+    case ZIP_SOURCE_FREE:
+        std::fclose(source->file);
+        zip_error_fini(&source->error);
+        delete source;
+        return 0;
+    case ZIP_SOURCE_SEEK: {
+        const zip_int64_t offset = zip_source_seek_compute_offset(
+            static_cast<zip_uint64_t>(::ftello(source->file)), source->size, data, length, &source->error);
+        if (offset < 0 || ::fseeko(source->file, static_cast<off_t>(offset), SEEK_SET) != 0)
+            return -1;
+        return 0;
+    }
+    case ZIP_SOURCE_TELL:
+        return static_cast<zip_int64_t>(::ftello(source->file));
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL,
+                                              ZIP_SOURCE_SUPPORTS, -1);
+    default:
+        zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+std::string mib(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
+
+// Whether `inflated` bytes from `packed` bytes pass the ratio rule.
+bool ratioAllowed(const ExtractLimits& limits, std::uint64_t inflated, std::uint64_t packed)
+{
+    return inflated <= limits.ratioFreeBytes
+           || static_cast<double>(inflated) <= limits.maxRatio * static_cast<double>(std::max<std::uint64_t>(packed, 1));
+}
+
 } // namespace
 
 std::string printableName(std::string_view name)
@@ -87,7 +162,7 @@ std::string printableName(std::string_view name)
     return out;
 }
 
-Result<std::unique_ptr<Archive>> Archive::open(const std::filesystem::path& path)
+Result<std::unique_ptr<Archive>> Archive::open(const std::filesystem::path& path, const ExtractLimits& limits)
 {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
@@ -97,11 +172,28 @@ Result<std::unique_ptr<Archive>> Archive::open(const std::filesystem::path& path
     if (size == 0)
         return Error{"the archive is empty (0 bytes)"};
 
-    int code = 0;
-    zip_t* handle = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-    if (handle == nullptr)
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return Error{"cannot read the archive: " + std::string(std::strerror(errno))};
+    auto counter = std::make_shared<Counter>();
+    auto* state = new FileSource{file, size, counter, {}};
+    zip_error_init(&state->error);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_function_create(&fileSourceCallback, state, &error);
+    if (source == nullptr) {
+        fileSourceCallback(state, nullptr, 0, ZIP_SOURCE_FREE);
+        zip_error_fini(&error);
+        return Error{"cannot read the archive"};
+    }
+    zip_t* handle = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    const int code = zip_error_code_zip(&error);
+    zip_error_fini(&error);
+    if (handle == nullptr) {
+        zip_source_free(source);
         return Error{openErrorText(code)};
-    std::unique_ptr<Archive> archive(new Archive(handle));
+    }
+    std::unique_ptr<Archive> archive(new Archive(handle, std::move(counter), limits, size));
     if (auto checked = archive->checkEntries(); !checked)
         return checked.error();
     return archive;
@@ -116,6 +208,8 @@ Archive::~Archive()
 Result<void> Archive::checkEntries()
 {
     const zip_int64_t count = zip_get_num_entries(m_zip, 0);
+    if (count < 0 || static_cast<std::uint64_t>(count) > m_limits.maxEntries)
+        return Error{"the archive holds more than " + std::to_string(m_limits.maxEntries) + " entries"};
     std::set<std::filesystem::path> files;
     std::set<std::filesystem::path> folders;
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -145,7 +239,15 @@ Result<void> Archive::checkEntries()
             if ((st.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(st.comp_method, 0))
                 return entryError(name, "unsupported compression method " + std::to_string(st.comp_method));
             entry.size = st.size;
+            const std::uint64_t packed = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
+            if (st.size > m_limits.maxEntryBytes)
+                return entryError(name, "unpacks to more than " + mib(m_limits.maxEntryBytes));
+            if (!ratioAllowed(m_limits, st.size, packed))
+                return entryError(name, "unpacks to more than " + std::to_string(static_cast<int>(m_limits.maxRatio))
+                                            + " times its packed size");
             m_totalBytes += st.size;
+            if (m_totalBytes > m_limits.maxTotalBytes)
+                return Error{"the archive unpacks to more than " + mib(m_limits.maxTotalBytes)};
             files.insert(entry.relative);
         } else if (!entry.relative.empty()) {
             folders.insert(entry.relative);
@@ -154,10 +256,35 @@ Result<void> Archive::checkEntries()
             folders.insert(parent);
         m_entries.push_back(std::move(entry));
     }
+    if (!ratioAllowed(m_limits, m_totalBytes, m_fileSize))
+        return Error{"the archive unpacks to more than " + std::to_string(static_cast<int>(m_limits.maxRatio))
+                     + " times its size"};
     for (const auto& entry : m_entries) {
         if (!entry.isDirectory && folders.count(entry.relative) != 0)
             return entryError(entry.name, "is both a file and a folder in the archive");
     }
+    return success();
+}
+
+const ArchiveEntry* Archive::find(std::string_view name) const
+{
+    for (const auto& entry : m_entries)
+        if (!entry.isDirectory && entry.name == name)
+            return &entry;
+    return nullptr;
+}
+
+Result<void> Archive::checkInflated(const ArchiveEntry& entry, std::uint64_t entryBytes, std::uint64_t entryPacked) const
+{
+    if (entryBytes > m_limits.maxEntryBytes)
+        return entryError(entry.name, "unpacks to more than " + mib(m_limits.maxEntryBytes));
+    if (m_inflated > m_limits.maxTotalBytes)
+        return Error{"the archive unpacks to more than " + mib(m_limits.maxTotalBytes)};
+    const std::string ratio = std::to_string(static_cast<int>(m_limits.maxRatio));
+    if (!ratioAllowed(m_limits, entryBytes, entryPacked))
+        return entryError(entry.name, "unpacks to more than " + ratio + " times its packed size");
+    if (!ratioAllowed(m_limits, m_inflated, m_counter->packedRead))
+        return Error{"the archive unpacks to more than " + ratio + " times its size"};
     return success();
 }
 
@@ -168,6 +295,7 @@ Result<void> Archive::read(const ArchiveEntry& entry, const Sink& sink)
         return entryError(entry.name, std::string("cannot open: ") + zip_strerror(m_zip));
     std::vector<char> buffer(ChunkSize);
     std::uint64_t total = 0;
+    const std::uint64_t packedBefore = m_counter->packedRead;
     Result<void> outcome = success();
     for (;;) {
         const zip_int64_t n = zip_fread(file, buffer.data(), buffer.size());
@@ -178,10 +306,13 @@ Result<void> Archive::read(const ArchiveEntry& entry, const Sink& sink)
         if (n == 0)
             break;
         total += static_cast<std::uint64_t>(n);
+        m_inflated += static_cast<std::uint64_t>(n);
         if (total > entry.size) {
             outcome = entryError(entry.name, "holds more data than its declared size");
             break;
         }
+        if (outcome = checkInflated(entry, total, m_counter->packedRead - packedBefore); !outcome)
+            break;
         if (outcome = sink({buffer.data(), static_cast<std::size_t>(n)}); !outcome)
             break;
     }

@@ -1,9 +1,11 @@
 #pragma once
 // One zip archive opened for reading, with every entry checked up front: names, kinds, encryption,
-// compression and file/folder clashes. Only an archive that passes all checks is handed out, so the
+// compression, file/folder clashes, and the entry count, sizes and ratios its directory declares
+// against the limits. Reading checks the limits again on the bytes actually inflated. Only an archive that passes all checks is handed out, so the
 // writer never meets a refused entry halfway through.
 
 #include "platform/result.h"
+#include "platform/zip.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -30,7 +32,7 @@ class Archive {
 public:
     using Sink = std::function<Result<void>(std::span<const char> chunk)>;
 
-    static Result<std::unique_ptr<Archive>> open(const std::filesystem::path& path);
+    static Result<std::unique_ptr<Archive>> open(const std::filesystem::path& path, const ExtractLimits& limits = {});
     ~Archive();
     Archive(const Archive&) = delete;
     Archive& operator=(const Archive&) = delete;
@@ -39,15 +41,28 @@ public:
     std::uint64_t totalBytes() const { return m_totalBytes; }
 
     // Streams one file entry's data to `sink` in chunks of at most 64 KiB. Fails when the data does
-    // not decompress, fails its checksum, or differs from the declared size; a sink error is returned
-    // unchanged.
+    // not decompress, fails its checksum, differs from the declared size, or passes a limit (per entry
+    // or for everything read from this archive so far); a sink error is returned unchanged.
     Result<void> read(const ArchiveEntry& entry, const Sink& sink);
 
+    // The file entry called `name` (as stored); null when there is none.
+    const ArchiveEntry* find(std::string_view name) const;
+
+    struct Counter; // packed bytes read from the archive file
+
 private:
-    explicit Archive(zip* handle) : m_zip(handle) {}
+    Archive(zip* handle, std::shared_ptr<Counter> counter, const ExtractLimits& limits, std::uint64_t fileSize)
+        : m_zip(handle), m_counter(std::move(counter)), m_limits(limits), m_fileSize(fileSize)
+    {
+    }
     Result<void> checkEntries();
+    Result<void> checkInflated(const ArchiveEntry& entry, std::uint64_t entryBytes, std::uint64_t entryPacked) const;
 
     zip* m_zip = nullptr;
+    std::shared_ptr<Counter> m_counter;
+    ExtractLimits m_limits;
+    std::uint64_t m_fileSize = 0;
+    std::uint64_t m_inflated = 0; // by every read() so far
     std::vector<ArchiveEntry> m_entries;
     std::uint64_t m_totalBytes = 0;
 };

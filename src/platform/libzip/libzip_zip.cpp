@@ -11,7 +11,7 @@ Result<ExtractSummary> LibzipZip::extract(const std::filesystem::path& archivePa
                                           const std::filesystem::path& target, const ExtractProgress& progress)
 {
     try {
-        auto opened = Archive::open(archivePath);
+        auto opened = Archive::open(archivePath, m_limits);
         if (!opened)
             return opened.error();
         Archive& archive = **opened;
@@ -50,6 +50,31 @@ Result<ExtractSummary> LibzipZip::extract(const std::filesystem::path& archivePa
     } catch (const std::exception& e) {
         // The staging guard has already rolled back by the time we get here.
         return Error{std::string("extraction failed: ") + e.what()};
+    }
+}
+
+Result<std::string> LibzipZip::readEntry(const std::filesystem::path& archivePath, std::string_view name,
+                                         std::size_t maxBytes)
+{
+    try {
+        auto opened = Archive::open(archivePath, m_limits);
+        if (!opened)
+            return opened.error();
+        const ArchiveEntry* entry = (*opened)->find(name);
+        if (entry == nullptr)
+            return Error{"the archive holds no \"" + printableName(name) + "\""};
+        if (entry->size > maxBytes)
+            return Error{"\"" + printableName(name) + "\" is larger than " + std::to_string(maxBytes) + " bytes"};
+        std::string content;
+        auto read = (*opened)->read(*entry, [&](std::span<const char> chunk) -> Result<void> {
+            content.append(chunk.data(), chunk.size());
+            return success();
+        });
+        if (!read)
+            return read.error();
+        return content;
+    } catch (const std::exception& e) {
+        return Error{std::string("cannot read the archive: ") + e.what()};
     }
 }
 

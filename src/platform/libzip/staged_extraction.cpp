@@ -36,7 +36,10 @@ Result<void> writeAll(int fd, std::span<const char> chunk, const fs::path& path)
 
 } // namespace
 
-StagedExtraction::StagedExtraction(fs::path target) : m_target(std::move(target)) {}
+StagedExtraction::StagedExtraction(fs::path target, Rename rename)
+    : m_target(std::move(target)), m_rename(rename ? std::move(rename) : Rename(&::rename))
+{
+}
 
 StagedExtraction::~StagedExtraction()
 {
@@ -114,8 +117,6 @@ Result<void> StagedExtraction::stageFile(const fs::path& relative, const Produce
     // Recorded before writing so that a failure below still removes the temp file with the folder.
     m_staged.push_back({temp, destination, fs::exists(status)});
     Result<void> outcome = produce([&](std::span<const char> chunk) { return writeAll(fd, chunk, destination); });
-    if (outcome && ::fsync(fd) != 0)
-        outcome = writeError(destination, errno);
     if (::close(fd) != 0 && outcome)
         outcome = writeError(destination, errno);
     return outcome;
@@ -123,11 +124,30 @@ Result<void> StagedExtraction::stageFile(const fs::path& relative, const Produce
 
 Result<void> StagedExtraction::commit()
 {
+    // One sync of the file system holding every staged file, instead of one fsync per file.
+    const int folder = ::open(m_working.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return writeError(m_working, errno);
+    const int synced = ::syncfs(folder);
+    const int syncError = errno;
+    ::close(folder);
+    if (synced != 0)
+        return writeError(m_working, syncError);
+
     for (const auto& staged : m_staged) {
-        if (::rename(staged.temp.c_str(), staged.destination.c_str()) != 0)
-            return writeError(staged.destination, errno);
-        if (!staged.replaces)
-            m_placedNew.push_back(staged.destination);
+        Placed placed{staged.destination, {}};
+        if (staged.replaces) {
+            placed.backup = m_working / ("old-" + std::to_string(m_placed.size()));
+            if (m_rename(staged.destination.c_str(), placed.backup.c_str()) != 0)
+                return writeError(staged.destination, errno);
+        }
+        if (m_rename(staged.temp.c_str(), staged.destination.c_str()) != 0) {
+            const int error = errno;
+            if (!placed.backup.empty())
+                ::rename(placed.backup.c_str(), staged.destination.c_str());
+            return writeError(staged.destination, error);
+        }
+        m_placed.push_back(std::move(placed));
     }
     std::error_code ec;
     fs::remove_all(m_working, ec);
@@ -138,10 +158,15 @@ Result<void> StagedExtraction::commit()
 void StagedExtraction::rollBack()
 {
     std::error_code ec;
+    // Newest first: each destination gets back exactly what it held before this extraction.
+    for (auto it = m_placed.rbegin(); it != m_placed.rend(); ++it) {
+        if (it->backup.empty())
+            fs::remove(it->destination, ec);
+        else
+            ::rename(it->backup.c_str(), it->destination.c_str());
+    }
     if (!m_working.empty())
         fs::remove_all(m_working, ec);
-    for (const auto& path : m_placedNew)
-        fs::remove(path, ec);
     // Newest first, so children go before their parents; a folder that is not empty stays.
     for (auto it = m_createdFolders.rbegin(); it != m_createdFolders.rend(); ++it)
         fs::remove(*it, ec);

@@ -1,12 +1,12 @@
 #pragma once
 // Writes an archive's files into a target folder all-or-nothing. Each file is streamed into a working
 // folder inside the target and renamed into place only when every file has been written, so a failure
-// while writing leaves the target as it was. Folders are created level by level and never through a
-// symbolic link. Unless commit() succeeds, the destructor removes the working folder, the folders this
-// extraction created and the files it had already moved into place.
-//
-// Hazard: a file that replaced an older one of the same name during a failed commit() is not restored;
-// commit() only renames within one file system, so that takes an I/O error at that very moment.
+// while writing leaves the target as it was. The written files are synced once, for the whole file
+// system, before the first rename. Folders are created level by level and never through a symbolic
+// link. An older file of the same name is first moved into the working folder, so that a rename failing
+// midway through commit() puts it back: unless commit() succeeds, the destructor restores every
+// replaced file, removes the files it had placed anew, the working folder and the folders it created.
+// A crash leaves the working folder (".extract-…") behind; the app sweeps such folders at launch.
 
 #include "platform/result.h"
 
@@ -22,8 +22,10 @@ class StagedExtraction {
 public:
     using Writer = std::function<Result<void>(std::span<const char> chunk)>;
     using Producer = std::function<Result<void>(const Writer& write)>;
+    // ::rename by default; tests make it fail on purpose.
+    using Rename = std::function<int(const char* from, const char* to)>;
 
-    explicit StagedExtraction(std::filesystem::path target);
+    explicit StagedExtraction(std::filesystem::path target, Rename rename = {});
     ~StagedExtraction();
     StagedExtraction(const StagedExtraction&) = delete;
     StagedExtraction& operator=(const StagedExtraction&) = delete;
@@ -44,6 +46,10 @@ private:
         std::filesystem::path destination;
         bool replaces = false;
     };
+    struct Placed {
+        std::filesystem::path destination;
+        std::filesystem::path backup; // the file it replaced, kept in the working folder; empty if new
+    };
 
     Result<void> checkNotWorkingFolder(const std::filesystem::path& relative) const;
     void rollBack();
@@ -52,7 +58,8 @@ private:
     std::filesystem::path m_working;
     std::vector<std::filesystem::path> m_createdFolders; // in creation order
     std::vector<Staged> m_staged;
-    std::vector<std::filesystem::path> m_placedNew; // committed files that did not exist before
+    std::vector<Placed> m_placed; // moved into place by commit(), in order
+    Rename m_rename;
     std::uint64_t m_counter = 0;
     bool m_committed = false;
 };

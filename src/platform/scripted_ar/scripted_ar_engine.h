@@ -20,9 +20,11 @@ public:
     ScriptedArEngine();
     ~ScriptedArEngine() override;
 
-    // Where a target reported tracked without a position sits: half a metre in front of a camera
-    // at the origin that looks along -Z.
-    static constexpr std::array<float, 3> kDefaultPosition{0.0f, 0.0f, -0.5f};
+    // Where a target reported tracked without a position sits: 2.5 m in front of a camera at the
+    // origin that looks along -Z, turned so that its content (laid on the target's X-Z plane, Y up
+    // out of the picture) faces the camera.
+    static constexpr std::array<float, 3> kDefaultPosition{0.0f, 0.0f, -2.5f};
+    static constexpr std::array<float, 4> kDefaultRotation{-0.70710678f, 0.0f, 0.0f, 0.70710678f};
 
     ArSubscription onInitialised(std::function<void(int errorCode)> handler) override;
     ArSubscription onStarted(std::function<void()> handler) override;

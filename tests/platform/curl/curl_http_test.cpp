@@ -3,6 +3,8 @@
 #include "support/tls/test_certs.h"
 #include "support/tls/tls_server.h"
 
+#include "misbehaving_server.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -265,6 +267,61 @@ TEST_F(CurlHttpTest, DownloadFileAppearsOnlyOnSuccess)
         left.push_back(entry.path().filename());
     EXPECT_THAT(left, testing::ElementsAre("pacote.zip"));
     std::filesystem::remove_all(folder);
+}
+
+// Servers that answered and then misbehave: each transfer ends within its bounds, with the kind of
+// failure the app answers, and leaves no download file or temporary file behind.
+TEST_F(CurlHttpTest, MisbehavingServersEndWithinTheLimits)
+{
+    using curltest::Misbehaviour;
+    static const struct {
+        const char* label;
+        Misbehaviour how;
+        platform::TransferLimits limits;
+        platform::Failure failure;
+    } cases[] = {
+        {"stall after headers", Misbehaviour::StallAfterHeaders, {.lowSpeedSeconds = 1}, platform::Failure::TimedOut},
+        {"stall, total limit", Misbehaviour::StallAfterHeaders, {.lowSpeedSeconds = 0, .totalSeconds = 1},
+         platform::Failure::TimedOut},
+        {"endless body", Misbehaviour::EndlessBody, {.maxBodyBytes = 1u << 20}, platform::Failure::TooLarge},
+        {"endless body bounded by no length", Misbehaviour::EndlessBody,
+         {.maxBodyBytes = 1u << 20, .announcedLengthBounds = true}, platform::Failure::TooLarge},
+        {"announces more than expected", Misbehaviour::HugeLength, {.maxBodyBytes = 1u << 20}, platform::Failure::TooLarge},
+        {"announces more than the disk holds", Misbehaviour::HugeLength, {.announcedLengthBounds = true},
+         platform::Failure::NoSpace},
+        {"body shorter than announced", Misbehaviour::ShortBody, {}, platform::Failure::Other},
+    };
+    const auto folder = std::filesystem::temp_directory_path() / ("vilmora-curl-bad-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        curltest::MisbehavingServer bad(c.how);
+        auto request = http.get(bad.url());
+        request->setDownloadFile(folder / "pacote.zip");
+        request->setLimits(c.limits);
+        run(http, *request);
+        EXPECT_FALSE(request->succeeded());
+        EXPECT_EQ(request->failure(), c.failure) << request->errorText();
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(CurlFailures, NoConnectionIsUnreachable)
+{
+    int closedPort = 0;
+    {
+        curltest::MisbehavingServer gone(curltest::Misbehaviour::ShortBody);
+        closedPort = std::stoi(gone.url("").substr(std::string("http://127.0.0.1:").size()));
+    }
+    CurlHttp http{CurlOptions{.reachability = Reachability::Always}};
+    auto request = http.get("http://127.0.0.1:" + std::to_string(closedPort) + "/");
+    request->send();
+    while (!request->done()) {
+        http.pump();
+        http.waitForActivity(50);
+    }
+    EXPECT_EQ(request->failure(), platform::Failure::Unreachable) << request->errorText();
 }
 
 TEST(CurlReachability, AlwaysAnswersTrue)

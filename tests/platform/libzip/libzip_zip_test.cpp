@@ -244,3 +244,54 @@ TEST_F(ZipExtractTest, CreateFromFolderRoundTrips)
 }
 
 } // namespace
+
+// Archives that unpack to far more than they may: refused (before or while inflating) with nothing
+// written, while packed data near 1:1 passes above the ratio threshold.
+TEST_F(ZipExtractTest, InflationIsCappedByRatioSizeAndEntryCount)
+{
+    static const struct {
+        const char* label;
+        platform::ExtractLimits limits;
+        std::vector<Entry> entries;
+        const char* message; // null: extracts
+    } cases[] = {
+        {"one entry of 64 MiB of zeros", {}, {{"bomb.bin", std::string(64u << 20, '\0')}}, "times its packed size"},
+        {"many entries each under the threshold", {},
+         {{"a.bin", std::string(6u << 20, '\0')}, {"b.bin", std::string(6u << 20, '\0')},
+          {"c.bin", std::string(6u << 20, '\0')}, {"d.bin", std::string(6u << 20, '\0')}},
+         "times its size"},
+        {"too many entries", {.maxEntries = 2}, {{"a", "1"}, {"b", "2"}, {"c", "3"}}, "more than 2 entries"},
+        {"entry over the size cap", {.maxEntryBytes = 1000}, {{"big.bin", randomBytes(2000)}}, "more than 0 MiB"},
+        {"total over the size cap", {.maxTotalBytes = 3000},
+         {{"a.bin", randomBytes(2000)}, {"b.bin", randomBytes(2000)}}, "the archive unpacks to more than"},
+        {"20 MiB near 1:1", {}, {{"video.mp4", randomBytes(20u << 20)}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        fs::remove_all(target);
+        fs::create_directories(target);
+        writeFile(target / "keep.txt", "already here");
+        writeArchive(archive, c.entries);
+        LibzipZip limited(c.limits);
+        const auto result = limited.extract(archive, target);
+        if (c.message == nullptr) {
+            ASSERT_TRUE(result.ok()) << result.message();
+            EXPECT_EQ(fs::file_size(target / "video.mp4"), 20u << 20);
+            continue;
+        }
+        ASSERT_FALSE(result.ok());
+        EXPECT_THAT(result.message(), HasSubstr(c.message));
+        expectNothingChanged();
+    }
+}
+
+TEST_F(ZipExtractTest, ReadEntryGivesOneFileWithoutWriting)
+{
+    writeArchive(archive, {{"infojogo.json", "{\"id\":7}"}, {"media/a.txt", "x"}});
+    auto info = zip.readEntry(archive, "infojogo.json", 1000);
+    ASSERT_TRUE(info.ok()) << info.message();
+    EXPECT_EQ(*info, "{\"id\":7}");
+    EXPECT_THAT(zip.readEntry(archive, "missing.json", 1000).message(), HasSubstr("holds no \"missing.json\""));
+    EXPECT_THAT(zip.readEntry(archive, "infojogo.json", 3).message(), HasSubstr("larger than 3 bytes"));
+    expectNothingChanged();
+}
