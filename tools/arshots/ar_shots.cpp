@@ -46,7 +46,7 @@ std::string script(const std::filesystem::path& out)
            "target " + object + " tracked 0 0 30\n"
            "frames 2\n"
            "target " + object + " lost\n"
-           "target " + marker + " tracked 0 0 -25\n"
+           "target " + marker + " tracked 0 0 -4\n"
            "frames 5\n"
            "screenshot " + (out / "augmented-marker-found.png").string() + "\n"
 
@@ -54,7 +54,7 @@ std::string script(const std::filesystem::path& out)
            "frames 10\n"
            "screenshot " + (out / "augmented-marker.png").string() + "\n"
            "target " + marker + " lost\n"
-           "target " + object + " tracked 0 -0.6 -3.2\n"
+           "target " + object + " tracked 0 -0.3 -1.6\n"
            "frames 20\n"
            "screenshot " + (out / "object3d.png").string() + "\n";
 }
