@@ -100,6 +100,18 @@ TEST_F(ArBuilders, BookBuildEndsAtABadEntryWhileMarkersGoOn)
             << n;
 }
 
+TEST_F(ArBuilders, AMarkerPictureOutsideTheFolderIsNotRead)
+{
+    h.picture(h.data() / "player_picture.png");
+    h.picture(game("arbooks") / "b.png");
+    writeDescriptor(game("arbooks"), nlohmann::json::array({book("fora", "../../../player_picture.png"), book("dentro", "b.png")}));
+    openFromGame();
+    EXPECT_TRUE(h.log.contains("Erro:fora"));
+    EXPECT_EQ(h.node("ImageTarget_fora"), nullptr);
+    for (const auto& made : h.ar.created)
+        EXPECT_EQ(made.picture.find(".."), std::string::npos) << made.picture;
+}
+
 TEST_F(ArBuilders, LeavingTheArPanelRemovesTheBooksAndKeepsTheOthers)
 {
     h.picture(game("arbooks") / "l.png");
