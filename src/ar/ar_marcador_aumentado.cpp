@@ -120,8 +120,9 @@ void ARMarcadorAumentado::buildOverlay(const maum::InitialInfo& entry, engine::N
         if (!button)
             continue;
         button->setLocalPosition({at(entry.posxButton, n), at(entry.posyButton, n), 0});
+        // Positions are measured from the canvas's centre with y up; the layout's y runs down.
         if (button->hasRect())
-            button->rect().anchoredPosition = {at(entry.posxButton, n), at(entry.posyButton, n)};
+            button->rect().anchoredPosition = {at(entry.posxButton, n), -at(entry.posyButton, n)};
         // A file outside the marker's folder counts as none.
         const auto file = [this](const std::string& name) {
             return name.empty() ? std::string() : inFolder(pathToArMaum, name).value_or("");
@@ -213,7 +214,7 @@ void ARMarcadorAumentado::CreatePanel(engine::Node* canvas, engine::Node*, float
         return;
     plate->setLocalPosition({px, py, 0});
     if (plate->hasRect())
-        plate->rect().anchoredPosition = {px, py};
+        plate->rect().anchoredPosition = {px, -py};
     if (withPicture)
         plate->setActive(true);
     setLangKey<kFamily>(plate->child("Text"), key);
