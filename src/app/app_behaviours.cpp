@@ -28,6 +28,7 @@
 #include "engine/text.h"
 #include "game/game_behaviours.h"
 #include "game/jogo.h"
+#include "map/map_behaviours.h"
 #include "map/mapa_online.h"
 #include "platform/platform.h"
 #include "widgets/widget_behaviours.h"
@@ -262,9 +263,9 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
                                     }));
 
     registerGameBehaviours(registry, context.platform, context.screens);
+    registerMapBehaviours(registry, context.platform);
     registerAdminBehaviours(registry, context.platform, context.screens);
-    // Subsystems whose controllers are entry points so far; their fields are bound as they grow.
-    registry.add<MapaOnline>("MapaOnline");
+    // The AR content instantiates its layout templates through the screen loader.
     engine::ScreenLoader* screens = &context.screens;
     registerArBehaviours(registry, ArContext{context.platform, context.engine,
                                              [screens](std::string_view path, engine::Node* parent) {

@@ -8,6 +8,7 @@
 #include "engine/screen_loader.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
+#include "sensors/sensores.h"
 #include "game/bt_jogo.h"
 #include "game/jogo_shell.h"
 #include "game/jogo_textos.h"
@@ -64,6 +65,7 @@ void Jogo::bind(Jogo& j, engine::Binder& b)
     b.component("bt_fechar_mapa", j.bt_fechar_mapa, engine::Binding::Optional);
     if (j.panel_fullscrnImage)
         b.component("rawimg_fullscrn", j.rawimg_fullscrn);
+    b.component("sensores", j.sensores, engine::Binding::Optional);
     JogoElementos::bind(j, b);
     for (const RotuloJogo& r : rotulosJogo()) {
         engine::Text* texto = nullptr;
@@ -76,8 +78,9 @@ void Jogo::bind(Jogo& j, engine::Binder& b)
 void Jogo::awake()
 {
     lista_itemModelo.clear();
-    IsGPSConnected = false;
     ui::hide(bt_fazdecontaqtemsensor);
+    if (sensores)
+        sensores->ligar(*this);
 }
 
 void Jogo::init()
@@ -243,6 +246,8 @@ void Jogo::changeLg(int novalg)
 {
     for (const auto& [texto, r] : rotulos)
         texto->setText(novalg != 0 ? r->en : r->pt);
+    if (sensores)
+        sensores->changeLg(novalg);
 }
 
 } // namespace vilmora

@@ -9,6 +9,7 @@
 #include "game/jogo_elementos.h"
 #include "game/registos.h"
 #include "game/sensor_lista.h"
+#include "sensors/jogo_sensores.h"
 
 #include <chrono>
 
@@ -34,7 +35,9 @@ namespace vilmora {
 
 class JogoShell;
 
-class Jogo : public engine::Behaviour, public JogoElementos {
+class Sensores;
+
+class Jogo : public engine::Behaviour, public JogoElementos, public JogoSensores {
 public:
     static constexpr int kPaginas = 11;
 
@@ -136,12 +139,18 @@ public:
     std::vector<Historicodata> lista_historicos;
     std::string nomeficheiro; // the start stamp
     MaterialAGravar materialAGravar;
-    SensorLista sensordataLista;
     bool IsJogoComSensores = false;
-    bool IsSensorConnected = false;
-    std::string sensorNome;
-    std::string sensorTipo;
-    bool IsGPSConnected = false;
+    // The sensor link, its page and panels, and the sensor log (on this same screen object).
+    Sensores* sensores = nullptr;
+    // The start page's question as one operation: with a sensor kit page 11, else page 3.
+    void btsensorClicked(bool temSensor);
+
+    // JogoSensores
+    bool jogoEmCurso() const override { return isPlaying; }
+    Linguas lingua() const override { return toLinguas(lg()); }
+    void abrirIntroducao() override { changePanel(3); }
+    bool mapaAberto() const override;
+    void fecharMapa() override { close_mapa(); }
 
     JogoShell* manager = nullptr; // the screen object "Manager"
     std::string itemModeloA; // template of installed-game rows

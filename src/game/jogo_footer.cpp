@@ -8,6 +8,7 @@
 #include "engine/node.h"
 #include "engine/ui.h"
 #include "game/jogo_shell.h"
+#include "sensors/sensores.h"
 
 namespace vilmora {
 
@@ -23,9 +24,10 @@ void Jogo::botoes_footer()
         setTextoAjustado(msg_introjogo_txt, en ? manager->Jogoatual().msg_inicial_en : manager->Jogoatual().msg_inicial_pt);
     ui::setAction(bt_mapa, this, [this] { goto_mapa(); });
     ui::setAction(bt_fechar_mapa, this, [this] { close_mapa(); });
-    // FIXME: the sensor values panel (displaySensor) comes with the sensor panels; until then the
-    // button is only enabled for a game played with a kit.
-    bt_sensores_footer->onClick.clear();
+    ui::setAction(bt_sensores_footer, this, [this] {
+        if (sensores)
+            sensores->displaySensor();
+    });
     bt_sensores_footer->interactable = IsJogoComSensores;
 }
 
@@ -52,6 +54,11 @@ void Jogo::goto_mapa()
     ui::show(mapaOnline);
     if (manager)
         manager->mudaModoMapa("emjogo");
+}
+
+bool Jogo::mapaAberto() const
+{
+    return panel_mapa && panel_mapa->activeSelf();
 }
 
 void Jogo::close_mapa()

@@ -5,6 +5,7 @@
 
 #include "game/jogo_shell.h"
 #include "engine/ui.h"
+#include "sensors/sensores.h"
 #include "content/storage_paths.h"
 #include "engine/engine.h"
 #include "engine/image.h"

@@ -65,9 +65,20 @@ App::App(const Options& givenOptions, ClockKind clockKind)
       http(curlOptions()),
       // A headless run moves only where its script says; a window may use the system's source.
       location(log, {options.nmea, options.display == DisplayMode::Window}),
+      permissions(options.denyPermissions ? platform::desktop::DesktopPermissions::Answer::Deny
+                                          : platform::desktop::DesktopPermissions::Answer::Grant),
+      // The sensor link: the serial device given with --sensor-device, else Qt Bluetooth in a window.
+      serialSensor(options.sensorDevice ? std::make_unique<platform::serial::SerialBluetooth>(
+                                              log, *options.sensorDevice, options.sensorName.value_or(""))
+                                        : nullptr),
+      qtBluetooth(!options.sensorDevice && options.display == DisplayMode::Window
+                      ? std::make_unique<platform::qtbluetooth::QtBluetooth>(log)
+                      : nullptr),
       // Complete before the core is made: the behaviours it registers keep the players they are given.
       platform{.log = log, .clock = clock, .storage = storage, .images = images, .device = device, .http = &http,
-               .zip = &zip, .x509 = &x509, .location = &location, .audio = &media, .movies = &media},
+               .zip = &zip, .x509 = &x509, .location = &location, .permissions = &permissions,
+               .bluetooth = serialSensor ? static_cast<platform::BluetoothSerial*>(serialSensor.get()) : qtBluetooth.get(),
+               .audio = &media, .movies = &media},
       core(platform)
 {
     platform.audio = &media;
@@ -101,6 +112,12 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
     app->engine.onFrameStart([media = &app->media, location = &app->location] {
         media->pump();
         location->pump();
+    });
+    app->engine.onFrameStart([serial = app->serialSensor.get(), qt = app->qtBluetooth.get()] {
+        if (serial)
+            serial->pump();
+        if (qt)
+            qt->pump();
     });
     if (options.arEngine == "fake") {
         auto scripted = std::make_unique<platform::scripted_ar::ScriptedArEngine>();

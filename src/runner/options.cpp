@@ -70,6 +70,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const D
             o.display = DisplayMode::Headless;
             continue;
         }
+        if (arg == "--deny-permissions") {
+            o.denyPermissions = true;
+            continue;
+        }
         // Every other option takes one value, as "--name VALUE" or "--name=VALUE".
         std::string name = arg;
         std::optional<std::string> value;
@@ -79,7 +83,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const D
         }
         static const char* const withValue[] = {"--script", "--data-dir", "--cache-dir", "--assets-dir",
                                                 "--api", "--storage", "--web", "--tiles", "--tiles-file", "--nmea",
-                                                "--ar-engine", "--camera", "--camera-intrinsics", "--camera-fov"};
+                                                "--ar-engine", "--camera", "--camera-intrinsics", "--camera-fov",
+                                                "--sensor-device", "--sensor-name"};
         bool known = false;
         for (const char* option : withValue)
             known = known || name == option;
@@ -111,6 +116,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const D
             o.tilesFile = *value;
         else if (name == "--nmea")
             o.nmea = *value;
+        else if (name == "--sensor-device")
+            o.sensorDevice = *value;
+        else if (name == "--sensor-name")
+            o.sensorName = *value;
         else if (name == "--web")
             o.web = *value;
         else if (name == "--ar-engine") {
@@ -161,6 +170,12 @@ std::string usageText(std::string_view program)
             "                      folder of pictures played in file-name order, again and again\n"
             "  --camera-intrinsics FX,FY,CX,CY  the camera's focal lengths and centre in pixels\n"
             "  --camera-fov DEG    else its horizontal field of view (default 60)\n"
+            "  --sensor-device PATH  read the environmental sensor from this serial device (e.g.\n"
+            "                      /dev/rfcomm0, or the terminal that vilmora-sensor-sim prints)\n"
+            "                      instead of Bluetooth\n"
+            "  --sensor-name NAME  the name the sensor device is listed under (default: its path);\n"
+            "                      \"Vilmora PM ...\" is a particle sensor, \"Vilmora SOM ...\" a noise one\n"
+            "  --deny-permissions  refuse the location and Bluetooth permissions when asked\n"
             "  --help              show this text\n"
             "\n"
             "Script commands, one a line ('#' starts a comment):\n";

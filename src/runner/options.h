@@ -22,6 +22,12 @@ struct Options {
     std::optional<std::string> api;
     std::optional<std::string> storage;
     std::optional<std::string> web;
+    // A sensor on a serial device (a bound RFCOMM port or a pseudo-terminal) instead of Bluetooth,
+    // listed under `sensorName` (its path when not given).
+    std::optional<std::filesystem::path> sensorDevice;
+    std::optional<std::string> sensorName;
+    // Refuse every runtime permission, to try the refusal path.
+    bool denyPermissions = false;
     // The map's tiles: an address template with {z} {x} {y} (replaces the screen's "tiles_url"), or
     // an MBTiles file read instead of any network.
     std::optional<std::string> tiles;

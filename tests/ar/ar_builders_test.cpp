@@ -140,8 +140,8 @@ TEST_F(ArBuilders, AReferenceWithAnUnderscoreBuildsButNeverReacts)
     openFromGame();
     ASSERT_NE(h.node("ARContainer_pinheiro_manso/ImageTarget_pinheiro_manso"), nullptr);
     h.report("ImageTarget_pinheiro_manso", TargetStatus::Tracked);
-    EXPECT_FALSE(h.shown("AR_cena/Button_Pin"));
-    EXPECT_TRUE(h.shown("AR_cena/camara"));
+    EXPECT_FALSE(h.shown("ar_cena_panel/buttonPinARCena"));
+    EXPECT_TRUE(h.shown("ar_cena_panel/ARCamera"));
 }
 
 TEST_F(ArBuilders, ABookShowsWhileTrackedOnly)
@@ -157,7 +157,7 @@ TEST_F(ArBuilders, ABookShowsWhileTrackedOnly)
     // With the builders' filter an extended-tracked marker counts as lost.
     h.report("ImageTarget_livro", TargetStatus::ExtendedTracked);
     EXPECT_FALSE(canvas->enabled());
-    EXPECT_TRUE(h.shown("AR_cena/camara"));
+    EXPECT_TRUE(h.shown("ar_cena_panel/ARCamera"));
     // Only TRACKED shows: the green menu is laid out alone and the blue one is gone.
     h.report("ImageTarget_livro", TargetStatus::Tracked);
     EXPECT_EQ(h.node("Panel_Home_0/Panel_Menu_Blue"), nullptr);

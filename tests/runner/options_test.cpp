@@ -81,12 +81,26 @@ TEST(CommandLine, HelpWinsAndMistakesAreNamed)
     }
 }
 
+TEST(CommandLine, SensorOptions)
+{
+    const auto parsed = parseCommandLine({"--sensor-device", "/dev/pts/7", "--sensor-name=Vilmora PM 01", "--deny-permissions"},
+                                         kDefaults);
+    ASSERT_EQ(parsed.outcome, ParsedCommandLine::Outcome::Run) << parsed.error;
+    EXPECT_EQ(parsed.options.sensorDevice, std::filesystem::path("/dev/pts/7"));
+    EXPECT_EQ(parsed.options.sensorName, "Vilmora PM 01");
+    EXPECT_TRUE(parsed.options.denyPermissions);
+    const auto nada = parseCommandLine({}, kDefaults);
+    EXPECT_FALSE(nada.options.sensorDevice);
+    EXPECT_FALSE(nada.options.denyPermissions);
+    EXPECT_EQ(parseCommandLine({"--sensor-device"}, kDefaults).outcome, ParsedCommandLine::Outcome::Error);
+}
+
 TEST(CommandLine, UsageListsEveryOption)
 {
     const std::string usage = usageText("vilmora");
     for (const char* option : {"--headless", "--script", "--data-dir", "--cache-dir", "--assets-dir", "--api",
                                "--storage", "--web", "--ar-engine", "--camera", "--camera-intrinsics",
-                               "--camera-fov", "--help"})
+                               "--camera-fov", "--sensor-device", "--sensor-name", "--deny-permissions", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     for (const char* command : {"\n  tap PATH\n", "\n  type PATH TEXT\n", "\n  drag PATH DX DY [SECONDS]\n",
                                 "\n  frames N\n", "\n  wait SECONDS\n", "\n  expect PATH CONDITION\n",
