@@ -239,4 +239,33 @@ TEST_F(ArBuilders, LandmarksAreChosenByTheExactIdentifier)
     }
 }
 
+TEST_F(ArBuilders, TheLanguageButtonShowsTheFlagOfTheOtherLanguage)
+{
+    ASSERT_TRUE(h.storage.setSetting("Lang", "English"));
+    h.picture(game("arbooks") / "l.png");
+    h.write(game("arbooks") / "InitialInfo.json", nlohmann::json{{"info", {book("livro", "l.png")}}}.dump());
+    h.write(game("arbooks") / "English.txt", "livro_nome\xC2\xBB\xC2\xBBStone pine\n");
+    h.write(game("arbooks") / "Portuguese.txt", "livro_nome\xC2\xBB\xC2\xBBPinheiro manso\n");
+    openFromGame();
+    h.report("ImageTarget_livro", TargetStatus::Tracked);
+    engine::Node* button = h.node("ImageTarget_livro/UI_Panel_Initial/UI_Canvas/LangButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->component<engine::Image>()->picture, "Images/portugal");
+    EXPECT_EQ(h.text("Panel_Home_0/Image_grey_Background/Text_CommonName"), "Stone pine");
+    button->component<engine::Button>()->click();
+    h.tick();
+    EXPECT_EQ(button->component<engine::Image>()->picture, "Images/united-kingdom");
+    EXPECT_EQ(h.text("Panel_Home_0/Image_grey_Background/Text_CommonName"), "Pinheiro manso");
+    EXPECT_EQ(h.storage.setting("Lang"), "Portuguese");
+}
+
+TEST_F(ArBuilders, FocusIsContinuousOnceTheEngineStarts)
+{
+    h.manager->changePanel("arbookfrommodolivre");
+    h.tick(30);
+    EXPECT_TRUE(h.log.contains("Autofocus set"));
+    ASSERT_FALSE(h.ar.focusRequests.empty());
+    EXPECT_EQ(h.ar.focusRequests.back(), platform::FocusMode::ContinuousAuto);
+}
+
 } // namespace
