@@ -125,7 +125,9 @@ TEST_F(ArBuilders, LeavingTheArPanelRemovesTheBooksAndKeepsTheOthers)
     h.manager->destroyArbooksMarkerContentContainer();
     h.tick();
     EXPECT_EQ(h.node("ARContainer_livro"), nullptr);
+    EXPECT_EQ(h.ar.target("ImageTarget_livro"), nullptr) << "the book's target goes with its container";
     EXPECT_NE(h.node("ARContainer_marca"), nullptr);
+    EXPECT_NE(h.ar.target("ImageTarget_marca"), nullptr);
 
     // Entering again builds the book once more; the marker is skipped, still built.
     openFromGame();
