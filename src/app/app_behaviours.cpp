@@ -265,7 +265,7 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
     registerGameBehaviours(registry, context.platform, context.screens);
     registerMapBehaviours(registry, context.platform);
     registerAdminBehaviours(registry, context.platform, context.screens);
-    // Subsystems whose controllers are entry points so far; their fields are bound as they grow.
+    // The AR content instantiates its layout templates through the screen loader.
     engine::ScreenLoader* screens = &context.screens;
     registerArBehaviours(registry, ArContext{context.platform, context.engine,
                                              [screens](std::string_view path, engine::Node* parent) {

@@ -100,6 +100,18 @@ TEST_F(ArBuilders, BookBuildEndsAtABadEntryWhileMarkersGoOn)
             << n;
 }
 
+TEST_F(ArBuilders, AMarkerPictureOutsideTheFolderIsNotRead)
+{
+    h.picture(h.data() / "player_picture.png");
+    h.picture(game("arbooks") / "b.png");
+    writeDescriptor(game("arbooks"), nlohmann::json::array({book("fora", "../../../player_picture.png"), book("dentro", "b.png")}));
+    openFromGame();
+    EXPECT_TRUE(h.log.contains("Erro:fora"));
+    EXPECT_EQ(h.node("ImageTarget_fora"), nullptr);
+    for (const auto& made : h.ar.created)
+        EXPECT_EQ(made.picture.find(".."), std::string::npos) << made.picture;
+}
+
 TEST_F(ArBuilders, LeavingTheArPanelRemovesTheBooksAndKeepsTheOthers)
 {
     h.picture(game("arbooks") / "l.png");
@@ -113,7 +125,9 @@ TEST_F(ArBuilders, LeavingTheArPanelRemovesTheBooksAndKeepsTheOthers)
     h.manager->destroyArbooksMarkerContentContainer();
     h.tick();
     EXPECT_EQ(h.node("ARContainer_livro"), nullptr);
+    EXPECT_EQ(h.ar.target("ImageTarget_livro"), nullptr) << "the book's target goes with its container";
     EXPECT_NE(h.node("ARContainer_marca"), nullptr);
+    EXPECT_NE(h.ar.target("ImageTarget_marca"), nullptr);
 
     // Entering again builds the book once more; the marker is skipped, still built.
     openFromGame();
@@ -128,8 +142,8 @@ TEST_F(ArBuilders, AReferenceWithAnUnderscoreBuildsButNeverReacts)
     openFromGame();
     ASSERT_NE(h.node("ARContainer_pinheiro_manso/ImageTarget_pinheiro_manso"), nullptr);
     h.report("ImageTarget_pinheiro_manso", TargetStatus::Tracked);
-    EXPECT_FALSE(h.shown("AR_cena/Button_Pin"));
-    EXPECT_TRUE(h.shown("AR_cena/camara"));
+    EXPECT_FALSE(h.shown("ar_cena_panel/buttonPinARCena"));
+    EXPECT_TRUE(h.shown("ar_cena_panel/ARCamera"));
 }
 
 TEST_F(ArBuilders, ABookShowsWhileTrackedOnly)
@@ -145,7 +159,7 @@ TEST_F(ArBuilders, ABookShowsWhileTrackedOnly)
     // With the builders' filter an extended-tracked marker counts as lost.
     h.report("ImageTarget_livro", TargetStatus::ExtendedTracked);
     EXPECT_FALSE(canvas->enabled());
-    EXPECT_TRUE(h.shown("AR_cena/camara"));
+    EXPECT_TRUE(h.shown("ar_cena_panel/ARCamera"));
     // Only TRACKED shows: the green menu is laid out alone and the blue one is gone.
     h.report("ImageTarget_livro", TargetStatus::Tracked);
     EXPECT_EQ(h.node("Panel_Home_0/Panel_Menu_Blue"), nullptr);
@@ -225,6 +239,35 @@ TEST_F(ArBuilders, LandmarksAreChosenByTheExactIdentifier)
         vilmora->init(c.raintro);
         EXPECT_EQ(childCount("MarkerContentContainer"), c.placed) << "'" << c.raintro << "'";
     }
+}
+
+TEST_F(ArBuilders, TheLanguageButtonShowsTheFlagOfTheOtherLanguage)
+{
+    ASSERT_TRUE(h.storage.setSetting("Lang", "English"));
+    h.picture(game("arbooks") / "l.png");
+    h.write(game("arbooks") / "InitialInfo.json", nlohmann::json{{"info", {book("livro", "l.png")}}}.dump());
+    h.write(game("arbooks") / "English.txt", "livro_nome\xC2\xBB\xC2\xBBStone pine\n");
+    h.write(game("arbooks") / "Portuguese.txt", "livro_nome\xC2\xBB\xC2\xBBPinheiro manso\n");
+    openFromGame();
+    h.report("ImageTarget_livro", TargetStatus::Tracked);
+    engine::Node* button = h.node("ImageTarget_livro/UI_Panel_Initial/UI_Canvas/LangButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->component<engine::Image>()->picture, "Images/portugal");
+    EXPECT_EQ(h.text("Panel_Home_0/Image_grey_Background/Text_CommonName"), "Stone pine");
+    button->component<engine::Button>()->click();
+    h.tick();
+    EXPECT_EQ(button->component<engine::Image>()->picture, "Images/united-kingdom");
+    EXPECT_EQ(h.text("Panel_Home_0/Image_grey_Background/Text_CommonName"), "Pinheiro manso");
+    EXPECT_EQ(h.storage.setting("Lang"), "Portuguese");
+}
+
+TEST_F(ArBuilders, FocusIsContinuousOnceTheEngineStarts)
+{
+    h.manager->changePanel("arbookfrommodolivre");
+    h.tick(30);
+    EXPECT_TRUE(h.log.contains("Autofocus set"));
+    ASSERT_FALSE(h.ar.focusRequests.empty());
+    EXPECT_EQ(h.ar.focusRequests.back(), platform::FocusMode::ContinuousAuto);
 }
 
 } // namespace

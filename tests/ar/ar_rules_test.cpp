@@ -2,6 +2,7 @@
 // transform strings, language file lines, mask colours and target references.
 
 #include "ar/ar_marcador_aumentado.h"
+#include "ar/content_files.h"
 #include "ar/language_file.h"
 #include "ar/object_lookup.h"
 #include "ar/pose_smoother.h"
@@ -186,6 +187,23 @@ TEST(ArRules, MaskColours)
         EXPECT_FLOAT_EQ(colour->g, c.g / 255.0f) << c.text;
         EXPECT_FLOAT_EQ(colour->b, c.b / 255.0f) << c.text;
         EXPECT_FLOAT_EQ(colour->a, 1.0f) << c.text;
+    }
+}
+
+TEST(ArRules, ContentFileNamesStayInTheirFolder)
+{
+    static const struct {
+        const char* name;
+        bool inside;
+    } cases[] = {
+        {"imagens/a.png", true}, {"a.png", true}, {"modelos/azeitona.zip", true}, {"a..b.png", true},
+        {"../a.png", false}, {"imagens/../../a.png", false}, {"/etc/passwd", false}, {"..", false},
+    };
+    for (const auto& c : cases) {
+        const auto path = vilmora::inFolder("/data/os33arbooks/", c.name);
+        EXPECT_EQ(path.has_value(), c.inside) << c.name;
+        if (path)
+            EXPECT_EQ(*path, std::string("/data/os33arbooks/") + c.name);
     }
 }
 

@@ -64,13 +64,9 @@ if [ $stopped = no ]; then
 fi
 
 base="https://localhost:$port"
-# A script may come with SCRIPT.args: more options for the app on one line (e.g. --ar-engine fake).
-extra=""
-[ -f "${script%.txt}.args" ] && extra=$(cat "${script%.txt}.args")
 cd "$work" || exit 2
-# shellcheck disable=SC2086 # the extra options are words
 "$vilmora" --headless --script "$script" --data-dir "$work/data" --cache-dir "$work/cache" \
-    --assets-dir "$work/assets" --api "$base/api/" --storage "$base/storage/" --web "$base" $extra "$@" >"$work/output.txt" 2>&1
+    --assets-dir "$work/assets" --api "$base/api/" --storage "$base/storage/" --web "$base" "$@" >"$work/output.txt" 2>&1
 status=$?
 cat "$work/output.txt"
 if [ $status -ne 0 ]; then

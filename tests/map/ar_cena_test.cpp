@@ -74,7 +74,7 @@ TEST_F(ArCenaTest, BackFromAGameReturnsToTheSamePage)
     abreAr("arbookfromjogo");
     EXPECT_TRUE(h.manager->IsArbookfromjogo());
 
-    h.tap("Canvas/ar_cena_panel/AR_cena/header/Button_voltar");
+    h.tap("Canvas/ar_cena_panel/bt_voltar");
     h.tick();
     EXPECT_TRUE(h.shown("Canvas/jogo_panel"));
     EXPECT_TRUE(pagina->activeInHierarchy()) << "the page that was showing";
@@ -93,7 +93,7 @@ TEST_F(ArCenaTest, BackFromFreeExplorationShowsItWithItsMapInTheSameMode)
     abreAr("arbookfrommodolivre");
     EXPECT_FALSE(h.shown("Canvas/modolivre_panel"));
 
-    h.tap("Canvas/ar_cena_panel/AR_cena/header/Button_voltar");
+    h.tap("Canvas/ar_cena_panel/bt_voltar");
     h.tick();
     EXPECT_TRUE(h.shown("Canvas/modolivre_panel"));
     EXPECT_TRUE(h.shown("MapaOnline"));
@@ -101,12 +101,12 @@ TEST_F(ArCenaTest, BackFromFreeExplorationShowsItWithItsMapInTheSameMode)
     EXPECT_FALSE(h.shown("Canvas/jogo_panel"));
     EXPECT_FALSE(h.shown("Canvas/ar_cena_panel"));
     EXPECT_EQ(ar.disables, 1);
-    // The pin button goes, with the pin as its picture; the camera hint stays.
-    engine::Node* pino = h.manager->ar_cena_panel->find("AR_cena/Button_Pin");
+    // The pin button goes, with the pin as its picture; the camera stays.
+    engine::Node* pino = h.manager->ar_cena_panel->find("buttonPinARCena");
     ASSERT_TRUE(pino);
     EXPECT_FALSE(pino->activeSelf());
-    EXPECT_EQ(pino->child("Button Layer")->child("Image")->component<engine::Image>()->picture, "Images/pin");
-    EXPECT_TRUE(h.manager->ar_cena_panel->find("AR_cena/camara")->activeSelf());
+    EXPECT_EQ(pino->child("icon")->component<engine::Image>()->picture, "Images/pin");
+    EXPECT_TRUE(h.manager->ar_cena_panel->find("ARCamera")->activeSelf());
 }
 
 } // namespace

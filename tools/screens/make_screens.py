@@ -232,17 +232,14 @@ jogo = node("jogo_panel", "stretch", [img(BG)], [
     + jogo_paginas() + paineis_sensores(), active=False, tag="Panel")
 
 # ---------------------------------------------------------------- AR camera view, admin, full-screen image, video backdrop
-# The AR controls the tracking handlers look up under "AR_cena": the camera hint, the pin button
-# (its picture on "Button Layer"/"Image", hidden until a book is found) and the back button.
+# The AR controls that the tracking handlers keep in step: the camera hint "ARCamera", the pin button
+# "buttonPinARCena" (its picture on "icon", hidden until a book is found) and the back button.
 # The panel itself is clear: the AR view (camera picture, models, books) lies under it.
 ar_cena = node("ar_cena_panel", "stretch", [img("#00000000", raycast=False)], [
-    node("AR_cena", "stretch", None, [
-        node("header", hbar(0, HEADER), [img("#00000060", raycast=False)], [
-            button("Button_voltar", box(30, 40, 120, 120), color="#00000080", picture=None, icon="Images/icon_back")]),
-        node("camara", centred(220, 220, 560), [img(WHITE, "Images/icon_camara", raycast=False, aspect=True)]),
-        node("Button_Pin", box(W - 170, 40, 140, 140), [img("#00000080"), {"type": "Button"}], [
-            node("Button Layer", "stretch", None, [node("Image", centred(90, 90), [img(WHITE, "Images/pin", raycast=False, aspect=True)])])],
-            active=False)]),
+    # The camera hint: shown while no marker is in view.
+    node("ARCamera", "stretch", None, [node("icon", centred(220, 220, 560), [img(WHITE, "Images/icon_camara", raycast=False, aspect=True)])]),
+    button("bt_voltar", box(30, 40, 120, 120), color="#00000080", picture=None, icon="Images/icon_back"),
+    button("buttonPinARCena", box(W - 150, 40, 120, 120), color="#00000080", picture=None, icon="Images/pin", active=False),
     node("goARCenaText", box(60, 1700, W - 120, 120), [txt("Aponte para o marcador", 48, WHITE, "centre")])], active=False, tag="Panel")
 from admin_paineis import admin_painel, admin_campos, admin_linha
 admin = admin_painel()
@@ -314,10 +311,9 @@ jogo_controller = node("Jogo", None, [{"behaviour": "Jogo", "fields": {
     sensores_behaviour(jogo, janela, "Canvas/")])
 A = X + "ar_cena_panel/"
 ar_cena_controller = node("AR_cena", None, [{"behaviour": "AR_cena", "fields": {
-    "manager": {"object": "Manager"}, "bt_voltar": A + "AR_cena/header/Button_voltar", "ar_cena_panel": X + "ar_cena_panel",
+    "manager": {"object": "Manager"}, "bt_voltar": A + "bt_voltar", "ar_cena_panel": X + "ar_cena_panel",
     "jogo_cena_panel": X + "jogo_panel", "modolivre_panel": X + "modolivre_panel", "mapaOnline": {"object": "MapaOnline"},
-    "buttonPinARCena": A + "AR_cena/Button_Pin", "imageButtonPinARCena": A + "AR_cena/Button_Pin/Button Layer/Image",
-    "camaraARCena": A + "AR_cena/camara"}}])
+    "buttonPinARCena": A + "buttonPinARCena", "imageButtonPinARCena": A + "buttonPinARCena/icon", "camaraARCena": A + "ARCamera"}}])
 screen = {"config": {
     "url_api_producao": "https://vilmora.example/api/", "url_api_dev": "https://localhost:8443/api/",
     "url_storage_producao": "https://vilmora.example/storage/", "url_storage_dev": "https://localhost:8443/storage/",
@@ -330,7 +326,7 @@ screen = {"config": {
     "linhaDispositivo": "Prefabs/linha_dispositivo"},
   "nodes": [canvas, manager, jogo_controller, ar_cena_controller, node("Admin", None, [{"behaviour": "Admin", "fields": admin_campos("Canvas/")}]),
     node("ARControllers", None, None, [node(n, None, [{"behaviour": n}]) for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D", "ARVilmora"]]),
-    node("ARCamera", None, [{"type": "Camera", "main": True, "fieldOfView": 60, "near": 0.01, "far": 100},
+    node("ARViewCamera", None, [{"type": "Camera", "main": True, "fieldOfView": 60, "near": 0.01, "far": 100},
         {"behaviour": "CameraFocusController"}]),
     node("MarkerContentContainer"), node("MarkerContentContainer_33ARBooks"), node("MarkerContentContainer_MA"),
     node("MarkerContentContainer_OBJ3D")]}
