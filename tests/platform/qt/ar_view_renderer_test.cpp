@@ -199,3 +199,28 @@ TEST_F(ArViewRendererTest, FrameKeyFollowsPosesOnlyWhileTheViewIsOn)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ArViewRendererTest, ScreenPanelsDrawOverTheCameraPictureAndTheModels)
+{
+    // A red camera picture, a blue cube in the middle, and over them a clear panel with a header.
+    auto rgb = std::make_shared<std::vector<std::uint8_t>>(64 * 48 * 3, 0);
+    for (std::size_t i = 0; i < rgb->size(); i += 3)
+        (*rgb)[i] = 255;
+    const platform::qt::CameraPicture picture{64, 48, 7, rgb};
+    cube("Model", {0, 0, -3}, 1.0f, {0, 0, 1, 1});
+    engine::Node* clear = panel(canvas, "ar_cena_panel", 0, 0, 1080, 1920, {0, 0, 0, 0});
+    panel(clear, "header", 0, 0, 1080, 200, {0, 1, 0, 1});
+    engine.scene().applyLayout();
+
+    platform::qt::RenderState state;
+    state.arView = true;
+    const QImage& backdrop = view.render(engine.scene(), kView, &picture, state);
+    const QImage shot = renderer.renderImage(engine.scene(), kView, state, &backdrop);
+    EXPECT_TRUE(qttest::at(shot, 540, 100).green() > 200 && qttest::at(shot, 540, 100).red() < 20); // the header
+    EXPECT_TRUE(reddish(qttest::at(shot, 100, 1800)));                                               // the picture
+    EXPECT_TRUE(bluish(qttest::at(shot, 540, 960)));                                                 // the model
+}
+
+} // namespace
