@@ -116,8 +116,9 @@ TEST(ArRules, TransformStrings)
     for (const auto& c : cases) {
         const auto parsed = vilmora::parseTransformString(c.text);
         ASSERT_EQ(parsed.ok(), c.ok) << c.text;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(*parsed, c.value) << c.text;
+        }
     }
 }
 
@@ -202,8 +203,9 @@ TEST(ArRules, ContentFileNamesStayInTheirFolder)
     for (const auto& c : cases) {
         const auto path = vilmora::inFolder("/data/os33arbooks/", c.name);
         EXPECT_EQ(path.has_value(), c.inside) << c.name;
-        if (path)
+        if (path) {
             EXPECT_EQ(*path, std::string("/data/os33arbooks/") + c.name);
+        }
     }
 }
 

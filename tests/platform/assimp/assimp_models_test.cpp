@@ -63,8 +63,9 @@ TEST(AssimpModels, RefusesWhatIsNoModel)
         const auto file = c.bytes ? write(c.name, std::string(c.bytes)) : folder / c.name;
         const auto model = c.glb ? models.loadGlb(file) : models.loadObj(file);
         EXPECT_FALSE(model) << c.name;
-        if (!model)
+        if (!model) {
             EXPECT_NE(model.message().find(file.filename().string()), std::string::npos) << model.message();
+        }
     }
 }
 
