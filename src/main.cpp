@@ -12,6 +12,7 @@
 
 #if VILMORA_WITH_WINDOW
 #include "platform/qt/window_runner.h"
+#include "runner/ar_view_source.h"
 #endif
 
 #include <chrono>
@@ -129,6 +130,7 @@ int runWindowApp(const vilmora::Options& options, int& argc, char** argv)
             return false;
         return !script || script->step() == vilmora::ScriptState::Running;
     };
+    hooks.arView = vilmora::arViewSource(app);
     const int status = platform::qt::runWindow(argc, argv, app.engine, app.resources, app.device, app.storage,
                                                app.log, {}, hooks);
     if (status != 0 || !script)

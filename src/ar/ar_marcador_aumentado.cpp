@@ -91,8 +91,9 @@ void ARMarcadorAumentado::CreateImageTargetFromSideloadedTexture(int)
         if (!container)
             continue;
         lista_arContainer[i] = engine::Handle<engine::Node>(container);
-        auto target = makeTarget(*container, pathToArMaum + entry.urlImageTargetZarvek, entry.printedTargetSize,
-                                 "ImageTarget_" + entry.referencia, i);
+        const auto picture = inFolder(pathToArMaum, entry.urlImageTargetZarvek);
+        auto target = picture ? makeTarget(*container, *picture, entry.printedTargetSize, "ImageTarget_" + entry.referencia, i)
+                              : platform::Result<engine::Node*>(platform::Error{entry.urlImageTargetZarvek + " is outside the content folder"});
         if (!target) {
             log("Error - Marcador Aumentado:" + target.message());
             continue;
@@ -119,10 +120,15 @@ void ARMarcadorAumentado::buildOverlay(const maum::InitialInfo& entry, engine::N
         if (!button)
             continue;
         button->setLocalPosition({at(entry.posxButton, n), at(entry.posyButton, n), 0});
+        // Positions are measured from the canvas's centre with y up; the layout's y runs down.
         if (button->hasRect())
-            button->rect().anchoredPosition = {at(entry.posxButton, n), at(entry.posyButton, n)};
-        const std::string mask = entry.masksForTheMarker[n].empty() ? "" : pathToArMaum + entry.masksForTheMarker[n];
-        const std::string picture = at(entry.imagesToPanelText, n).empty() ? "" : pathToArMaum + at(entry.imagesToPanelText, n);
+            button->rect().anchoredPosition = {at(entry.posxButton, n), -at(entry.posyButton, n)};
+        // A file outside the marker's folder counts as none.
+        const auto file = [this](const std::string& name) {
+            return name.empty() ? std::string() : inFolder(pathToArMaum, name).value_or("");
+        };
+        const std::string mask = file(entry.masksForTheMarker[n]);
+        const std::string picture = file(at(entry.imagesToPanelText, n));
         const std::string colour = at(entry.colorsMasksForThemMarker, n);
         const float px = at(entry.posxToPanelText, n), py = at(entry.posyToPanelText, n);
         const std::string key = at(entry.textToPanelText, n);
@@ -208,7 +214,7 @@ void ARMarcadorAumentado::CreatePanel(engine::Node* canvas, engine::Node*, float
         return;
     plate->setLocalPosition({px, py, 0});
     if (plate->hasRect())
-        plate->rect().anchoredPosition = {px, py};
+        plate->rect().anchoredPosition = {px, -py};
     if (withPicture)
         plate->setActive(true);
     setLangKey<kFamily>(plate->child("Text"), key);

@@ -73,8 +73,9 @@ bool ARObject3D::buildEntry(const obj3d::InitialInfo& entry, std::size_t i, engi
     if (!container)
         return true;
     lista_arContainer[i] = engine::Handle<engine::Node>(container);
-    auto target = makeTarget(*container, pathToArObj3D + entry.urlImageTargetZarvek, 1.0f,
-                             "ImageTarget_" + entry.referencia, i);
+    const auto picture = inFolder(pathToArObj3D, entry.urlImageTargetZarvek);
+    auto target = picture ? makeTarget(*container, *picture, 1.0f, "ImageTarget_" + entry.referencia, i)
+                          : platform::Result<engine::Node*>(platform::Error{entry.urlImageTargetZarvek + " is outside the content folder"});
     if (!target) {
         log("Error - Objeto 3D:" + target.message());
         return true;
@@ -87,7 +88,12 @@ bool ARObject3D::buildEntry(const obj3d::InitialInfo& entry, std::size_t i, engi
     if (!modelNode)
         return true;
 
-    const std::string folder = modelFolder(pathToArObj3D + entry.urlficheiro_3d);
+    const auto modelPath = inFolder(pathToArObj3D, entry.urlficheiro_3d);
+    if (!modelPath) {
+        log("Error - Objeto 3D:" + entry.urlficheiro_3d + " is outside the content folder");
+        return true;
+    }
+    const std::string folder = modelFolder(*modelPath);
     if (!m_context.platform.storage.isDirectory(folder)) {
         // The model folder is missing: the build ends at this entry.
         log("Error - Objeto 3D:" + entry.referencia + ": no model folder " + folder);

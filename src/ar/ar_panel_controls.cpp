@@ -10,10 +10,10 @@ namespace vilmora {
 ArPanelControls ArPanelControls::find(engine::Scene& scene)
 {
     ArPanelControls controls;
-    if (engine::Node* panel = scene.find("AR_cena")) {
-        controls.camara = panel->find("camara");
-        controls.buttonPin = panel->find("Button_Pin");
-        controls.buttonVoltar = panel->find("header/Button_voltar");
+    if (engine::Node* panel = scene.find("ar_cena_panel")) {
+        controls.camara = panel->child("ARCamera");
+        controls.buttonPin = panel->child("buttonPinARCena");
+        controls.buttonVoltar = panel->child("bt_voltar");
     }
     return controls;
 }
@@ -37,7 +37,7 @@ engine::Button* ArPanelControls::pinButton() const
 
 engine::Image* ArPanelControls::pinPicture() const
 {
-    engine::Node* image = buttonPin ? buttonPin->find("Button Layer/Image") : nullptr;
+    engine::Node* image = buttonPin ? buttonPin->child("icon") : nullptr;
     return image ? image->component<engine::Image>() : nullptr;
 }
 

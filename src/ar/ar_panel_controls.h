@@ -1,7 +1,8 @@
 #pragma once
 // The controls of the AR panel that the tracking handlers keep in step, looked up by name at every
-// report under the screen object "AR_cena": the camera hint "camara", the pin button "Button_Pin"
-// (its picture on "Button Layer"/"Image") and the back button "header"/"Button_voltar".
+// report in the AR panel "ar_cena_panel" (the same objects its back control holds): the camera hint
+// "ARCamera", the pin button "buttonPinARCena" (its picture on "icon") and the back button
+// "bt_voltar".
 
 namespace engine {
 class Button;

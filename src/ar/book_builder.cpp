@@ -1,5 +1,6 @@
 #include "ar/book_builder.h"
 
+#include "ar/content_files.h"
 #include "ar/custom_default_observer_event_handler.h"
 #include "ar/object_lookup.h"
 #include "content/storage_paths.h"
@@ -97,8 +98,9 @@ bool BookBuilder<F>::buildEntry(const arbook::InitialInfo& entry, std::size_t i,
     if (!container)
         return false;
     lista_arContainer[i] = engine::Handle<engine::Node>(container);
-    auto target = makeTarget(*container, pathToArbook + entry.urlImageTargetZarvek, entry.printedTargetSize,
-                             "ImageTarget_" + entry.referencia, i);
+    const auto picture = inFolder(pathToArbook, entry.urlImageTargetZarvek);
+    auto target = picture ? makeTarget(*container, *picture, entry.printedTargetSize, "ImageTarget_" + entry.referencia, i)
+                          : platform::Result<engine::Node*>(platform::Error{"outside the content folder"});
     if (!target) {
         log("Erro:" + entry.referencia);
         return false;

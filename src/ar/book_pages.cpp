@@ -84,10 +84,12 @@ template <LangFamily F>
 engine::Node* BookBuilder<F>::makePage(const std::string& element, int n, const std::string& textPrefix,
                                        engine::Node& contents)
 {
-    const std::string path = pathToArbook + element;
+    // A page file outside the book's folder is shown as a text page.
+    const auto inside = inFolder(pathToArbook, element);
+    const std::string path = inside ? *inside : std::string();
     const std::string kind = lastThree(path);
     engine::Node* content = nullptr;
-    if (element.empty()) {
+    if (element.empty() || !inside) {
         content = make(tpl("Content_Image"), &contents, "Content_" + std::to_string(n));
         if (engine::Node* image = content ? content->child("Image") : nullptr)
             image->destroy();

@@ -34,6 +34,17 @@ std::vector<std::filesystem::path> filesWithSuffix(const ArContext& context, con
     return found;
 }
 
+std::optional<std::string> inFolder(const std::string& folder, const std::string& name)
+{
+    const std::filesystem::path relative(name);
+    if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory())
+        return std::nullopt;
+    for (const auto& part : relative)
+        if (part == "..")
+            return std::nullopt;
+    return folder + name;
+}
+
 std::string lastThree(const std::string& path) { return path.size() < 3 ? "" : path.substr(path.size() - 3); }
 
 std::string modelFolder(const std::string& path)

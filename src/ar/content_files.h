@@ -12,6 +12,9 @@
 
 namespace vilmora {
 
+// `folder` + `name` when the name stays inside the folder (relative, no ".." part); nothing when a
+// descriptor's file name would reach outside its content folder.
+std::optional<std::string> inFolder(const std::string& folder, const std::string& name);
 // The decoded picture of a file, or nothing when it cannot be read or decoded.
 engine::Texture decodeTexture(const ArContext& context, const std::string& path);
 // The files directly in `folder` whose names end with `suffix` (e.g. ".obj"), sorted by name.

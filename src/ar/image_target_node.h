@@ -1,7 +1,8 @@
 #pragma once
 // ImageTargetNode: the engine's side of an image target, on the node "ImageTarget_" + reference.
 // It holds the engine's target and, after every world-state update, puts the node where the engine
-// sees the marker (in the frame of the AR camera at the world origin) while it has a pose.
+// sees the marker (in the frame of the AR camera at the world origin) while it has a pose. The
+// engine's target is destroyed with the node.
 
 #include "engine/behaviour.h"
 #include "platform/ar_engine.h"

@@ -9,6 +9,7 @@
 #include "engine/input_field.h"
 #include "engine/node.h"
 #include "engine/scene.h"
+#include "engine/rect_mask.h"
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
 #include "engine/toggle.h"
@@ -73,6 +74,8 @@ void collect(Node& node, const Rect& rect, glm::vec2 point, Rect clip, std::vect
     // Content of a scroll view is only reachable inside its viewport.
     if (const ScrollRect* scroll = node.component<ScrollRect>(); scroll && scroll->enabled())
         clip = intersect(clip, scroll->viewportRect());
+    if (const RectMask* mask = node.component<RectMask>(); mask && mask->enabled())
+        clip = intersect(clip, rect);
     for (std::size_t i = 0; i < node.childCount(); ++i) {
         Node& child = *node.childAt(i);
         const RectTransform* r = child.rectPart();
@@ -156,8 +159,11 @@ std::vector<Node*> uiCandidates(Scene& scene, glm::vec2 point)
         if (canvas->node()->parent() && canvas->node()->parent()->componentInParent<Canvas>())
             continue; // a canvas nested in another is reached through it
         if (const auto at = screenToWorldCanvas(scene, *canvas, point)) {
+            // Nothing clips a world-space canvas: elements placed beyond its rect are reached too,
+            // as they are drawn.
             const Rect own = canvas->node()->canvasRect();
-            collect(*canvas->node(), own, *at, own, found);
+            const Rect everywhere{-1e9f, -1e9f, 2e9f, 2e9f};
+            collect(*canvas->node(), own, *at, everywhere, found);
         }
     }
     for (Canvas* canvas : scene.canvases()) {

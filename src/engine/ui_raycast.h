@@ -1,5 +1,6 @@
 #pragma once
-// UI hit testing over the screen-space canvases.
+// UI hit testing over the screen-space canvases, and below them the world-space canvases that the
+// main camera (or the canvas's own camera) sees under the point.
 //
 // Candidates: nodes active in the hierarchy, inside their canvas rect, inside the screen and inside
 // the viewport rect of every ScrollRect above them, that are raycast targets (Image or Text with raycastTarget and

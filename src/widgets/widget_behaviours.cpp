@@ -5,6 +5,7 @@
 #include "engine/button.h"
 #include "engine/image.h"
 #include "widgets/audio_player.h"
+#include "widgets/image_full_screen.h"
 #include "widgets/mouse_drag_behaviour.h"
 #include "widgets/obelisco_click_object.h"
 #include "widgets/obelisco_image_slider.h"
@@ -25,6 +26,8 @@ void registerWidgetBehaviours(engine::BehaviourRegistry& registry, WidgetPlatfor
     registry.add<Audio_player>(
         "Audio_player", std::function<std::unique_ptr<Audio_player>()>([platform] { return std::make_unique<Audio_player>(platform); }),
         [](Audio_player& a, engine::Binder& b) { b.component("m_AudioOutput", a.m_AudioOutput, engine::Binding::Optional); });
+    registry.add<ImageFullScreen>("ImageFullScreen", std::function<void(ImageFullScreen&, engine::Binder&)>(
+                                                         [](ImageFullScreen& f, engine::Binder& b) { b.component("bt_voltar", f.bt_voltar); }));
     registerTouchWidgets(registry, platform);
 }
 

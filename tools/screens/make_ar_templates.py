@@ -29,6 +29,8 @@ def node(name, rect=None, comps=None, children=None, active=True, transform=None
     if comps: n["components"] = comps
     if children: n["children"] = children
     return n
+def centred(w, h):
+    return {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": [w, h], "anchoredPosition": [0, 0]}
 def box(x, y, w, h):
     return {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [w, h], "anchoredPosition": [x, y]}
 def img(color=WHITE, picture=None, enabled=True, raycast=True):
@@ -103,11 +105,11 @@ ma = {
         world_canvas("UI_Canvas", 100, 100, [
             node("LangButton", box(86, 2, 12, 8), [img(WHITE, "Images/united-kingdom"), {"type": "Button"},
                 {"behaviour": F + "_LangResolver"}, {"behaviour": F + "_LangButton"}])])]),
-    "ButtonMask": node("ButtonMask", box(0, 0, 8, 8), [img("#E07A3F", "Images/button_rounded"), {"type": "Button"}]),
+    "ButtonMask": node("ButtonMask", centred(8, 8), [img("#E07A3F", "Images/button_rounded"), {"type": "Button"}]),
     "PanelMask": node("PanelMask", "stretch", [img(WHITE, enabled=False, raycast=False)]),
-    "PlacaText": node("PlacaText", box(0, 0, 40, 16), [img(WHITE, "Images/card_rounded", raycast=False),
+    "PlacaText": node("PlacaText", centred(40, 16), [img(WHITE, "Images/card_rounded", raycast=False),
         {"behaviour": F + "_UIResolver"}], [text_node("Text", box(2, 2, 36, 12), F, "", 4)]),
-    "PlacaImage": node("PlacaImage", box(0, 0, 40, 36), [img(WHITE, "Images/card_rounded", raycast=False),
+    "PlacaImage": node("PlacaImage", centred(40, 36), [img(WHITE, "Images/card_rounded", raycast=False),
         {"behaviour": F + "_UIResolver"}], [
         node("Image", box(2, 2, 36, 20), [img(WHITE, raycast=False)]), text_node("Text", box(2, 23, 36, 12), F, "", 4)]),
 }
