@@ -1,6 +1,6 @@
 #include "landmarks/landmark_handler.h"
 
-#include "ar/object_lookup.h"
+#include "ar/ar_panel_controls.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 
@@ -8,7 +8,7 @@ namespace vilmora {
 
 void LandmarkObserverEventHandler::creategoCamara()
 {
-    goCamara = scene() ? GetChildWithName(scene()->find("AR_cena"), "camara") : nullptr;
+    goCamara = scene() ? ArPanelControls::find(*scene()).camara : nullptr;
 }
 
 void LandmarkObserverEventHandler::showHint(bool shown)

@@ -1,7 +1,7 @@
 #pragma once
 // LandmarkObserverEventHandler: the tracking handler of the plain landmark presentations (the town
-// hall, the water tower, the lily building, the museum pieces): the presentation shows exactly while
-// its marker is seen, and the AR panel's camera hint shows while it is not. The bridges and the
+// hall, the water tower, the lily building, the museum pieces, the tile panel): the presentation
+// shows exactly while its marker is seen, and the AR panel's camera hint shows while it is not. The bridges and the
 // obelisk refine what found and lost do.
 
 #include "ar/observer_event_handler.h"

@@ -1,6 +1,6 @@
 #include "landmarks/pontes_app_controller.h"
 
-#include "ar/object_lookup.h"
+#include "ar/ar_panel_controls.h"
 #include "engine/button.h"
 #include "engine/node.h"
 #include "engine/scene.h"
@@ -99,7 +99,7 @@ void Pontes_AppController::CloseCanvas()
 {
     enableCanvas(mainCanvas, false);
     if (engine::Scene* s = scene())
-        show(GetChildWithName(s->find("Canvas/AR_cena"), "camara"), true);
+        show(ArPanelControls::find(*s).camara, true);
 }
 
 } // namespace vilmora
