@@ -220,8 +220,8 @@ def obelisco():
                "pedestal": "Canvas_Obelisco/menuBG/pedestal", "pilar": "Canvas_Obelisco/menuBG/pilar", "piramide": "Canvas_Obelisco/menuBG/piramide"}
     return node("Obelisco", None, None, [target("obelisco", "Obelisco_CustomDefaultObserverEventHandler", [
         model("Obelisco", [0, 0.6, 0], [0.15, 1.2, 0.15], "#C9C2B0", [
-            {"behaviour": "Obelisco_ClickObject", "fields": {"menu": "Canvas_Obelisco/menuBG", "speed": 1}}]),
-        model("Cubo", [0.45, 0.05, 0.3], [0.1, 0.1, 0.1], ACCENT, [{"behaviour": "Obelisco_VBTN", "fields": {"vb": "VirtualButton_obelisco", "cube": "Cubo"}}]),
+            {"behaviour": "Obelisco_ClickObject", "fields": {"menu": P + "menuBG", "speed": 1}}]),
+        model("Cubo", [0.45, 0.05, 0.3], [0.1, 0.1, 0.1], ACCENT, [{"behaviour": "Obelisco_VBTN", "fields": {"vb": "VirtualButton_obelisco", "cube": "ImageTarget_obelisco/Cubo"}}]),
         canvas("Canvas_Obelisco", [
             node("menuBG", box(40, 240, 1000, 1640), [img(PAPER)], [
                 label("Titulo", box(30, 20, 920, 90), t["title"][0] + " · " + t["title"][1], 48, TEAL),
@@ -236,6 +236,7 @@ def deposito():
     t = TEXTS["deposito"]
     T = "ImageTarget_deposito/"
     C = T + "Canvas_Deposito/Painel/"
+    M = T + "Modelos/"
     pieces = []
     for i, piece in enumerate(["lapis", "borracha", "regua"]):
         pieces.append(model("depositoColorido_" + piece, [-0.3 + 0.3 * i, 0.3, 0.25], [0.2, 0.2, 0.05], ["#E07A3F", "#3E7D3A", "#2F5E8C"][i]))
@@ -243,14 +244,13 @@ def deposito():
     return node("Deposito", None, None, [target("deposito", "Deposito_CustomDefaultObserverEventHandler", [
         node("Modelos", None, [{"behaviour": "pan_zoom", "fields": {"zoomOutMin": 1, "zoomOutMax": 3}}], [
             model("Deposito_Corpo", [0, 0.4, 0], [0.5, 0.8, 0.5], "#D8D2C4", [
-                {"behaviour": "DepositoFade", "fields": {"fadeSpeed": 0.8, "depositoCimento_lapis": "depositoCimento_lapis",
-                                                          "depositoCimento_borracha": "depositoCimento_borracha", "depositoCimento_regua": "depositoCimento_regua"}}]),
+                {"behaviour": "DepositoFade", "fields": {"fadeSpeed": 0.8, "depositoCimento_lapis": M + "depositoCimento_lapis",
+                                                          "depositoCimento_borracha": M + "depositoCimento_borracha", "depositoCimento_regua": M + "depositoCimento_regua"}}]),
             model("Deposito_Topo", [0, 0.9, 0], [0.8, 0.2, 0.8], "#B8B0A0", [{"type": "Animator", "controller": "Landmarks/deposito"},
-                {"behaviour": "ClickObjDeposito", "fields": {"animator": "Deposito_Topo", "objSelect": 1}}]),
-            model("Placa_Info", [0.6, 0.1, 0.3], [0.15, 0.15, 0.02], TEAL, [{"behaviour": "DepositoInfo", "fields": {"infoPanel": "Canvas_Deposito/Painel/Info"}}]),
+                {"behaviour": "ClickObjDeposito", "fields": {"animator": M + "Deposito_Topo", "objSelect": 1}}]),
+            model("Placa_Info", [0.6, 0.1, 0.3], [0.15, 0.15, 0.02], TEAL, [{"behaviour": "DepositoInfo", "fields": {"infoPanel": C + "Info"}}]),
             model("Placa_Lingua", [-0.6, 0.1, 0.3], [0.15, 0.15, 0.02], ACCENT, [{"behaviour": "DepositoLang", "fields": {
-                "DepositoText": "Canvas_Deposito/Painel/Texto", "Titulo": "Canvas_Deposito/Painel/Titulo",
-                "PT": "Canvas_Deposito/Painel/PT", "EN": "Canvas_Deposito/Painel/EN",
+                "DepositoText": C + "Texto", "Titulo": C + "Titulo", "PT": C + "PT", "EN": C + "EN",
                 "TextoPT": t["text"][0], "TextoEN": t["text"][1], "TituloPT": t["title"][0], "TituloEN": t["title"][1]}}])] + pieces),
         canvas("Canvas_Deposito", [panel([
             label("Titulo", box(30, 20, 800, 90), t["title"][0], 48, TEAL),
