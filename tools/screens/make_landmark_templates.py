@@ -84,11 +84,16 @@ def canvas(name, children):
     return node(name, "stretch", [{"type": "Canvas", "renderMode": "screen", "sortOrder": 10}], children)
 def panel(children, top=240, height=1640):
     return node("Painel", box(40, top, 1000, height), [img(PAPER)], children)
+def open_panel(children, text_top=1180, text_height=360):
+    """Paper only behind the title bar and the text, so that the model stays in view between them."""
+    return node("Painel", box(40, 240, 1000, 1640), [img(CLEAR, raycast=False)], [
+        node("Fundo_titulo", box(0, 0, 1000, 130), [img(PAPER, raycast=False)]),
+        node("Fundo_texto", box(0, text_top, 1000, text_height), [img(PAPER, raycast=False)])] + children)
 def model(name, position, size, color, comps=(), children=None, active=True, mesh="Cube"):
     return node(name, None, [{"type": "MeshRenderer", "mesh": mesh, "material": {"color": color}},
                              {"type": "Collider", "size": [1, 1, 1]}] + list(comps), children, active,
                 transform={"position": position, "scale": size})
-def target(name, handler, children, width=0.3, fields=None):
+def target(name, handler, children, width=0.5, fields=None):
     return node("ImageTarget_" + name, None, [
         {"behaviour": "LandmarkImageTarget", "fields": {"picture": "Landmarks/marker_" + name, "width": width}},
         {"behaviour": handler, "fields": fields or {}}], children)
@@ -227,7 +232,7 @@ def obelisco():
                 label("Titulo", box(30, 20, 920, 90), t["title"][0] + " · " + t["title"][1], 48, TEAL),
                 strip("obelisco", 6, 541, "Obelisco_ImageSlider", 1500),
                 button("leftBTN", box(20, 640, 90, 120), "<", ACCENT, 60), button("rightBTN", box(890, 640, 90, 120), ">", ACCENT, 60),
-                node("hand", box(780, 1120, 120, 120), [img(WHITE, "Landmarks/hand", raycast=False)])] + menus + [pedestal, pilar, piramide]),
+                node("hand", box(440, 1230, 120, 120), [img(WHITE, "Landmarks/hand", raycast=False)])] + menus + [pedestal, pilar, piramide]),
             node("GameController", None, [{"behaviour": "Obelisco_AppController", "fields": fields}], tag="GameController"),
             node("Relay", None, [{"behaviour": "Obelisco_MouseDownTouch"}])])],
         fields={k: "ImageTarget_obelisco/" + v for k, v in handler.items()})])
@@ -252,21 +257,20 @@ def deposito():
             model("Placa_Lingua", [-0.6, 0.1, 0.3], [0.15, 0.15, 0.02], ACCENT, [{"behaviour": "DepositoLang", "fields": {
                 "DepositoText": C + "Texto", "Titulo": C + "Titulo", "PT": C + "PT", "EN": C + "EN",
                 "TextoPT": t["text"][0], "TextoEN": t["text"][1], "TituloPT": t["title"][0], "TituloEN": t["title"][1]}}])] + pieces),
-        canvas("Canvas_Deposito", [panel([
+        canvas("Canvas_Deposito", [open_panel([
             label("Titulo", box(30, 20, 800, 90), t["title"][0], 48, TEAL),
             label("PT", box(860, 30, 110, 70), "PT", 40, ACCENT, "centre"), label("EN", box(860, 30, 110, 70), "EN", 40, ACCENT, "centre", active=False),
             label("Texto", box(30, 1200, 940, 300), t["text"][0], 38),
-            node("Info", box(30, 120, 940, 200), [img("#FFFFFFF0")], [label("Text", "stretch", t["info"][0] + "<br>" + t["info"][1], 34)], active=False)],
-            top=240, height=1640)])])])
+            node("Info", box(30, 150, 940, 200), [img("#FFFFFFF0")], [label("Text", "stretch", t["info"][0] + "<br>" + t["info"][1], 34)], active=False)])])])])
 
 def stailvena():
     t = TEXTS["stailvena"]
     S = "ImageTarget_stailvena/Canvas_StaIlvena/Painel/"
     ctl = "ImageTarget_stailvena/Controls"
     names = ["santa", "ovos", "quadro", "tumulo", "info"]
-    buttons = [button("Bt_" + n, box(30 + 190 * i, 1480, 170, 100), n.capitalize(), TEAL, 30, send="enable" + n.capitalize(), to=ctl)
+    buttons = [button("Bt_" + n, box(30 + 190 * i, 1500, 170, 100), n.capitalize(), TEAL, 30, send="enable" + n.capitalize(), to=ctl)
                for i, n in enumerate(names)]
-    panels = [node(n, box(30, 120, 940, 340), [img("#FFFFFFF0")], [
+    panels = [node(n, box(30, 150, 940, 340), [img("#FFFFFFF0")], [
         label(n + "PT", box(20, 20, 900, 220), t["pieces"][n][0], 38), label(n + "EN", box(20, 20, 900, 220), t["pieces"][n][1], 38, active=False),
         button("Bt_fechar", box(820, 250, 100, 80), "X", ACCENT, 48, send="closeInfo", to=ctl)], active=False) for n in names]
     fields = {n: S + n for n in names}
@@ -277,10 +281,10 @@ def stailvena():
              [model("Peca_" + n, [-0.45 + 0.3 * i, 0.15, 0], [0.2, 0.3, 0.2], c) for i, (n, c) in
               enumerate([("santa", "#D9B44A"), ("ovos", "#F2E2B0"), ("quadro", "#7A4E2D"), ("tumulo", "#E8E6E0")])]),
         node("Controls", None, [{"behaviour": "StaIlvenaBtns", "fields": fields}, {"behaviour": "StaIlvena_ClickPanels"}]),
-        canvas("Canvas_StaIlvena", [panel([
+        canvas("Canvas_StaIlvena", [open_panel([
             label("Titulo", box(30, 20, 800, 90), t["title"][0] + " · " + t["title"][1], 44, TEAL),
             button("PTFlag", box(860, 20, 110, 90), "PT", TEAL, active=False, send="enablePT", to=ctl),
-            button("ENFlag", box(860, 20, 110, 90), "EN", TEAL, send="enableEN", to=ctl)] + panels + buttons)])])])
+            button("ENFlag", box(860, 20, 110, 90), "EN", TEAL, send="enableEN", to=ctl)] + panels + buttons, text_top=1470, text_height=170)])])])
 
 def camara():
     t = TEXTS["camara"]
