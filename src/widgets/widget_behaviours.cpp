@@ -6,6 +6,7 @@
 #include "engine/image.h"
 #include "widgets/audio_player.h"
 #include "widgets/image_full_screen.h"
+#include "widgets/hide_tooltip_over_ui.h"
 #include "widgets/mouse_drag_behaviour.h"
 #include "widgets/obelisco_click_object.h"
 #include "widgets/obelisco_image_slider.h"
@@ -51,6 +52,7 @@ void registerTouchWidgets(engine::BehaviourRegistry& registry, WidgetPlatform pl
                                         b.config("obj_name", h.obj_name, Binding::Optional);
                                     }));
     registry.add<MouseDragBehaviour>("MouseDragBehaviour");
+    registry.add<HideTooltipOverUI>("HideTooltipOverUI");
     registry.add<Obelisco_ClickObject>(
         "Obelisco_ClickObject", std::function<void(Obelisco_ClickObject&, Binder&)>([](Obelisco_ClickObject& c, Binder& b) {
             b.component("menu", c.menu);

@@ -1,6 +1,7 @@
 // The touch widgets with the engine alone: photo strips driven by pointer drags and their buttons,
 // the tap relay, pinch zoom, the highlight, the screen-rectangle test and the virtual button.
 
+#include "widgets/hide_tooltip_over_ui.h"
 #include "widgets/image_slider.h"
 #include "widgets/mouse_drag_behaviour.h"
 #include "widgets/obelisco_image_slider.h"
@@ -270,6 +271,26 @@ TEST(MouseDragBehaviour, RectInsideScreenNeedsEveryCornerStrictlyBeforeTheEdges)
     };
     for (const auto& c : cases)
         EXPECT_EQ(vilmora::MouseDragBehaviour::IsRectInsideScreen(c.rect, {1080, 1920}), c.inside) << c.rect.x;
+}
+
+TEST_F(TouchWidgets, TooltipSitsAboveItsPointAndHidesUnderTheInterface)
+{
+    const engine::Rect r = vilmora::HideTooltipOverUI::tooltipRect({100, 30}, {500, 800}, 1920);
+    EXPECT_EQ(r.x, 445);
+    EXPECT_EQ(r.y, 1070);
+    EXPECT_EQ(r.width, 110);
+    EXPECT_EQ(r.height, 35);
+
+    auto& filter = engine.scene().createNode("Map")->addComponent<vilmora::HideTooltipOverUI>();
+    engine::Node* canvas = engine.scene().createNode("Canvas");
+    canvas->addComponent<engine::Canvas>();
+    canvas->rect().stretchToParent();
+    engine::Node* button = canvas->createChild("Button");
+    button->rect() = {{0, 0}, {0, 0}, {0, 0}, {200, 200}, {0, 0}};
+    button->addComponent<engine::Image>();
+    frame();
+    EXPECT_FALSE(filter.OnDrawTooltip({100, 30}, {500, 800}, {100, 100}).has_value());
+    EXPECT_TRUE(filter.OnDrawTooltip({100, 30}, {500, 800}, {600, 600}).has_value());
 }
 
 TEST_F(TouchWidgets, VirtualButtonPushesTheCubeOutAndBack)
