@@ -14,7 +14,8 @@ void TapRelay::update()
     if (!camera)
         return;
     for (const engine::Touch& touch : e->input().touches()) {
-        if (touch.phase != engine::TouchPhase::Began)
+        // A finger on a button is not also a tap on the model behind it.
+        if (touch.phase != engine::TouchPhase::Began || e->input().overUi(e->scene(), touch.position))
             continue;
         if (auto hit = engine::raycast(e->scene(), camera->screenPointToRay(touch.position)))
             hit->collider->node()->sendMessage(kTapMessage);

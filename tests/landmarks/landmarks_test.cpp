@@ -5,6 +5,7 @@
 #include "ar/ar_harness.h"
 
 #include "ar/ar_vilmora.h"
+#include "game/jogo.h"
 #include "engine/animator.h"
 #include "engine/button.h"
 #include "engine/camera.h"
@@ -14,7 +15,9 @@
 #include "engine/text.h"
 #include "landmarks/animation_controls.h"
 #include "landmarks/app_controller.h"
+#include "landmarks/click_obj_deposito.h"
 #include "landmarks/deposito_fade.h"
+#include "landmarks/deposito_info.h"
 #include "landmarks/deposito_lang.h"
 #include "landmarks/obelisco_app_controller.h"
 #include "landmarks/obelisco_handler.h"
@@ -265,6 +268,36 @@ TEST_F(Landmarks, WaterTowerLanguageAndFade)
     fade.onPointerUp({});
     h.tick();
     EXPECT_LE(alpha("depositoCimento_lapis"), 0.0f);
+}
+
+TEST_F(Landmarks, WaterTowerPartsExpandAndItsSignOpensAndClosesTheInformation)
+{
+    place("10");
+    h.report("ImageTarget_deposito", TargetStatus::Tracked);
+    auto& info = behaviour<vilmora::DepositoInfo>("Modelos/Placa_Info");
+    EXPECT_FALSE(h.shown("Canvas_Deposito/Painel/Info"));
+    for (bool open : {true, false, true}) {
+        info.onPointerUp({});
+        EXPECT_EQ(h.shown("Canvas_Deposito/Painel/Info"), open);
+    }
+    auto& part = behaviour<vilmora::ClickObjDeposito>("Modelos/Deposito_Topo");
+    EXPECT_EQ(part.animator->integer(vilmora::kExpand), 0);
+    part.onPointerUp({});
+    EXPECT_EQ(part.animator->integer(vilmora::kExpand), 1);
+}
+
+TEST_F(Landmarks, TilePanelCloseLeavesTheArPanelLikeItsBackButton)
+{
+    h.manager->jogo->idDB = 3;
+    h.manager->changePanel("arbookfromjogo");
+    h.tick(30);
+    place("7");
+    h.report("ImageTarget_azulejo", TargetStatus::Tracked);
+    ASSERT_TRUE(h.shown("ar_cena_panel"));
+    click("Canvas_Azulejo/Painel/bt_close");
+    h.tick(30);
+    EXPECT_FALSE(h.shown("ar_cena_panel"));
+    EXPECT_EQ(h.node("MarkerContentContainer")->childCount(), 0u);
 }
 
 TEST_F(Landmarks, MuseumPiecesOpenOneAtATimeInTheirLanguage)

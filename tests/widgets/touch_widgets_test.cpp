@@ -212,6 +212,16 @@ TEST_F(TouchWidgets, TapRelaySendsEachBeganTouchToTheColliderUnderIt)
     engine.input().pointerDown(2, 10, 10); // beside the model
     frame();
     EXPECT_EQ(tapped.taps, 1);
+    // A button over the model takes the tap itself.
+    engine::Node* canvas = engine.scene().createNode("Canvas");
+    canvas->addComponent<engine::Canvas>();
+    canvas->rect().stretchToParent();
+    canvas->createChild("Button")->addComponent<engine::Image>();
+    frame();
+    engine.input().pointerUp(2, 10, 10);
+    engine.input().pointerDown(1, 540, 960);
+    frame();
+    EXPECT_EQ(tapped.taps, 1);
 }
 
 TEST_F(TouchWidgets, PinchAddsOnePer100PixelsWithinTheLimits)
