@@ -4,6 +4,7 @@
 #include "widgets/hide_tooltip_over_ui.h"
 #include "widgets/image_slider.h"
 #include "widgets/mouse_drag_behaviour.h"
+#include "widgets/obelisco_click_object.h"
 #include "widgets/obelisco_image_slider.h"
 #include "widgets/obelisco_vbtn.h"
 #include "widgets/object_highlighter.h"
@@ -265,6 +266,24 @@ TEST_F(TouchWidgets, HighlightTogglesAndTwoTapsRestoreTheMaterial)
     EXPECT_EQ(renderer.material.color, glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
     EXPECT_FALSE(highlight.isHighlighted);
     EXPECT_TRUE(log.contains("OMD Cubo(Clone)"));
+}
+
+TEST_F(TouchWidgets, ObeliskTapBringsItsMenuBackOnTheNextFrame)
+{
+    engine::Node* menuNode = engine.scene().createNode("menuBG");
+    auto& menu = menuNode->addComponent<engine::Image>();
+    menu.setOpacity(0);
+    menuNode->setActive(false);
+    engine::Node* monument = engine.scene().createNode("Obelisco");
+    auto& click = monument->addComponent<vilmora::Obelisco_ClickObject>();
+    click.menu = &menu;
+    frame();
+    monument->sendMessage(vilmora::TapRelay::kTapMessage);
+    EXPECT_FALSE(menuNode->activeSelf());
+    frame();
+    EXPECT_TRUE(menuNode->activeSelf());
+    EXPECT_EQ(menu.color.a, 1.0f);
+    EXPECT_FALSE(click.clicked);
 }
 
 TEST(MouseDragBehaviour, RectInsideScreenNeedsEveryCornerStrictlyBeforeTheEdges)
