@@ -61,6 +61,8 @@ Result<void> StagedExtraction::begin()
             return Error{"cannot create the folder \"" + it->string() + "\": " + ec.message()};
         m_createdFolders.push_back(*it);
     }
+    if (fs::is_symlink(fs::symlink_status(m_target, ec)))
+        return Error{"the target \"" + m_target.string() + "\" is a symbolic link; nothing is written through it"};
     if (!fs::is_directory(m_target, ec))
         return Error{"the target \"" + m_target.string() + "\" is not a folder"};
 
@@ -109,6 +111,8 @@ Result<void> StagedExtraction::stageFile(const fs::path& relative, const Produce
     const auto status = fs::symlink_status(destination, ec);
     if (fs::is_directory(status))
         return Error{"\"" + destination.string() + "\" is a folder and cannot be replaced by a file"};
+    if (fs::is_symlink(status))
+        return Error{"\"" + destination.string() + "\" is a symbolic link; it is not replaced"};
 
     const fs::path temp = m_working / std::to_string(m_counter++);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
