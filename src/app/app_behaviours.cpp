@@ -4,11 +4,11 @@
 #include "app/app_behaviours.h"
 
 #include "admin/admin.h"
+#include "admin/admin_behaviours.h"
 #include "app/app_context.h"
 #include "app/bt_download.h"
 #include "app/creditos.h"
 #include "app/duas_paginas.h"
-#include "app/linha_info_jogo.h"
 #include "app/manager.h"
 #include "app/menu_principal.h"
 #include "app/modo_livre.h"
@@ -22,6 +22,7 @@
 #include "engine/text.h"
 #include "game/game_behaviours.h"
 #include "game/jogo.h"
+#include "map/map_behaviours.h"
 #include "map/mapa_online.h"
 #include "platform/platform.h"
 #include "widgets/widget_behaviours.h"
@@ -208,19 +209,6 @@ void bindPontoInteresse(Ponto_interesse& p, Binder& b)
     b.component("myScrollRect1", p.myScrollRect1);
 }
 
-void bindLinhaInfo(linha_info_jogo& l, Binder& b)
-{
-    b.component("textTitulo", l.textTitulo);
-    b.component("textTexto", l.textTexto);
-    b.component("imagem", l.imagem);
-    b.config("sprite_nivel", l.sprite_nivel);
-    b.config("sprite_disciplinas", l.sprite_disciplinas);
-    b.config("sprite_pontointeresse", l.sprite_pontointeresse);
-    b.config("sprite_n_questoes", l.sprite_n_questoes);
-    b.config("sprite_com_ra", l.sprite_com_ra);
-    b.config("sprite_autor", l.sprite_autor);
-}
-
 } // namespace
 
 void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& context)
@@ -256,7 +244,6 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
     registry.add<Ponto_interesse>("Ponto_interesse",
                                   std::function<void(Ponto_interesse&, Binder&)>(bindPontoInteresse));
 
-    registry.add<linha_info_jogo>("linha_info_jogo", std::function<void(linha_info_jogo&, Binder&)>(bindLinhaInfo));
     registry.add<Bt_Download>("Bt_Download", std::function<void(Bt_Download&, Binder&)>([](Bt_Download& r, Binder& b) {
                                   b.component("label", r.label);
                                   b.component("btdownload", r.btdownload);
@@ -270,9 +257,9 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
                                     }));
 
     registerGameBehaviours(registry, context.platform, context.screens);
+    registerMapBehaviours(registry, context.platform);
+    registerAdminBehaviours(registry, context.platform, context.screens);
     // Subsystems whose controllers are entry points so far; their fields are bound as they grow.
-    registry.add<MapaOnline>("MapaOnline");
-    registry.add<Admin>("Admin");
     registry.add<ARBook>("ARBook");
     registry.add<ARBook33>("ARBook33");
     registry.add<ARMarcadorAumentado>("ARMarcadorAumentado");

@@ -3,8 +3,10 @@
 // state (server addresses, game lists, the game being played, the player record, the language),
 // the launch sequence, navigation between panels by text key, the overlay windows and the
 // language switch. Its work is split over manager_launch, manager_navigation, manager_dialogs,
-// manager_language and manager_servidor. The game panel sees it through JogoShell.
+// manager_language and manager_servidor. The game panel sees it through JogoShell, the console
+// through AdminShell, the map panel through MapaShell.
 
+#include "admin/admin_shell.h"
 #include "app/app_context.h"
 #include "content/jogodata.h"
 #include "content/jogopronto.h"
@@ -14,6 +16,7 @@
 #include "content/save_system.h"
 #include "engine/behaviour.h"
 #include "game/jogo_shell.h"
+#include "map/mapa_shell.h"
 
 #include <filesystem>
 #include <functional>
@@ -44,7 +47,7 @@ class Modo_livre;
 class Pontuacoes;
 class Admin;
 
-class Manager : public engine::Behaviour, public JogoShell {
+class Manager : public engine::Behaviour, public JogoShell, public AdminShell, public MapaShell {
     // Declared first: `player` below is bound to m_saves.
     AppContext& m_context;
     SaveSystem m_saves;
@@ -86,7 +89,7 @@ public:
     void confirmaContinuarJogo(bool sim);
     void confirmaDownload33ARBooks(bool sim);
     void antesDeARoAviso(const std::string& vemdeonde) override;
-    void destroyArbooksMarkerContentContainer();
+    void destroyArbooksMarkerContentContainer() override;
 
     // --- language (manager_language.cpp) ---
     void changeLg(Linguas novalg);
@@ -112,6 +115,8 @@ public:
     void apagarJogoPrivado(int idDB) override;
     std::shared_ptr<platform::HttpRequest> postApi(const std::string& caminho,
                                                    std::vector<platform::FormField> campos) override;
+    std::shared_ptr<platform::HttpRequest> getApi(const std::string& caminho) override;
+    void mudaModoMapa(const std::string& modo) override;
     // Background task: the AR book pack is streamed into <cache>/os33arbooks.zip, then installed.
     void GetOs33arbooks();
     void instalarOs33arbooks(const std::filesystem::path& pacote);
@@ -125,7 +130,8 @@ public:
     std::optional<JogoprontoLista>& Lista_jogosPrivados() override { return lista_jogosPrivados; }
     Jogodata& Jogoatual() override { return jogoatual; }
     Linguas Lg() const override { return lg; }
-    bool IsArbookfromjogo() const { return isArbookfromjogo; }
+    bool IsArbookfromjogo() const override { return isArbookfromjogo; }
+    void setArbookfromjogo(bool fromjogo) override { isArbookfromjogo = fromjogo; }
     bool Adminmode() const { return adminmode; }
     AppContext& context() { return m_context; }
     SaveSystem& saves() override { return m_saves; }

@@ -171,3 +171,13 @@ void Manager::openArFromModoLivre()
 }
 
 } // namespace vilmora
+
+namespace vilmora {
+
+void Manager::mudaModoMapa(const std::string& modo)
+{
+    if (mapaOnlinescript)
+        mapaOnlinescript->mudaModo(modo);
+}
+
+} // namespace vilmora

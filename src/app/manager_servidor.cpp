@@ -348,6 +348,11 @@ std::shared_ptr<platform::HttpRequest> Manager::postApi(const std::string& camin
     return nullptr;
 }
 
+std::shared_ptr<platform::HttpRequest> Manager::getApi(const std::string& caminho)
+{
+    return pedido(*this, url_api + caminho);
+}
+
 void Manager::GetJogosPrivados()
 {
     platform::Platform& p = m_context.platform;

@@ -5,6 +5,7 @@
 #include "content/document_limits.h"
 #include "content/json_mapping.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,9 @@ struct Jogodata {
     std::string media_final_1_en_tipo;
     std::string media_final_2_en_tipo;
     std::string name;
-    std::vector<std::string> nivel_ensino; // empty when the document has none
-    std::vector<std::string> areadisciplinar; // empty when the document has none
+    // Absent when the document has none (or null), which the information panel tells from an empty list.
+    std::optional<std::vector<std::string>> nivel_ensino;
+    std::optional<std::vector<std::string>> areadisciplinar;
     int total_marcadores = 0;
     int total_questoes = 0;
     int total_questoes_com_ra = 0;

@@ -46,6 +46,8 @@ void write(Json& out, bool value);
 void write(Json& out, const std::string& value);
 template <typename T>
 void write(Json& out, const std::vector<T>& values);
+template <typename T>
+void write(Json& out, const std::optional<T>& value);
 template <Record T>
 void write(Json& out, const T& record);
 
@@ -58,6 +60,16 @@ void write(Json& out, const std::vector<T>& values)
         write(element, value);
         out.push_back(std::move(element));
     }
+}
+
+// An absent value is written as null, which reads back as absent.
+template <typename T>
+void write(Json& out, const std::optional<T>& value)
+{
+    if (value)
+        write(out, *value);
+    else
+        out = nullptr;
 }
 
 template <Record T>
@@ -77,6 +89,8 @@ bool read(const ReadJson& in, bool& out, const std::string& path, std::string& e
 bool read(const ReadJson& in, std::string& out, const std::string& path, std::string& error);
 template <typename T>
 bool read(const ReadJson& in, std::vector<T>& out, const std::string& path, std::string& error);
+template <typename T>
+bool read(const ReadJson& in, std::optional<T>& out, const std::string& path, std::string& error);
 template <Record T>
 bool read(const ReadJson& in, T& out, const std::string& path, std::string& error);
 
@@ -107,6 +121,17 @@ bool read(const ReadJson& in, std::vector<T>& out, const std::string& path, std:
             return false;
         out.push_back(std::move(element));
     }
+    return true;
+}
+
+// Present (and not null) gives a value; null or an absent key leave it absent.
+template <typename T>
+bool read(const ReadJson& in, std::optional<T>& out, const std::string& path, std::string& error)
+{
+    T value{};
+    if (!read(in, value, path, error))
+        return false;
+    out = std::move(value);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/input_field.h"
 #include "engine/node.h"
 #include "engine/scene.h"
+#include "engine/rect_mask.h"
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
 #include "engine/toggle.h"
@@ -68,6 +69,8 @@ void collect(Node& node, const Rect& rect, glm::vec2 point, Rect clip, std::vect
     // Content of a scroll view is only reachable inside its viewport.
     if (const ScrollRect* scroll = node.component<ScrollRect>(); scroll && scroll->enabled())
         clip = intersect(clip, scroll->viewportRect());
+    if (const RectMask* mask = node.component<RectMask>(); mask && mask->enabled())
+        clip = intersect(clip, rect);
     for (std::size_t i = 0; i < node.childCount(); ++i) {
         Node& child = *node.childAt(i);
         const RectTransform* r = child.rectPart();

@@ -97,7 +97,7 @@ void Bt_Jogo::btplayClicked()
 
 void Bt_Jogo::btplayPrivadoClicked()
 {
-    jogo->setJogoAtual_loadMarcadores(idDB, true, false);
+    jogo->clickPlayPrivadoFromBtJogo(idDB);
 }
 
 void Bt_Jogo::btdeleteClicked()
@@ -112,12 +112,12 @@ void Bt_Jogo::btdeletePrivadoClicked()
 
 void Bt_Jogo::btsimClicked()
 {
-    jogo->apagarJogo(idDB);
+    jogo->clickDeleteFromBtJogo(idDB);
 }
 
 void Bt_Jogo::btsimPrivadoClicked()
 {
-    jogo->apagarJogoPrivado(idDB);
+    jogo->clickDeletePrivadoFromBtJogo(idDB);
 }
 
 void Bt_Jogo::btnaoClicked()
@@ -127,7 +127,7 @@ void Bt_Jogo::btnaoClicked()
 
 void Bt_Jogo::btinfoClicked(int tipo)
 {
-    jogo->btinfoClicked(idDB, tipo);
+    jogo->clickFromBtInfo(idDB, tipo);
 }
 
 void Bt_Jogo::btdownloadClicked()

@@ -2,11 +2,13 @@
 
 #include "engine/binder.h"
 #include "engine/engine.h"
+#include "engine/image.h"
 #include "engine/input_field.h"
 #include "engine/scene.h"
 #include "engine/screen_loader.h"
 #include "engine/tween.h"
 #include "engine/ui.h"
+#include "sensors/sensores.h"
 #include "game/bt_jogo.h"
 #include "game/jogo_shell.h"
 #include "game/jogo_textos.h"
@@ -48,10 +50,22 @@ void Jogo::bind(Jogo& j, engine::Binder& b)
     b.node("footer_jogo", j.footer_jogo, engine::Binding::Optional);
     b.node("panel_info", j.panel_info, engine::Binding::Optional);
     b.node("contentor", j.contentor, engine::Binding::Optional);
+    if (j.panel_info) {
+        b.component("myScrollRect7", j.myScrollRect7, engine::Binding::Optional);
+        b.component("bt_ok", j.bt_ok);
+        b.component("label_bt_ok", j.label_bt_ok);
+        b.component("texto_sobreJogo", j.texto_sobreJogo, engine::Binding::Optional);
+        b.config("modeloAlineaInfo", j.modeloAlineaInfo);
+    }
     b.node("panel_mapa", j.panel_mapa, engine::Binding::Optional);
     b.node("panel_valoressensor", j.panel_valoressensor, engine::Binding::Optional);
     b.node("panel_informacao", j.panel_informacao, engine::Binding::Optional);
     b.node("mapaOnline", j.mapaOnline);
+    b.node("panel_fullscrnImage", j.panel_fullscrnImage, engine::Binding::Optional);
+    b.component("bt_fechar_mapa", j.bt_fechar_mapa, engine::Binding::Optional);
+    if (j.panel_fullscrnImage)
+        b.component("rawimg_fullscrn", j.rawimg_fullscrn);
+    b.component("sensores", j.sensores, engine::Binding::Optional);
     JogoElementos::bind(j, b);
     for (const RotuloJogo& r : rotulosJogo()) {
         engine::Text* texto = nullptr;
@@ -64,8 +78,9 @@ void Jogo::bind(Jogo& j, engine::Binder& b)
 void Jogo::awake()
 {
     lista_itemModelo.clear();
-    IsGPSConnected = false;
     ui::hide(bt_fazdecontaqtemsensor);
+    if (sensores)
+        sensores->ligar(*this);
 }
 
 void Jogo::init()
@@ -76,7 +91,8 @@ void Jogo::init()
     ui::show(footer);
     for (int i = 1; i < kPaginas; ++i)
         ui::hide(paginas[i]);
-    for (engine::Node* n : {footer_jogo, panel_info, panel_mapa, mapaOnline, panel_valoressensor, panel_informacao})
+    for (engine::Node* n : {footer_jogo, panel_info, panel_mapa, mapaOnline, panel_valoressensor, panel_informacao,
+                            panel_fullscrnImage})
         ui::hide(n);
 
     isPlaying = false;
@@ -86,6 +102,7 @@ void Jogo::init()
     index_pergunta = 0;
     indexperg_acumulativa = 0;
 
+    limparContentor();
     for (const engine::Handle<engine::Node>& linha : lista_itemModelo)
         if (linha)
             linha->destroy();
@@ -225,11 +242,12 @@ void Jogo::limparContentor()
         contentor->destroyChildren();
 }
 
-void Jogo::btinfoClicked(int, int) {}
 void Jogo::changeLg(int novalg)
 {
     for (const auto& [texto, r] : rotulos)
         texto->setText(novalg != 0 ? r->en : r->pt);
+    if (sensores)
+        sensores->changeLg(novalg);
 }
 
 } // namespace vilmora

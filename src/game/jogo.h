@@ -4,9 +4,12 @@
 // play pages are filled by their own work.
 
 #include "engine/behaviour.h"
+#include "engine/task.h"
+#include "content/jogodata.h"
 #include "game/jogo_elementos.h"
 #include "game/registos.h"
 #include "game/sensor_lista.h"
+#include "sensors/jogo_sensores.h"
 
 #include <chrono>
 
@@ -32,7 +35,9 @@ namespace vilmora {
 
 class JogoShell;
 
-class Jogo : public engine::Behaviour, public JogoElementos {
+class Sensores;
+
+class Jogo : public engine::Behaviour, public JogoElementos, public JogoSensores {
 public:
     static constexpr int kPaginas = 11;
 
@@ -58,8 +63,18 @@ public:
     void apagarJogoPrivado(int idDB);
     // The code button: looks up the private game with the text of the code field.
     void clickCodigo();
+    // --- list actions and the information panel (jogo_info.cpp) ---
+    void clickFromBtJogo(int idDB);
+    void clickPlayPrivadoFromBtJogo(int idDB);
+    void clickDeleteFromBtJogo(int idDB);
+    void clickDeletePrivadoFromBtJogo(int idDB);
+    void clickSimWindowConfirm();
     // Opens the game information panel; `tipo` is the row kind (0 download, 1 public, 2 private).
-    void btinfoClicked(int idDB, int tipo);
+    void clickFromBtInfo(int idDB, int tipo);
+    // Adds the panel's rows for `jogo` under `contentor`, in the current language.
+    void showTextInfo(const Jogodata& jogo);
+    // Fetches a catalogue game's description, then shows the panel with Download.
+    engine::Task GetInfoJogoFromDB(int idDB);
     // Resumes the unfinished game recorded in the progress file.
     void continuarRecoverGame();
     // Goes on with the recovery once the shell has loaded the unfinished game.
@@ -88,6 +103,9 @@ public:
     std::string getPathOfJogo() const;
     void loadImage(engine::Image* img, const std::string& file);
     void calculateSizeDelta(engine::Image* img);
+    // A tap on `img` (the button on its node) opens it full screen.
+    void button_rawimage(engine::Image* img);
+    void fullscrn_image(engine::Image* img);
     void videoaudioplayersStop();
     void videoaudioSetActiveNot(bool on);
     void slidepanel(engine::Node* ga, engine::Node* gb);
@@ -121,12 +139,18 @@ public:
     std::vector<Historicodata> lista_historicos;
     std::string nomeficheiro; // the start stamp
     MaterialAGravar materialAGravar;
-    SensorLista sensordataLista;
     bool IsJogoComSensores = false;
-    bool IsSensorConnected = false;
-    std::string sensorNome;
-    std::string sensorTipo;
-    bool IsGPSConnected = false;
+    // The sensor link, its page and panels, and the sensor log (on this same screen object).
+    Sensores* sensores = nullptr;
+    // The start page's question as one operation: with a sensor kit page 11, else page 3.
+    void btsensorClicked(bool temSensor);
+
+    // JogoSensores
+    bool jogoEmCurso() const override { return isPlaying; }
+    Linguas lingua() const override { return toLinguas(lg()); }
+    void abrirIntroducao() override { changePanel(3); }
+    bool mapaAberto() const override;
+    void fecharMapa() override { close_mapa(); }
 
     JogoShell* manager = nullptr; // the screen object "Manager"
     std::string itemModeloA; // template of installed-game rows
@@ -151,10 +175,18 @@ public:
     engine::Node* footer_jogo = nullptr;
     engine::Node* panel_info = nullptr;
     engine::Node* contentor = nullptr; // rows of the information panel
+    engine::ScrollRect* myScrollRect7 = nullptr;
+    engine::Button* bt_ok = nullptr;
+    engine::Text* label_bt_ok = nullptr;
+    engine::Text* texto_sobreJogo = nullptr;
+    std::string modeloAlineaInfo; // template of the information panel's rows
     engine::Node* panel_mapa = nullptr;
     engine::Node* panel_valoressensor = nullptr;
     engine::Node* panel_informacao = nullptr;
     engine::Node* mapaOnline = nullptr; // the screen object "MapaOnline"
+    engine::Node* panel_fullscrnImage = nullptr;
+    engine::Button* bt_fechar_mapa = nullptr; // the map panel's close button
+    engine::Image* rawimg_fullscrn = nullptr;
 
     // The rows made by the last init(); a row destroyed by someone else reads as empty.
     std::vector<engine::Handle<engine::Node>> lista_itemModelo;
@@ -179,10 +211,12 @@ private:
     void comecarJogo();
     void contarResposta(bool certa);
     void carregarSlot(const MediaSlot& slot, const std::string& file, const std::string& tipo);
+    std::array<const MediaSlot*, 10> slotsMedia() const;
     void esconderMedia(std::initializer_list<const MediaSlot*> slots);
     int lg() const;
     bool m_aRecuperar = false; // a continue waits for Manager to load the game
     engine::Text* rotulo(const char* nome) const;
+    void criarLinhaInfo(const std::string& titulo, const std::string& texto, int tipo);
     void criarLinha(const std::string& modelo, engine::Node* contentor, const std::string& titulo, int id, int tipo,
                     float tamanhoMB);
 };

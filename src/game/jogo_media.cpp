@@ -1,10 +1,11 @@
-// The helpers that every play page shares: the game's folder, the media slots, image sizing, the
-// slide-in, the hold-back pause and the game footer.
+// The helpers that every play page shares: the game's folder, the media slots, image sizing and the
+// full-screen image, the slide-in and the hold-back pause.
 
 #include "game/jogo.h"
 
 #include "game/jogo_shell.h"
 #include "engine/ui.h"
+#include "sensors/sensores.h"
 #include "content/storage_paths.h"
 #include "engine/engine.h"
 #include "engine/image.h"
@@ -16,6 +17,9 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/storage.h"
+#include "widgets/audio_player.h"
+#include "widgets/video_player.h"
+#include "engine/button.h"
 
 namespace vilmora {
 
@@ -24,6 +28,13 @@ namespace ui = engine::ui;
 namespace {
 
 constexpr float kLarguraEcra = 1080.0f;
+constexpr float kAlturaEcra = 1920.0f;
+
+template <typename Player>
+Player* player(engine::Node* no)
+{
+    return no ? no->component<Player>() : nullptr;
+}
 
 engine::Task mostrarDepois(engine::Handle<engine::Node> no, double segundos)
 {
@@ -62,9 +73,25 @@ void Jogo::carregarSlot(const MediaSlot& slot, const std::string& file, const st
     if (tipo == "imagem") {
         ui::show(slot.image);
         loadImage(slot.image, file);
-    } else if (tipo == "video" || tipo == "audio") {
-        // FIXME: the players themselves come with the media widgets; the slot shows where they go.
-        ui::show(tipo == "video" ? slot.video : slot.audio);
+        button_rawimage(slot.image);
+        return;
+    }
+    if (tipo != "video" && tipo != "audio")
+        return;
+    // The players get a full path, so a name that leaves the game's folder plays nothing.
+    auto caminho = paths::contentFile(getPathOfJogo(), file);
+    if (!caminho) {
+        m_platform.log.warning("[Jogo] Ficheiro recusado: " + caminho.message());
+        return;
+    }
+    if (tipo == "video") {
+        if (auto* v = player<Video_player>(slot.video))
+            v->setvideo(caminho->string());
+        ui::show(slot.video);
+    } else {
+        ui::show(slot.audio);
+        if (auto* a = player<Audio_player>(slot.audio))
+            a->LoadAudio(caminho->string());
     }
 }
 
@@ -111,17 +138,45 @@ void Jogo::calculateSizeDelta(engine::Image* img)
         rect.anchoredPosition.x = paginas[2]->rect().anchoredPosition.x - rect.sizeDelta.x / 2;
 }
 
+std::array<const MediaSlot*, 10> Jogo::slotsMedia() const
+{
+    return {&intro1, &intro2, &perg1, &perg2, &certo1, &certo2, &errado1, &errado2, &final1, &final2};
+}
+
 void Jogo::videoaudioplayersStop()
 {
-    // FIXME: stops the audio players once the media widgets land.
+    for (const MediaSlot* s : slotsMedia())
+        if (auto* a = player<Audio_player>(s->audio))
+            a->stop();
 }
 
 void Jogo::videoaudioSetActiveNot(bool on)
 {
-    for (const MediaSlot* s : {&intro1, &intro2, &perg1, &perg2, &certo1, &certo2, &errado1, &errado2, &final1, &final2}) {
+    for (const MediaSlot* s : slotsMedia()) {
         ui::setShown(s->video, on);
         ui::setShown(s->audio, on);
     }
+}
+
+void Jogo::button_rawimage(engine::Image* img)
+{
+    if (!img)
+        return;
+    engine::Button* botao = img->node()->component<engine::Button>();
+    ui::setAction(botao, this, [this, img] { fullscrn_image(img); });
+}
+
+void Jogo::fullscrn_image(engine::Image* img)
+{
+    if (!img || !rawimg_fullscrn || !panel_fullscrnImage)
+        return;
+    rawimg_fullscrn->texture = img->texture;
+    calculateSizeDelta(rawimg_fullscrn);
+    engine::Node* n = rawimg_fullscrn->node();
+    if (n->hasRect())
+        n->rect().anchoredPosition = {kLarguraEcra / 2, kAlturaEcra / 2};
+    n->setLocalScale({1.0f, 1.0f, 1.0f});
+    ui::show(panel_fullscrnImage);
 }
 
 void Jogo::slidepanel(engine::Node* ga, engine::Node* gb)
@@ -154,45 +209,6 @@ void Jogo::compassoDeEspera(engine::Node* obj)
         return;
     obj->setActive(false);
     startTask(mostrarDepois(engine::Handle<engine::Node>(obj), 1.0));
-}
-
-void Jogo::botoes_footer()
-{
-    const bool en = lg() != 0;
-    ui::setAction(bt_ar_footer, this, [this] { btRAFooterClicked(); });
-    if (auto* imagem = bt_ar_footer->node()->component<engine::Image>())
-        imagem->setPicture(en ? rawimg_ar_en : rawimg_ar_pt);
-    if (manager)
-        setTextoAjustado(msg_introjogo_txt, en ? manager->Jogoatual().msg_inicial_en : manager->Jogoatual().msg_inicial_pt);
-    ui::setAction(bt_mapa, this, [this] { goto_mapa(); });
-    bt_sensores_footer->onClick.clear();
-    bt_sensores_footer->interactable = IsJogoComSensores;
-}
-
-void Jogo::btRAFooterClicked()
-{
-    close_mapa();
-    ui::hide(panel_valoressensor);
-    ui::hide(panel_informacao);
-    if (manager)
-        manager->antesDeARoAviso("modojogo");
-}
-
-void Jogo::goto_mapa()
-{
-    // FIXME: the map panel of a game comes with the map; until then the button does nothing.
-    if (panel_mapa && panel_mapa->activeSelf()) {
-        close_mapa();
-        return;
-    }
-}
-
-void Jogo::close_mapa()
-{
-    if (panel_mapa && panel_mapa->activeSelf()) {
-        ui::hide(panel_mapa);
-        ui::hide(mapaOnline);
-    }
 }
 
 } // namespace vilmora

@@ -4,6 +4,7 @@
 
 #include "game/jogo_shell.h"
 #include "engine/ui.h"
+#include "sensors/sensores.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/text.h"
@@ -64,30 +65,31 @@ void Jogo::paginaInicio()
         ui::hide(n);
     if (manager)
         ui::setText(header_txt, lgTexto(lg(), manager->Jogoatual().nome_pt, manager->Jogoatual().nome_en));
-    ui::setAction(bt_sensorSim, this, [this] {
-        IsJogoComSensores = true;
-        changePanel(11);
-    });
-    ui::setAction(bt_sensorNao, this, [this] {
-        IsJogoComSensores = false;
-        changePanel(3);
-    });
+    ui::setAction(bt_sensorSim, this, [this] { btsensorClicked(true); });
+    ui::setAction(bt_sensorNao, this, [this] { btsensorClicked(false); });
+}
+
+void Jogo::btsensorClicked(bool temSensor)
+{
+    IsJogoComSensores = temSensor;
+    changePanel(temSensor ? 11 : 3);
 }
 
 void Jogo::paginaSensores()
 {
     ui::show(paginas[10]);
     ui::setText(texto_ajuda, "");
-    bt_bluetooth->interactable = true;
-    // FIXME: Bluetooth, the permissions and the location start come with the sensor link; until
-    // then the lights stay off and the test button leads on.
-    ui::setAction(bt_bluetooth, [] {});
+    ui::show(bt_fazdecontaqtemsensor);
+    if (sensores) {
+        sensores->abrirPaginaSensores();
+        return;
+    }
+    // A screen without the sensor controller: the lights stay off and only the test button leads on.
+    bt_bluetooth->interactable = false;
     for (engine::Image* k : knob)
         k->setPicture(knob_off);
-    ui::setAction(bt_blue_continuar, this, [this] { changePanel(3); });
     bt_blue_continuar->interactable = false;
     ui::setAction(bt_fazdecontaqtemsensor, this, [this] { changePanel(3); });
-    ui::show(bt_fazdecontaqtemsensor);
 }
 
 void Jogo::paginaIntroducao()

@@ -6,6 +6,7 @@
 #include "content/player.h"
 #include "game/jogo_shell.h"
 #include "engine/ui.h"
+#include "sensors/sensores.h"
 #include "content/storage_paths.h"
 #include "game/carimbo.h"
 #include "game/historico.h"
@@ -68,12 +69,8 @@ void Jogo::comecarJogo()
 
     saveProgress(false);
 
-    sensordataLista = SensorLista{};
-    sensordataLista.jogo_id = idDB;
-    sensordataLista.tipo = sensorTipo;
-    sensordataLista.nome_sensor = sensorNome;
-    criarPasta(p, paths::sensordataFolder(p.storage));
-    saveSensorData();
+    if (sensores)
+        sensores->criarRegisto(paths::sensordataFile(p.storage, nomeficheiro), idDB);
 }
 
 void Jogo::saveProgress(bool enviado)
@@ -92,10 +89,8 @@ void Jogo::saveSensorData()
 {
     if (!manager)
         return;
-    platform::Platform& p = m_platform;
-    if (auto gravado = p.storage.writeText(paths::sensordataFile(p.storage, nomeficheiro), toJson(sensordataLista));
-        !gravado)
-        p.log.error("[Jogo] O registo dos sensores não foi gravado: " + gravado.message());
+    if (sensores)
+        sensores->saveSensorData();
 }
 
 namespace {
@@ -169,6 +164,9 @@ void Jogo::continuarRecoverGame_Fase2()
 
 void Jogo::continuarRecoverGame_Fase3()
 {
+    // A continued game has no sensor log of this run: its readings are shown, not written.
+    if (sensores)
+        sensores->fecharRegisto();
     ui::setAction(bt_voltar, this, [this] { clickVoltar(); });
     for (engine::Node* n : paginas)
         ui::hide(n);

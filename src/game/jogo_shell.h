@@ -70,6 +70,11 @@ public:
     // every request to the server; null when there is no HTTP client.
     virtual std::shared_ptr<platform::HttpRequest> postApi(const std::string& caminho,
                                                            std::vector<platform::FormField> campos) = 0;
+    // An unsent GET of the platform's API (`caminho` after the API base address), pinned the same way;
+    // null when there is no HTTP client.
+    virtual std::shared_ptr<platform::HttpRequest> getApi(const std::string& caminho) = 0;
+    // Switches the map's controller to `modo` ("emjogo" for the map panel of a game).
+    virtual void mudaModoMapa(const std::string& modo) = 0;
 };
 
 } // namespace vilmora

@@ -8,6 +8,8 @@ constexpr const char* kContinuar[2] = {"Continuar", "Continue"};
 
 constexpr RotuloJogo kRotulos[] = {
     {"header_txt", "Modo jogo", "Game mode"},
+    // The list's heading of private games, beside its two other headings.
+    {"label_jogoprivado", "Jogos privados", "Private games"},
     {"footer_txt", "Inserir código para jogo privado", "Insert code for private game"},
     {"label_pronto_jogar", "Pronto a jogar", "Ready to play"},
     {"label_descarregar", "Jogos para descarregar", "Games to download"},
@@ -53,8 +55,23 @@ constexpr RotuloJogo kRotulos[] = {
     {"label_indice_ruido", "Índice de ruído:", "Noise index:"},
 };
 
+constexpr TextosInfoJogo kInfoJogo = {
+    {{"Nível de ensino", "Level of education"},
+     {"Disciplina(s)", "Subjects(s)"},
+     {"Ponto(s) de interesse", "Point(s) of interest"},
+     {"N.º de questões", "No. of questions"},
+     {"Com Realidade Aumentada (RA)", "With Augmented Reality (AR)"},
+     {"Autor(es)", "Author(s)"}},
+    {"Jogar", "Play"},
+    {"Descarregar", "Download"},
+    {"SIM", "YES"},
+    {"NÃO", "NO"},
+};
+
 } // namespace
 
 std::span<const RotuloJogo> rotulosJogo() { return kRotulos; }
+
+const TextosInfoJogo& textosInfoJogo() { return kInfoJogo; }
 
 } // namespace vilmora

@@ -32,6 +32,14 @@ struct Pose {
 
 using ArSubscription = std::size_t;
 
+// One camera picture as the engine last saw it: 8-bit RGB, rows packed (`width` * 3 bytes each).
+struct CameraFrame {
+    int width = 0;
+    int height = 0;
+    std::uint64_t number = 0; // counts the frames the engine has read, from 0
+    std::shared_ptr<const std::vector<std::uint8_t>> rgb;
+};
+
 // One image target. The engine keeps it alive until the app destroys it.
 class ImageTarget {
 public:
@@ -90,6 +98,13 @@ public:
     virtual void enable() = 0;
     virtual void disable() = 0;
     virtual bool isEnabled() const = 0;
+
+    // Called once per app frame on the main thread: reads the next camera picture, updates every
+    // target and delivers the events that are due. Engines fed from elsewhere need not do anything.
+    virtual void update() {}
+    // The camera picture of the last update, for drawing as the AR view's background; none before
+    // the first picture or without a camera.
+    virtual std::optional<CameraFrame> cameraFrame() const { return std::nullopt; }
 };
 
 } // namespace platform

@@ -1,14 +1,25 @@
 #pragma once
 // Bluetooth serial (RFCOMM) client: the user picks a device that offers a service, and the link then
 // delivers the lines of text the device sends. Every event arrives on the main thread.
+//
+// Picking: connectToService() looks for devices; each time the list of candidates grows, the
+// devices-found handlers get the whole list so far, and the app shows it. The user's choice goes
+// back with chooseDevice(); the adapter then reports the device selected ("name,address"), opens
+// the link and reports it connected. Messages follow, one per line.
 
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
 using BluetoothSubscription = std::size_t;
+
+struct BluetoothDevice {
+    std::string name;
+    std::string address; // what chooseDevice() takes back
+};
 
 class BluetoothSerial {
 public:
@@ -19,7 +30,10 @@ public:
     virtual bool isAdapterOn() const = 0;
     // Starts a client connection to a device offering `serviceUuid`, chosen by the user.
     virtual void connectToService(const std::string& serviceUuid) = 0;
+    // The user's pick among the devices last reported; an address not in that list is ignored.
+    virtual void chooseDevice(const std::string& address) = 0;
 
+    virtual BluetoothSubscription onDevicesFound(std::function<void(const std::vector<BluetoothDevice>&)> handler) = 0;
     // The text begins with the device's name, then a comma and further device data.
     virtual BluetoothSubscription onDeviceSelected(std::function<void(const std::string&)> handler) = 0;
     virtual BluetoothSubscription onConnected(std::function<void()> handler) = 0;

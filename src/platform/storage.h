@@ -37,6 +37,13 @@ public:
         return writeFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     }
 
+    // Writes `bytes` over the file from byte `offset` on, for files that only grow at their end (a log
+    // whose closing bytes are written again after each new entry). `bytes` must reach at least the old
+    // end, so the file never shrinks and a killed program leaves either the old content or the new.
+    // This default reads the whole file and replaces it atomically; adapters write only the tail.
+    virtual Result<void> replaceTail(const std::filesystem::path& path, std::uint64_t offset,
+                                     std::span<const std::uint8_t> bytes);
+
     virtual Result<void> createDirectories(const std::filesystem::path& path) = 0;
     // Removes a file or a whole folder; removing what is not there succeeds.
     virtual Result<void> removeAll(const std::filesystem::path& path) = 0;
@@ -48,5 +55,18 @@ public:
     virtual std::optional<std::string> setting(std::string_view key) const = 0;
     virtual Result<void> setSetting(std::string_view key, std::string_view value) = 0;
 };
+
+inline Result<void> Storage::replaceTail(const std::filesystem::path& path, std::uint64_t offset,
+                                         std::span<const std::uint8_t> bytes)
+{
+    auto old = readBytes(path);
+    if (!old)
+        return Error{old.message()};
+    if (offset > old->size() || offset + bytes.size() < old->size())
+        return Error{"replaceTail outside the end of " + path.string()};
+    old->resize(static_cast<std::size_t>(offset));
+    old->insert(old->end(), bytes.begin(), bytes.end());
+    return writeFile(path, *old);
+}
 
 } // namespace platform

@@ -7,13 +7,17 @@
 #include "runner/stepped_clock.h"
 
 #include "app/app_core.h"
+#include "platform/ar_engine.h"
 #include "platform/curl/curl_http.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_permissions.h"
 #include "platform/libzip/libzip_zip.h"
 #include "platform/openssl/openssl_x509.h"
 #include "platform/platform.h"
 #include "platform/qtmultimedia/qt_media.h"
+#include "platform/qtbluetooth/qt_bluetooth.h"
 #include "platform/qtpositioning/qt_location.h"
+#include "platform/serial/serial_bluetooth.h"
 #include "platform/tilemap/tile_map.h"
 #include "platform/result.h"
 #include "platform/spdlog/spdlog_log.h"
@@ -47,6 +51,12 @@ struct App {
     platform::openssl::OpenSslX509 x509;
     platform::qtmultimedia::QtMedia media{log};
     platform::qtpositioning::QtLocation location;
+    platform::desktop::DesktopPermissions permissions;
+    // The sensor link: the serial device given with --sensor-device, else Qt Bluetooth in a window
+    // (a headless run without a device has no sensor link).
+    std::unique_ptr<platform::serial::SerialBluetooth> serialSensor;
+    std::unique_ptr<platform::qtbluetooth::QtBluetooth> qtBluetooth;
+    std::unique_ptr<platform::ArEngine> ar; // with --ar-engine; outlives the behaviours holding its targets
     platform::Platform platform;
     std::unique_ptr<platform::FontMetrics> fonts; // the window's typeface, for laying texts out; outlives core
     AppCore core;

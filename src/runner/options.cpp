@@ -70,6 +70,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const D
             o.display = DisplayMode::Headless;
             continue;
         }
+        if (arg == "--deny-permissions") {
+            o.denyPermissions = true;
+            continue;
+        }
         // Every other option takes one value, as "--name VALUE" or "--name=VALUE".
         std::string name = arg;
         std::optional<std::string> value;
@@ -78,7 +82,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const D
             value = arg.substr(eq + 1);
         }
         static const char* const withValue[] = {"--script", "--data-dir", "--cache-dir", "--assets-dir",
-                                                "--api", "--storage", "--web", "--tiles", "--tiles-file", "--nmea"};
+                                                "--api", "--storage", "--web", "--tiles", "--tiles-file", "--nmea",
+                                                "--ar-engine", "--camera", "--camera-intrinsics", "--camera-fov",
+                                                "--sensor-device", "--sensor-name"};
         bool known = false;
         for (const char* option : withValue)
             known = known || name == option;
@@ -110,9 +116,30 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const D
             o.tilesFile = *value;
         else if (name == "--nmea")
             o.nmea = *value;
-        else
+        else if (name == "--sensor-device")
+            o.sensorDevice = *value;
+        else if (name == "--sensor-name")
+            o.sensorName = *value;
+        else if (name == "--web")
             o.web = *value;
+        else if (name == "--ar-engine") {
+            if (*value != "opencv")
+                return fail("unknown AR engine " + *value + " (there is: opencv)");
+            o.arEngine = *value;
+        } else if (name == "--camera")
+            o.camera = *value;
+        else if (name == "--camera-intrinsics")
+            o.cameraIntrinsics = *value;
+        else {
+            char* end = nullptr;
+            o.cameraFov = std::strtod(value->c_str(), &end);
+            if (end != value->c_str() + value->size() || !(o.cameraFov > 0 && o.cameraFov < 180))
+                return fail("option --camera-fov needs degrees between 0 and 180");
+        }
     }
+    // A camera means the engine that reads it.
+    if ((o.camera || o.cameraIntrinsics) && !o.arEngine)
+        o.arEngine = "opencv";
     return parsed;
 }
 
@@ -136,6 +163,17 @@ std::string usageText(std::string_view program)
             "                      https://host/tiles/{z}/{x}/{y}.png (default: none, a plain map)\n"
             "  --tiles-file FILE   map tiles from an MBTiles file, without network\n"
             "  --nmea FILE         replay the NMEA route FILE as the device's location\n"
+            "  --ar-engine opencv  the AR engine: image targets found and tracked on camera frames\n"
+            "  --camera CAMERA     the AR camera: a V4L2 device (0, /dev/video0), a video file or a\n"
+            "                      folder of pictures played in file-name order, again and again\n"
+            "  --camera-intrinsics FX,FY,CX,CY  the camera's focal lengths and centre in pixels\n"
+            "  --camera-fov DEG    else its horizontal field of view (default 60)\n"
+            "  --sensor-device PATH  read the environmental sensor from this serial device (e.g.\n"
+            "                      /dev/rfcomm0, or the terminal that vilmora-sensor-sim prints)\n"
+            "                      instead of Bluetooth\n"
+            "  --sensor-name NAME  the name the sensor device is listed under (default: its path);\n"
+            "                      \"Vilmora PM ...\" is a particle sensor, \"Vilmora SOM ...\" a noise one\n"
+            "  --deny-permissions  refuse the location and Bluetooth permissions when asked\n"
             "  --help              show this text\n"
             "\n"
             "Script commands, one a line ('#' starts a comment):\n";

@@ -22,12 +22,23 @@ struct Options {
     std::optional<std::string> api;
     std::optional<std::string> storage;
     std::optional<std::string> web;
+    // A sensor on a serial device (a bound RFCOMM port or a pseudo-terminal) instead of Bluetooth,
+    // listed under `sensorName` (its path when not given).
+    std::optional<std::filesystem::path> sensorDevice;
+    std::optional<std::string> sensorName;
+    // Refuse every runtime permission, to try the refusal path.
+    bool denyPermissions = false;
     // The map's tiles: an address template with {z} {x} {y} (replaces the screen's "tiles_url"), or
     // an MBTiles file read instead of any network.
     std::optional<std::string> tiles;
     std::optional<std::filesystem::path> tilesFile;
     // An NMEA route replayed as the device's location.
     std::optional<std::filesystem::path> nmea;
+    // The AR engine ("opencv") and its camera: a V4L2 device, a video file or a folder of pictures.
+    std::optional<std::string> arEngine;
+    std::optional<std::string> camera;
+    std::optional<std::string> cameraIntrinsics; // "fx,fy,cx,cy" in pixels
+    double cameraFov = 60.0;                     // horizontal, degrees, when no intrinsics are given
 };
 
 // What the command line amounts to: run with the options, print the usage and stop, or a mistake.

@@ -4,6 +4,7 @@
 #include "engine/behaviour_registry.h"
 #include "engine/button.h"
 #include "widgets/audio_player.h"
+#include "widgets/image_full_screen.h"
 #include "widgets/video_player.h"
 
 namespace vilmora {
@@ -16,6 +17,8 @@ void registerWidgetBehaviours(engine::BehaviourRegistry& registry, WidgetPlatfor
     registry.add<Audio_player>(
         "Audio_player", std::function<std::unique_ptr<Audio_player>()>([platform] { return std::make_unique<Audio_player>(platform); }),
         [](Audio_player& a, engine::Binder& b) { b.component("m_AudioOutput", a.m_AudioOutput, engine::Binding::Optional); });
+    registry.add<ImageFullScreen>("ImageFullScreen", std::function<void(ImageFullScreen&, engine::Binder&)>(
+                                                         [](ImageFullScreen& f, engine::Binder& b) { b.component("bt_voltar", f.bt_voltar); }));
 }
 
 } // namespace vilmora

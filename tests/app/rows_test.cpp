@@ -2,7 +2,7 @@
 
 #include "app_harness.h"
 
-#include "app/linha_info_jogo.h"
+#include "game/linha_info_jogo.h"
 #include "engine/image.h"
 
 namespace apptest {

@@ -4,6 +4,7 @@
 #include "content/json_mapping.h"
 #include "content/marcadores.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ struct Filler {
     void operator()(const char* key, std::string& field) { field = std::string(key) + " ção " + std::to_string(next++); }
     void operator()(const char*, std::vector<int>& field) { field = {0, next++}; }
     void operator()(const char* key, std::vector<std::string>& field) { field = {key, std::to_string(next++)}; }
+    template <typename T>
+    void operator()(const char* key, std::optional<T>& field)
+    {
+        field.emplace();
+        (*this)(key, *field);
+    }
     template <json_mapping::Record T>
     void operator()(const char*, std::vector<T>& field)
     {

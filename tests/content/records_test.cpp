@@ -196,8 +196,8 @@ TEST(RecordMapping, PackageDocumentsParse)
     EXPECT_EQ(jogo->msg_inicial_pt, "Bem-vindos à rota!");
     EXPECT_EQ(jogo->media_inicial_1_en_tipo, "Imagem");
     EXPECT_EQ(jogo->media_final_2_tipo, "");
-    EXPECT_TRUE(jogo->nivel_ensino.empty());
-    EXPECT_TRUE(jogo->areadisciplinar.empty());
+    EXPECT_FALSE(jogo->nivel_ensino.has_value());
+    EXPECT_FALSE(jogo->areadisciplinar.has_value());
     EXPECT_EQ(jogo->tamanhoMB, 4.7f);
 
     const auto lista = Marcadorlista::CreateFromJSON(fixture("marcadoresfromjogo.json"));
@@ -260,6 +260,30 @@ TEST(GameLists, DeviceWrittenListReadsBackWithVersionZero)
     EXPECT_EQ(back->data[0].versao_n, 3);
     EXPECT_EQ(back->data[2], (Jogopronto{12, "Rota das Pontes", "Bridges Route", 0, {0, 1}, 0, 4.7f}));
     EXPECT_EQ(nlohmann::json::parse(written).size(), 1u);
+}
+
+// The information panel shows the level and subject rows only for lists the document carries.
+TEST(RecordMapping, OptionalListsTellAbsentFromEmpty)
+{
+    static const struct {
+        const char* document;
+        std::optional<std::vector<std::string>> nivel;
+    } cases[] = {
+        {R"({})", std::nullopt},
+        {R"({"nivel_ensino": null})", std::nullopt},
+        {R"({"nivel_ensino": []})", std::vector<std::string>{}},
+        {R"({"nivel_ensino": ["1.º ciclo", "2.º ciclo"]})", std::vector<std::string>{"1.º ciclo", "2.º ciclo"}},
+    };
+    for (const auto& c : cases) {
+        const auto jogo = fromJson<Jogodata>(c.document);
+        ASSERT_TRUE(jogo.ok()) << c.document;
+        EXPECT_EQ(jogo->nivel_ensino, c.nivel) << c.document;
+        EXPECT_FALSE(jogo->areadisciplinar.has_value()) << c.document;
+        const auto relido = fromJson<Jogodata>(toJson(*jogo));
+        ASSERT_TRUE(relido.ok());
+        EXPECT_EQ(relido->nivel_ensino, c.nivel) << c.document;
+    }
+    EXPECT_FALSE(fromJson<Jogodata>(R"({"areadisciplinar": "Geografia"})").ok());
 }
 
 } // namespace

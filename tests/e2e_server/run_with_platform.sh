@@ -1,13 +1,14 @@
 #!/bin/sh
 # Runs one end-to-end script against the real `vilmora` program and a real `vilmora-platform`.
 #
-#   run_with_platform.sh VILMORA PLATFORM ASSETS SCRIPT [--server-stopped]
+#   run_with_platform.sh VILMORA PLATFORM ASSETS SCRIPT [--server-stopped] [-- APP_OPTION...]
 #
 # Everything lives in a new temporary folder: a copy of the built asset folder into which the
 # stand-in exports its CA certificates (so pinning runs for real), the stand-in's data folder, and
 # the app's data and cache folders. The stand-in listens on a free loopback port; the app reaches it
 # as https://localhost:PORT/. With --server-stopped the certificates are exported but no server is
-# started, and the app is pointed at a closed port. Passes when the program exits 0.
+# started, and the app is pointed at a closed port. Options after "--" go to the app as they are.
+# Passes when the program exits 0.
 set -u
 
 if [ $# -lt 4 ]; then
@@ -19,7 +20,12 @@ platform=$2
 assets=$3
 script=$4
 stopped=no
-[ "${5:-}" = "--server-stopped" ] && stopped=yes
+shift 4
+if [ "${1:-}" = "--server-stopped" ]; then
+    stopped=yes
+    shift
+fi
+[ "${1:-}" = "--" ] && shift
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vilmora-e2e-server-XXXXXX") || exit 2
 server_pid=""
@@ -60,7 +66,7 @@ fi
 base="https://localhost:$port"
 cd "$work" || exit 2
 "$vilmora" --headless --script "$script" --data-dir "$work/data" --cache-dir "$work/cache" \
-    --assets-dir "$work/assets" --api "$base/api/" --storage "$base/storage/" --web "$base" >"$work/output.txt" 2>&1
+    --assets-dir "$work/assets" --api "$base/api/" --storage "$base/storage/" --web "$base" "$@" >"$work/output.txt" 2>&1
 status=$?
 cat "$work/output.txt"
 if [ $status -ne 0 ]; then

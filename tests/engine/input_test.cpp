@@ -5,6 +5,7 @@
 #include "engine/canvas_group.h"
 #include "engine/collider.h"
 #include "engine/image.h"
+#include "engine/rect_mask.h"
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
 #include "engine/toggle.h"
@@ -206,6 +207,18 @@ TEST_F(InputFixture, ContentOutsideAScrollViewportCannotBeTapped)
     button(*content, "hidden_row", {0, 500, 500, 100});
     tap(100, 550);
     EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(InputFixture, WhatLiesPastAMasksEdgeCannotBeTapped)
+{
+    Node* map = canvas->createChild("map");
+    place(*map, {0, 300, 500, 400});
+    map->addComponent<RectMask>();
+    button(*map, "pin_past_the_edge", {0, -200, 100, 100}); // above the map, over nothing else
+    button(*map, "pin_inside", {200, 100, 100, 100});
+    tap(50, 150);
+    tap(250, 450);
+    EXPECT_EQ(clicks, std::vector<std::string>{"pin_inside"});
 }
 
 TEST_F(InputFixture, WithNoUiUnderThePointerTheNearestColliderGetsTheTap)

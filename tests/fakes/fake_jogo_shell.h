@@ -60,6 +60,14 @@ public:
         return http ? http->postForm("https://api.test/" + caminho, std::move(campos)) : nullptr;
     }
 
+    // Gets through `http` when a test gives one; no request otherwise.
+    std::shared_ptr<platform::HttpRequest> getApi(const std::string& caminho) override
+    {
+        record("getApi " + caminho);
+        return http ? http->get("https://api.test/" + caminho) : nullptr;
+    }
+    void mudaModoMapa(const std::string& modo) override { record("mudaModoMapa " + modo); }
+
     std::optional<vilmora::JogoprontoLista> lista_jogosprontos;
     std::optional<vilmora::JogoprontoLista> lista_jogosParaDescarregar;
     std::optional<vilmora::JogoprontoLista> lista_jogosPrivados;

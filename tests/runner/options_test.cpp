@@ -33,6 +33,16 @@ TEST(CommandLine, ReadsEveryOptionInBothForms)
     EXPECT_EQ(got, want);
 }
 
+TEST(CommandLine, ACameraChoosesTheOpenCvEngine)
+{
+    const auto parsed = parseCommandLine({"--camera", "seq/frames", "--camera-fov=70"}, kDefaults);
+    ASSERT_EQ(parsed.outcome, ParsedCommandLine::Outcome::Run) << parsed.error;
+    EXPECT_EQ(parsed.options.arEngine, "opencv");
+    EXPECT_EQ(parsed.options.camera, "seq/frames");
+    EXPECT_DOUBLE_EQ(parsed.options.cameraFov, 70);
+    EXPECT_FALSE(parseCommandLine({}, kDefaults).options.arEngine);
+}
+
 TEST(CommandLine, NothingGivenMeansWindowDefaultsAndNoOverrides)
 {
     const auto parsed = parseCommandLine({}, kDefaults);
@@ -60,6 +70,9 @@ TEST(CommandLine, HelpWinsAndMistakesAreNamed)
         {{"--data-dir", "--headless"}, "option --data-dir needs a value"},
         {{"--api="}, "option --api needs a value"},
         {{"--headless=yes"}, "unknown option --headless=yes"},
+        {{"--ar-engine", "magic"}, "unknown AR engine magic (there is: opencv)"},
+        {{"--camera-fov", "200"}, "option --camera-fov needs degrees between 0 and 180"},
+        {{"--camera-fov", "60deg"}, "option --camera-fov needs degrees between 0 and 180"},
     };
     for (const auto& c : cases) {
         const auto parsed = parseCommandLine(c.args, kDefaults);
@@ -68,11 +81,26 @@ TEST(CommandLine, HelpWinsAndMistakesAreNamed)
     }
 }
 
+TEST(CommandLine, SensorOptions)
+{
+    const auto parsed = parseCommandLine({"--sensor-device", "/dev/pts/7", "--sensor-name=Vilmora PM 01", "--deny-permissions"},
+                                         kDefaults);
+    ASSERT_EQ(parsed.outcome, ParsedCommandLine::Outcome::Run) << parsed.error;
+    EXPECT_EQ(parsed.options.sensorDevice, std::filesystem::path("/dev/pts/7"));
+    EXPECT_EQ(parsed.options.sensorName, "Vilmora PM 01");
+    EXPECT_TRUE(parsed.options.denyPermissions);
+    const auto nada = parseCommandLine({}, kDefaults);
+    EXPECT_FALSE(nada.options.sensorDevice);
+    EXPECT_FALSE(nada.options.denyPermissions);
+    EXPECT_EQ(parseCommandLine({"--sensor-device"}, kDefaults).outcome, ParsedCommandLine::Outcome::Error);
+}
+
 TEST(CommandLine, UsageListsEveryOption)
 {
     const std::string usage = usageText("vilmora");
     for (const char* option : {"--headless", "--script", "--data-dir", "--cache-dir", "--assets-dir", "--api",
-                               "--storage", "--web", "--help"})
+                               "--storage", "--web", "--ar-engine", "--camera", "--camera-intrinsics",
+                               "--camera-fov", "--sensor-device", "--sensor-name", "--deny-permissions", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     for (const char* command : {"\n  tap PATH\n", "\n  type PATH TEXT\n", "\n  drag PATH DX DY [SECONDS]\n",
                                 "\n  frames N\n", "\n  wait SECONDS\n", "\n  expect PATH CONDITION\n",

@@ -63,6 +63,21 @@ void drawPin(QPainter& p, QRectF r, QColor body)
     p.drawEllipse(QPointF(r.center().x(), r.top() + radius), radius * 0.42, radius * 0.42);
 }
 
+// The device's own place on the map: a blue dot in a white ring with a faint halo, low in the
+// picture, whose bottom middle the map puts at the position.
+void drawPlayer(QPainter& p, QSizeF s)
+{
+    const QPointF centre(s.width() / 2, s.height() * 0.6);
+    const double radius = s.width() * 0.3;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2A, 0x7F, 0xD4, 0x40));
+    p.drawEllipse(centre, radius * 1.3, radius * 1.3);
+    p.setBrush(Qt::white);
+    p.drawEllipse(centre, radius, radius);
+    p.setBrush(QColor(0x2A, 0x7F, 0xD4));
+    p.drawEllipse(centre, radius * 0.72, radius * 0.72);
+}
+
 void drawKnob(QPainter& p, QSizeF s, bool on)
 {
     const QRectF track(4, s.height() * 0.18, s.width() - 8, s.height() * 0.64);
@@ -229,6 +244,7 @@ const std::vector<Picture>& pictures()
         {"Images/logo_ar_pt", {256, 256}, [](QPainter& p, QSizeF s) { drawArLogo(p, s, "RA"); }},
         {"Images/logo_ar_en", {256, 256}, [](QPainter& p, QSizeF s) { drawArLogo(p, s, "AR"); }},
         {"Images/pin", {96, 128}, [](QPainter& p, QSizeF s) { drawPin(p, QRectF(8, 4, s.width() - 16, s.height() - 8), kAccent); }},
+        {"Images/player", {128, 128}, drawPlayer},
         {"Images/knob_on", {192, 112}, [](QPainter& p, QSizeF s) { drawKnob(p, s, true); }},
         {"Images/knob_off", {192, 112}, [](QPainter& p, QSizeF s) { drawKnob(p, s, false); }},
         {"Images/spinner", {160, 160}, drawSpinner},
@@ -252,6 +268,18 @@ const std::vector<Picture>& pictures()
              icon(p, s, [](QPainter& q) {
                  q.setBrush(kGlyph);
                  q.drawPolygon(QPolygonF({{-22, -34}, {34, 0}, {-22, 34}}));
+             });
+         }},
+        {"Images/icon_stop", {128, 128}, [](QPainter& p, QSizeF s) {
+             icon(p, s, [](QPainter& q) {
+                 q.setBrush(kGlyph);
+                 q.drawRoundedRect(QRectF(-28, -28, 56, 56), 6, 6);
+             });
+         }},
+        {"Images/icon_close", {128, 128}, [](QPainter& p, QSizeF s) {
+             icon(p, s, [](QPainter& q) {
+                 q.drawLine(QPointF(-30, -30), QPointF(30, 30));
+                 q.drawLine(QPointF(30, -30), QPointF(-30, 30));
              });
          }},
         {"Images/icon_delete", {128, 128}, [](QPainter& p, QSizeF s) {

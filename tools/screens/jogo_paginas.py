@@ -28,11 +28,18 @@ def continuar(bt, label, color=ACCENT):
     return button(bt, hbar(0, 130), label, L(label) or "Continuar", color)
 
 def slots(image1, video1, audio1, image2, video2, audio2):
+    # Behaviour fields written "./name" are paths below the behaviour's own node; jogo_campos makes
+    # them absolute ("." alone is the node itself).
     def slot(i, v, a):
         return [node(i, hbar(0, 560), [img(WHITE, raycast=True, aspect=True), {"type": "Button"}], active=False),
-                node(v, hbar(0, 540), [img("#000000")], active=False),
-                node(a, hbar(0, 140), [img(CARD, "Images/card_rounded")], [
-                    node("icon", box(30, 28, 84, 84), [img(TEAL, "Images/icon_play", raycast=False, aspect=True)])], active=False)]
+                node(v, hbar(0, 540), [img("#000000"),
+                    {"behaviour": "Video_player", "fields": {"btplay": "./btplay"}}], [
+                    button("btplay", centred(200, 200), color=ACCENT, icon="Images/icon_play")], active=False),
+                node(a, hbar(0, 140), [img(CARD, "Images/card_rounded"), {"type": "AudioSource"},
+                    {"behaviour": "Audio_player", "fields": {"m_AudioOutput": "."}}], [
+                    node("legenda", box(170, 28, CW - 200, 84), [txt("♪", 56, TEAL, "left", False)]),
+                    button("bt_play", box(30, 20, 100, 100), color=ACCENT, icon="Images/icon_play"),
+                    button("bt_stop", box(30, 20, 100, 100), color=DARK, icon="Images/icon_stop", active=False)], active=False)]
     return slot(image1, video1, audio1) + slot(image2, video2, audio2)
 
 def retido(name, kids):  # the element held back for a second after its page opens
@@ -128,7 +135,26 @@ def jogo_paginas():
         button("bt_sensores_footer", box(80 + 2 * third, 90, third, 140), color=TEAL, icon="Images/icon_info")], active=False)
     decoracoes = [node("rectangle_%d" % n, box(40 + i * 260, HEADER, 220, 8), [img(ACCENT if i % 2 == 0 else "#F2B48C", raycast=False)])
         for i, n in enumerate([70, 71, 72, 73])]
-    return [slide2, intro, direcoes, pergunta, certa, errada, final, resultados, autores, sensores, rodape] + decoracoes
+    # The information panel over the game list: its rows, and Play or Download below them.
+    info = node("panel_info", region(HEADER, 0), [img(BG)], [
+        node("scroll_info", region(0, 200), None, [node("myScrollRect7", "stretch", [img(BG), {"type": "ScrollRect",
+            "content": "content", "vertical": True, "horizontal": False}], [
+            node("content", hbar(0, 100), [{"type": "LayoutGroup", "direction": "vertical", "spacing": 24,
+                "padding": [60, 60, 40, 40], "controlChildWidth": True, "fitContent": True}], [
+                node("texto_sobreJogo", hbar(0, 0), [txt("", 44, DARK, "topLeft")]),
+                node("contentor", hbar(0, 0), [{"type": "LayoutGroup", "direction": "vertical", "spacing": 20,
+                    "controlChildWidth": True, "fitContent": True}])])])]),
+        button("bt_ok", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1], "sizeDelta": [-120, 130],
+            "anchoredPosition": [60, -35]}, "label_bt_ok", "Jogar")], active=False)
+    # The map panel of a game: the map object shows over it (its controller comes with the map).
+    mapa = node("panel_mapa", region(HEADER, GFOOT), [img(BG)], [
+        button("bt_fechar_mapa", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1], "sizeDelta": [-120, 120],
+            "anchoredPosition": [60, -20]}, "label_bt_fechar_mapa", "Fechar", DARK)], active=False)
+    ecra = node("panel_fullscrnImage", "stretch", [img("#000000"), {"behaviour": "ImageFullScreen", "fields": {"bt_voltar": "./bt_voltar"}}], [
+        node("rawimg_fullscrn", {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0.5, 0.5], "sizeDelta": [900, 900],
+            "anchoredPosition": [W // 2, H // 2]}, [img(WHITE, raycast=False, aspect=True)]),
+        button("bt_voltar", box(W - 150, 40, 120, 120), color="#00000080", picture=None, icon="Images/icon_close")], active=False)
+    return [slide2, intro, direcoes, pergunta, certa, errada, final, resultados, autores, sensores, rodape] + decoracoes + [mapa, info, ecra]
 
 # Every element that Jogo binds from the pages, by the name it has in the tree.
 CAMPOS = ["panel_slide2", "myScrollRect2", "bt_sensorSim", "bt_sensorNao", "intro_quiz", "myScrollRect_intro",
@@ -142,7 +168,8 @@ CAMPOS = ["panel_slide2", "myScrollRect2", "bt_sensorSim", "bt_sensorNao", "intr
     "pontuacao_valor", "pontuacaoRA_valor", "correta_incorreta_valor", "tempo_valor", "bt_continuar3", "panel_final_2",
     "text_dos_autores", "bt_continuar4", "panel_sensores", "texto_ajuda", "bt_bluetooth", "bt_blue_continuar",
     "bt_fazdecontaqtemsensor", "footer_jogo", "bt_ar_footer", "bt_mapa", "bt_sensores_footer", "num_marcadores_txt",
-    "num_perguntas_txt", "tempo_txt", "rectangle_70", "rectangle_71", "rectangle_72", "rectangle_73", "rectangle_direcoes"]
+    "num_perguntas_txt", "tempo_txt", "panel_info", "myScrollRect7", "contentor", "bt_ok", "label_bt_ok",
+    "texto_sobreJogo", "panel_mapa", "bt_fechar_mapa", "label_bt_fechar_mapa", "panel_fullscrnImage", "rawimg_fullscrn", "rectangle_70", "rectangle_71", "rectangle_72", "rectangle_73", "rectangle_direcoes"]
 CAMPOS += ["bt_opcao%d" % i for i in range(1, 5)] + ["opcao%d" % i for i in range(1, 5)]
 CAMPOS += ["toggle_bt%d" % i for i in range(1, 5)] + ["togglebt_text%d" % i for i in range(1, 5)]
 CAMPOS += ["knob%d" % i for i in range(1, 6)]
@@ -159,6 +186,10 @@ def jogo_campos(tree, prefix):
     def walk(n, path):
         p = path + n["name"]
         found.setdefault(n["name"], []).append(p)
+        for c in n.get("components", []):
+            for k, v in c.get("fields", {}).items():
+                if v == ".": c["fields"][k] = p
+                elif isinstance(v, str) and v.startswith("./"): c["fields"][k] = p + v[1:]
         for k in n.get("children", []):
             walk(k, p + "/")
     walk(tree, prefix)
@@ -171,4 +202,5 @@ def jogo_campos(tree, prefix):
     out["knob_off"] = {"config": "knob_off"}
     out["rawimg_ar_pt"] = {"config": "rawimg_ar_pt"}
     out["rawimg_ar_en"] = {"config": "rawimg_ar_en"}
+    out["modeloAlineaInfo"] = {"config": "modeloAlineaInfo"}
     return out

@@ -191,7 +191,8 @@ modolivre = node("modolivre_panel", "stretch", [img(BG), {"behaviour": "Modo_liv
     node("card_info", box(40, MAP_BOTTOM + 30, W - 40 * 2 - 230, 440), [img(CARD, "Images/card_rounded", raycast=False)], [
         node("info_ar", box(30, 25, W - 80 - 230 - 60, 390), [txt("", 36, DARK, "topLeft")])]),
     button("bt_ar", box(W - 240, MAP_BOTTOM + 150, 200, 200), color=WHITE, picture="Images/logo_ar_pt")], active=False, tag="Panel")
-mapa = node("MapaOnline", box(0, MAP_TOP, W, MAP_BOTTOM - MAP_TOP), [img("#DDE7E3"), {"behaviour": "MapaOnline"}], [
+mapa = node("MapaOnline", box(0, MAP_TOP, W, MAP_BOTTOM - MAP_TOP), [img("#DDE7E3"), {"behaviour": "MapaOnline", "fields": {
+    "manager": {"object": "Manager"}, "aviso": "Canvas/MapaOnline/aviso"}}], [
     node("aviso", box(40, 20, W - 80, 80), [txt("", 40, DARK, "centre")])])
 
 # ---------------------------------------------------------------- point of interest
@@ -206,6 +207,7 @@ pontointeresse = node("pontointeresse_panel", "stretch", [img(BG), {"behaviour":
 
 # ---------------------------------------------------------------- game panel (page 1: the game list)
 from jogo_paginas import jogo_paginas, jogo_campos
+from sensores_paineis import paineis_sensores, janela_dispositivos, linha_dispositivo, rotulos_sensores, sensores_behaviour
 J = "Canvas/jogo_panel/"
 def list_block(name):
     return node(name, hbar(0, 0), [{"type": "LayoutGroup", "direction": "vertical", "spacing": 24, "controlChildWidth": True, "fitContent": True}])
@@ -217,22 +219,26 @@ jogo = node("jogo_panel", "stretch", [img(BG)], [
         node("header_txt", box(170, 40, W - 340, 120), [txt("Jogos", 48, WHITE, "centre", True)])]),
     scroll_page("panel_slide1", "myScrollRect1", [
         node("aviso_catalogo", hbar(0, 130), [txt("", 40, ACCENT, "left")], active=False),
-        heading("label_pronto_jogar", "Prontos a jogar", 56), list_block("content_listaA"),
+        heading("label_pronto_jogar", "Pronto a jogar", 56), list_block("content_listaA"),
         heading("label_jogoprivado", "Jogos privados", 56), list_block("content_listaC"),
         heading("label_descarregar", "Jogos para descarregar", 56), list_block("content_listaB")], bottom=FOOT, spacing=24),
     node("footer", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1], "sizeDelta": [0, FOOT], "anchoredPosition": [0, 0]}, [img(WHITE)], [
-        node("inputField_codigo", box(40, 60, W - 80 - 300, 140), [img("#EDE8DD", "Images/card_rounded"),
-            {"type": "InputField", "text": "", "placeholder": "Código", "characterLimit": 32}], [
+        # The code field's hint, in the language applied.
+        node("footer_txt", box(44, 8, W - 88, 50), [txt("Inserir código para jogo privado", 34, MUTED, "left", False)]),
+        node("inputField_codigo", box(40, 66, W - 80 - 300, 140), [img("#EDE8DD", "Images/card_rounded"),
+            {"type": "InputField", "text": "", "placeholder": "", "characterLimit": 32}], [
             node("Text", box(30, 0, W - 80 - 360, 140), [txt("", 48, DARK, "left", False)])]),
-        button("bt_codigo", box(W - 320, 60, 280, 140), "label_bt_codigo", "OK", ACCENT, WHITE, 48, icon=None)])]
-    + jogo_paginas(), active=False, tag="Panel")
+        button("bt_codigo", box(W - 320, 66, 280, 140), "label_bt_codigo", "OK", ACCENT, WHITE, 48, icon=None)])]
+    + jogo_paginas() + paineis_sensores(), active=False, tag="Panel")
 
 # ---------------------------------------------------------------- AR camera view, admin, full-screen image, video backdrop
 ar_cena = node("ar_cena_panel", "stretch", [img("#000000", raycast=False)], [
+    node("ARCamera", "stretch", None, []),
     button("bt_voltar", box(30, 40, 120, 120), color="#00000080", picture=None, icon="Images/icon_back"),
+    button("buttonPinARCena", box(W - 150, 40, 120, 120), color="#00000080", picture=None, icon="Images/pin", active=False),
     node("goARCenaText", box(60, 1700, W - 120, 120), [txt("Aponte para o marcador", 48, WHITE, "centre")])], active=False, tag="Panel")
-admin = node("admin_panel", "stretch", [img(BG)], [header("titulo", "Administração"),
-    scroll_page("panel_lista", "myScrollRect1", [])], active=False, tag="Panel")
+from admin_paineis import admin_painel, admin_campos, admin_linha
+admin = admin_painel()
 imagefull = node("imageFullScreen_panel", "stretch", [img("#000000")], [
     node("rawimg_fullscrn", "stretch", [img(WHITE, raycast=False, aspect=True)]),
     button("bt_fechar", box(W - 150, 40, 120, 120), color="#00000080", picture=None, icon="Images/icon_back")], active=False, tag="Panel")
@@ -262,9 +268,10 @@ window = node("window_panel", "stretch", [], [backdrop(),
             node("msn_text", hbar(0, 280), [txt("", 48, DARK, "centre")])]),
         button("bt_voltar", box(60, 530, W - 240, 130), "label_bt_voltar", "Voltar")])], active=False)
 
+janela = janela_dispositivos()
 canvas = node("Canvas", "stretch", [{"type": "Canvas", "renderMode": "screen", "referenceSize": [W, H]}], [
     menu, jogo, creditos, comojogar, pontuacoes, modolivre, mapa, pontointeresse, admin, imagefull, video, ar_cena,
-    aviso, aviso_ar, confirm, window])
+    aviso, aviso_ar, confirm, window, janela])
 
 X = "Canvas/"
 manager = node("Manager", None, [{"behaviour": "Manager", "fields": {
@@ -295,8 +302,14 @@ jogo_controller = node("Jogo", None, [{"behaviour": "Jogo", "fields": {
     "header_txt": J + "header/header_txt", "bt_voltar": J + "header/bt_voltar", "footer": J + "footer",
     "panel_slide1": J + "panel_slide1", "myScrollRect1": J + "panel_slide1/myScrollRect1",
     **{n: JL + n for n in ["label_pronto_jogar", "label_jogoprivado", "label_descarregar", "content_listaA", "content_listaB", "content_listaC"]},
-    "inputField_codigo": J + "footer/inputField_codigo", "bt_codigo": J + "footer/bt_codigo", "mapaOnline": {"object": "MapaOnline"},
-    **jogo_campos(jogo, "Canvas/")}}])
+    "inputField_codigo": J + "footer/inputField_codigo", "bt_codigo": J + "footer/bt_codigo", "footer_txt": J + "footer/footer_txt", "mapaOnline": {"object": "MapaOnline"},
+    **jogo_campos(jogo, "Canvas/"), **rotulos_sensores(jogo, "Canvas/"), "sensores": "Jogo"}},
+    sensores_behaviour(jogo, janela, "Canvas/")])
+A = X + "ar_cena_panel/"
+ar_cena_controller = node("AR_cena", None, [{"behaviour": "AR_cena", "fields": {
+    "manager": {"object": "Manager"}, "bt_voltar": A + "bt_voltar", "ar_cena_panel": X + "ar_cena_panel",
+    "jogo_cena_panel": X + "jogo_panel", "modolivre_panel": X + "modolivre_panel", "mapaOnline": {"object": "MapaOnline"},
+    "buttonPinARCena": A + "buttonPinARCena", "imageButtonPinARCena": A + "buttonPinARCena/icon", "camaraARCena": A + "ARCamera"}}])
 screen = {"config": {
     "url_api_producao": "https://vilmora.example/api/", "url_api_dev": "https://localhost:8443/api/",
     "url_storage_producao": "https://vilmora.example/storage/", "url_storage_dev": "https://localhost:8443/storage/",
@@ -304,8 +317,10 @@ screen = {"config": {
     "titulo_pt_comojogar": "Como jogar", "titulo_en_comojogar": "How to play",
     "titulo_pt_creditos": "Créditos", "titulo_en_creditos": "Credits",
     "rawimg_ar_pt": "Images/logo_ar_pt", "rawimg_ar_en": "Images/logo_ar_en", "knob_on": "Images/knob_on", "knob_off": "Images/knob_off",
-    "itemModeloA": "Prefabs/itemModeloA", "itemModeloB": "Prefabs/itemModeloB"},
-  "nodes": [canvas, manager, jogo_controller, node("Admin", None, [{"behaviour": "Admin"}]),
+    "itemModeloA": "Prefabs/itemModeloA", "itemModeloB": "Prefabs/itemModeloB", "modeloAlineaInfo": "Prefabs/modeloAlineaInfo",
+    "itemModeloHistorial": "Prefabs/itemModeloHistorial", "itemModeloSensores": "Prefabs/itemModeloSensores",
+    "linhaDispositivo": "Prefabs/linha_dispositivo"},
+  "nodes": [canvas, manager, jogo_controller, ar_cena_controller, node("Admin", None, [{"behaviour": "Admin", "fields": admin_campos("Canvas/")}]),
     node("ARControllers", None, None, [node(n, None, [{"behaviour": n}]) for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D", "ARVilmora"]]),
     node("MarkerContentContainer")]}
 
@@ -324,8 +339,8 @@ with open(ROOT + "/screens/main.json", "w", encoding="utf-8") as f:
 
 # ---------------------------------------------------------------- the game panel alone, for its own tests
 # The same panel and controller as on the main screen; the shell's object carries the test's stand-in.
-game_screen = {"config": {k: screen["config"][k] for k in ["itemModeloA", "itemModeloB", "knob_on", "knob_off", "rawimg_ar_pt", "rawimg_ar_en"]},
-  "nodes": [node("Canvas", "stretch", canvas["components"], [jogo, node("MapaOnline", mapa["rect"])]),
+game_screen = {"config": {k: screen["config"][k] for k in ["itemModeloA", "itemModeloB", "modeloAlineaInfo", "knob_on", "knob_off", "rawimg_ar_pt", "rawimg_ar_en", "linhaDispositivo"]},
+  "nodes": [node("Canvas", "stretch", canvas["components"], [jogo, node("MapaOnline", mapa["rect"]), janela]),
     node("Manager", None, [{"behaviour": "JogoShell"}]), jogo_controller]}
 os.makedirs(ROOT + "/../tests/fixtures/game/screens", exist_ok=True)
 with open(ROOT + "/../tests/fixtures/game/screens/jogo.json", "w", encoding="utf-8") as f:
@@ -364,9 +379,11 @@ info = node("linha_info_jogo", box(0, 0, ROW_W, 150), [img(CARD, "Images/card_ro
     node("textTexto", box(150, 74, ROW_W - 180, 62), [txt("", 44, DARK, "left")])])
 os.makedirs(ROOT + "/templates/Prefabs", exist_ok=True)
 os.makedirs(ROOT + "/../tests/fixtures/game/templates/Prefabs", exist_ok=True)
-for name, tree in [("itemModeloA", row("A")), ("itemModeloB", row("B")), ("modeloAlineaInfo", info)]:
+for name, tree in [("itemModeloA", row("A")), ("itemModeloB", row("B")), ("modeloAlineaInfo", info),
+                   ("itemModeloHistorial", admin_linha(ROW_W)),
+                   ("itemModeloSensores", admin_linha(ROW_W)), ("linha_dispositivo", linha_dispositivo())]:
     # The game panel's tests load the game list's rows beside their screen.
-    for folder in [ROOT] + ([ROOT + "/../tests/fixtures/game"] if name.startswith("itemModelo") else []):
+    for folder in [ROOT] + ([ROOT + "/../tests/fixtures/game"] if name in ("itemModeloA", "itemModeloB", "modeloAlineaInfo", "linha_dispositivo") else []):
         with open(folder + "/templates/Prefabs/" + name + ".json", "w", encoding="utf-8") as f:
             json.dump(tree, f, ensure_ascii=False, indent=1); f.write("\n")
 print("ok")

@@ -7,6 +7,7 @@
 #include "engine/input_field.h"
 #include "engine/node.h"
 #include "engine/scene.h"
+#include "engine/rect_mask.h"
 #include "engine/scroll_rect.h"
 #include "engine/engine.h"
 #include "engine/text.h"
@@ -174,8 +175,17 @@ void SceneRenderer::drawNode(QPainter& painter, const engine::Node& node, double
         painter.setClipRect(viewport, Qt::IntersectClip);
         m_view = m_view.intersected(viewport);
     }
+    auto* mask = node.component<engine::RectMask>();
+    const bool masks = mask && mask->enabled() && !transformed;
+    if (masks) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+        m_view = m_view.intersected(rect);
+    }
     for (std::size_t i = 0; i < node.childCount(); ++i)
         drawNode(painter, *node.childAt(i), opacity, state);
+    if (masks)
+        painter.restore();
     if (scroll && scroll->enabled())
         painter.restore();
     m_view = outerView;

@@ -1,6 +1,7 @@
 #include "platform/stdlib/file_storage.h"
 
 #include "platform/stdlib/atomic_write.h"
+#include "platform/stdlib/tail_write.h"
 
 #include <nlohmann/json.hpp>
 
@@ -73,6 +74,11 @@ Result<std::vector<std::uint8_t>> FileStorage::readBytes(const fs::path& path) c
 Result<void> FileStorage::writeFile(const fs::path& path, std::span<const std::uint8_t> bytes)
 {
     return writeFileAtomically(path, bytes, m_writeHooks);
+}
+
+Result<void> FileStorage::replaceTail(const fs::path& path, std::uint64_t offset, std::span<const std::uint8_t> bytes)
+{
+    return writeTailInPlace(path, offset, bytes);
 }
 
 Result<void> FileStorage::createDirectories(const fs::path& path)

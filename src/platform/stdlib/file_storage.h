@@ -22,6 +22,8 @@ public:
     Result<std::string> readText(const std::filesystem::path& path) const override;
     Result<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& path) const override;
     Result<void> writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override;
+    Result<void> replaceTail(const std::filesystem::path& path, std::uint64_t offset,
+                             std::span<const std::uint8_t> bytes) override;
     Result<void> createDirectories(const std::filesystem::path& path) override;
     Result<void> removeAll(const std::filesystem::path& path) override;
     Result<void> rename(const std::filesystem::path& from, const std::filesystem::path& to) override;

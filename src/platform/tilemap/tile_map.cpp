@@ -5,6 +5,7 @@
 #include "engine/image.h"
 #include "engine/input.h"
 #include "engine/node.h"
+#include "engine/rect_mask.h"
 #include "engine/text.h"
 #include "platform/tilemap/mercator.h"
 #include "platform/tilemap/tile_map_marker.h"
@@ -72,6 +73,9 @@ void TileMap::build()
         auto& background = root.addComponent<engine::Image>();
         background.color = kBackground;
     }
+    // Tiles and pins past the map's edge are neither drawn nor tapped.
+    if (!root.component<engine::RectMask>())
+        root.addComponent<engine::RectMask>();
     m_tiles = layer(root, "tiles");
     m_pins = layer(root, "pins");
 
@@ -125,6 +129,9 @@ MapMarker& TileMap::createMarker(std::string name, GeoPoint position, std::share
         image.picture = kPinPicture;
     m_markers.push_back(std::make_unique<TileMapMarker>(std::move(name), position, std::move(picture), std::move(label),
                                                         *pin, [this] { redraw(); }));
+    // The device's own marker stays drawn over the points of interest.
+    if (engine::Node* player = m_pins->child("Player"); player && player != pin)
+        player->setAsLastSibling();
     redraw();
     return *m_markers.back();
 }

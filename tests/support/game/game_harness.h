@@ -14,12 +14,14 @@
 #include "fakes/fake_clock.h"
 #include "fakes/fake_device.h"
 #include "fakes/fake_jogo_shell.h"
+#include "fakes/fake_media.h"
 #include "fakes/temp_folder.h"
 #include "game/game_behaviours.h"
 #include "game/jogo.h"
 #include "platform/platform.h"
 #include "platform/stb/stb_image_decoder.h"
 #include "platform/stdlib/file_storage.h"
+#include "widgets/widget_behaviours.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +42,10 @@ public:
     {
         std::filesystem::create_directories(folder / "data");
         std::filesystem::create_directories(folder / "cache");
+        platform.movies = &movies;
+        platform.audio = &audio;
         vilmora::registerGameBehaviours(registry, platform, screens);
+        vilmora::registerWidgetBehaviours(registry, {&movies, &audio, device, log});
         registry.add<fakes::FakeJogoShell>("JogoShell", std::function<std::unique_ptr<fakes::FakeJogoShell>()>([this] {
                                                return std::make_unique<fakes::FakeJogoShell>(storage, log);
                                            }));
@@ -63,6 +68,8 @@ public:
     fakes::FakeClock clock;
     fakes::CapturingLog log;
     fakes::FakeDevice device;
+    fakes::FakeMoviePlayer movies;
+    fakes::FakeAudio audio;
     platform::stdlib::FileStorage storage;
     platform::stb::StbImageDecoder images;
     platform::Platform platform;

@@ -7,6 +7,7 @@
 #include <string>
 
 namespace engine {
+class Binder;
 class Image;
 class Text;
 } // namespace engine
@@ -18,6 +19,8 @@ public:
     // tipoinfo: 0 level, 1 subjects, 2 points of interest, 3 questions, 4 with AR, 5 authors, 6 no
     // icon (cleared and hidden); any other value keeps the template's icon.
     void SetData(const std::string& titulo, const std::string& texto, int tipoinfo);
+    // The template's bindings of the row's elements and icons.
+    static void bind(linha_info_jogo& row, engine::Binder& binder);
 
     engine::Text* textTitulo = nullptr;
     engine::Text* textTexto = nullptr;

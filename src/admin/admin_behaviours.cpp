@@ -1,0 +1,24 @@
+#include "admin/admin_behaviours.h"
+
+#include "admin/admin.h"
+#include "admin/bt_historial.h"
+#include "engine/behaviour_registry.h"
+
+#include <functional>
+#include <memory>
+
+namespace vilmora {
+
+void registerAdminBehaviours(engine::BehaviourRegistry& registry, platform::Platform& platform,
+                             engine::ScreenLoader& screens)
+{
+    using engine::Binder;
+    platform::Platform* p = &platform;
+    engine::ScreenLoader* s = &screens;
+    registry.add<Admin>("Admin",
+                        std::function<std::unique_ptr<Admin>()>([p, s] { return std::make_unique<Admin>(*p, *s); }),
+                        std::function<void(Admin&, Binder&)>(Admin::bind));
+    registry.add<Bt_Historial>("Bt_Historial", std::function<void(Bt_Historial&, Binder&)>(Bt_Historial::bind));
+}
+
+} // namespace vilmora

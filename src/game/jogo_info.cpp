@@ -1,0 +1,160 @@
+// The list actions of the game rows and the game information panel: an installed game's description
+// read from its folder, a catalogue game's fetched from the platform, its rows, and Play or Download.
+
+#include "game/jogo.h"
+
+#include "content/storage_paths.h"
+#include "engine/button.h"
+#include "engine/task.h"
+#include "engine/text.h"
+#include "engine/ui.h"
+#include "engine/screen_loader.h"
+#include "game/jogo_shell.h"
+#include "game/jogo_textos.h"
+#include "game/linha_info_jogo.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/storage.h"
+
+namespace vilmora {
+
+namespace ui = engine::ui;
+
+namespace {
+
+std::string juntar(const std::vector<std::string>& partes)
+{
+    std::string texto;
+    for (const std::string& p : partes)
+        texto += (texto.empty() ? "" : ", ") + p;
+    return texto;
+}
+
+} // namespace
+
+void Jogo::clickFromBtJogo(int id)
+{
+    limparContentor();
+    setJogoAtual_loadMarcadores(id, false, false);
+}
+
+void Jogo::clickPlayPrivadoFromBtJogo(int id)
+{
+    limparContentor();
+    setJogoAtual_loadMarcadores(id, true, false);
+}
+
+void Jogo::clickDeleteFromBtJogo(int id)
+{
+    idDB = id;
+    manager->apagarJogo(id);
+}
+
+void Jogo::clickDeletePrivadoFromBtJogo(int id)
+{
+    idDB = id;
+    manager->apagarJogoPrivado(id);
+}
+
+void Jogo::clickSimWindowConfirm() { init(); }
+
+void Jogo::clickFromBtInfo(int id, int tipo)
+{
+    if (!panel_info || !contentor)
+        return;
+    const TextosInfoJogo& t = textosInfoJogo();
+    if (tipo == 0) {
+        ui::setText(label_bt_ok, t.descarregar.em(lg()));
+        startTask(GetInfoJogoFromDB(id));
+        return;
+    }
+    const auto kind = tipo == 2 ? paths::GameKind::Private : paths::GameKind::Public;
+    const auto ficheiro = paths::infojogoFile(paths::gameFolder(m_platform.storage, id, kind));
+    auto texto = m_platform.storage.readText(ficheiro);
+    auto jogo = texto ? fromJson<Jogodata>(*texto) : platform::Result<Jogodata>(texto.error());
+    if (!jogo) {
+        // The panel stays closed: a game whose description cannot be read cannot be played either.
+        m_platform.log.error("[Jogo] Erro a ler " + ficheiro.string() + ": " + jogo.message());
+        manager->mostraErro("Erro a ler a informação do jogo: " + jogo.message());
+        return;
+    }
+    limparContentor();
+    showTextInfo(*jogo);
+    ui::setText(label_bt_ok, t.jogar.em(lg()));
+    if (tipo == 2)
+        ui::setAction(bt_ok, this, [this, id] { clickPlayPrivadoFromBtJogo(id); });
+    else
+        ui::setAction(bt_ok, this, [this, id] { clickFromBtJogo(id); });
+    ui::show(panel_info);
+    ui::scrollToTop(myScrollRect7);
+}
+
+void Jogo::showTextInfo(const Jogodata& jogo)
+{
+    const TextosInfoJogo& t = textosInfoJogo();
+    const int lingua = lg();
+    const bool en = lingua != 0;
+    // The lists of levels and subjects exist in Portuguese only.
+    if (jogo.nivel_ensino)
+        criarLinhaInfo(t.titulos[0].em(lingua), en ? "" : juntar(*jogo.nivel_ensino), 0);
+    if (jogo.areadisciplinar)
+        criarLinhaInfo(t.titulos[1].em(lingua), en ? "" : juntar(*jogo.areadisciplinar), 1);
+    criarLinhaInfo(t.titulos[2].em(lingua), std::to_string(jogo.total_marcadores), 2);
+    criarLinhaInfo(t.titulos[3].em(lingua), std::to_string(jogo.total_questoes), 3);
+    criarLinhaInfo(t.titulos[4].em(lingua), (jogo.total_questoes_com_ra > 0 ? t.sim : t.nao).em(lingua), 4);
+    criarLinhaInfo(t.titulos[5].em(lingua), jogo.name, 5);
+}
+
+void Jogo::criarLinhaInfo(const std::string& titulo, const std::string& texto, int tipo)
+{
+    auto feita = m_screens.instantiate(modeloAlineaInfo, contentor);
+    if (!feita) {
+        m_platform.log.error("[Jogo] Linha da informação não criada: " + feita.message());
+        return;
+    }
+    // Named by its kind, so each row has its own path in the panel.
+    (*feita)->setName("info_" + std::to_string(tipo));
+    if (auto* linha = (*feita)->component<linha_info_jogo>())
+        linha->SetData(titulo, texto, tipo);
+    else
+        m_platform.log.error("[Jogo] O modelo " + modeloAlineaInfo + " não tem linha_info_jogo");
+}
+
+engine::Task Jogo::GetInfoJogoFromDB(int id)
+{
+    manager->loadingPanel(true);
+    auto pedido = manager->getApi("getinfoofjogo/" + std::to_string(id));
+    if (!pedido) {
+        manager->loadingPanel(false);
+        manager->mostraErro("Erro em GetMarcadoresFromDB: não há cliente HTTP");
+        co_return;
+    }
+    pedido->send();
+    co_await engine::operation(*pedido);
+    if (!pedido->succeeded()) {
+        const std::string erro = "Erro em GetMarcadoresFromDB: " + pedido->errorText();
+        m_platform.log.error(erro);
+        manager->mostraErro(erro);
+        manager->loadingPanel(false);
+        co_return;
+    }
+    auto jogo = fromJson<Jogodata>(pedido->text());
+    if (!jogo) {
+        // An answer that is not a description is a failed request, not an empty panel.
+        const std::string erro = "Erro em GetMarcadoresFromDB: " + jogo.message();
+        m_platform.log.error(erro);
+        manager->mostraErro(erro);
+        manager->loadingPanel(false);
+        co_return;
+    }
+    limparContentor();
+    showTextInfo(*jogo);
+    ui::show(panel_info);
+    ui::scrollToTop(myScrollRect7);
+    manager->loadingPanel(false);
+    const float tamanho = jogo->tamanhoMB;
+    ui::setAction(bt_ok, this, [this, id, tamanho] { manager->clickFromBtDownload(id, tamanho); });
+}
+
+} // namespace vilmora

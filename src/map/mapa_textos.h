@@ -1,0 +1,20 @@
+#pragma once
+// The map panel's user texts in both interface languages.
+
+#include "content/linguas.h"
+
+#include <string>
+#include <string_view>
+
+namespace vilmora::mapa_textos {
+
+struct Texto {
+    std::string_view pt;
+    std::string_view en;
+    std::string pick(Linguas lg) const { return std::string(lg == EN ? en : pt); }
+};
+
+inline constexpr Texto kSemJogos{"Não tem nenhum jogo descarregado.", "There's no downloaded game."};
+inline constexpr const char* kPlayer = "Player";
+
+} // namespace vilmora::mapa_textos

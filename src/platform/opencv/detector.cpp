@@ -1,0 +1,74 @@
+#include "platform/opencv/detector.h"
+
+#include <opencv2/calib3d.hpp>
+#include <opencv2/features2d.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+
+namespace platform::opencv {
+
+namespace {
+
+constexpr int kMinInliers = 12;
+constexpr float kRatio = 0.8f; // Lowe's ratio test on the two nearest descriptors
+
+} // namespace
+
+FrameFeatures frameFeatures(const cv::Mat& gray)
+{
+    FrameFeatures features;
+    thread_local auto orb = cv::ORB::create(1500, 1.2f, 8, 15, 0, 2, cv::ORB::HARRIS_SCORE, 15);
+    std::vector<cv::KeyPoint> found;
+    orb->detectAndCompute(gray, cv::noArray(), found, features.descriptors);
+    features.points.reserve(found.size());
+    for (const auto& k : found)
+        features.points.push_back(k.pt);
+    return features;
+}
+
+bool plausibleHomography(const MarkerModel& model, const cv::Matx33d& h, cv::Size frame)
+{
+    std::vector<cv::Point2f> corners;
+    cv::perspectiveTransform(model.corners(), corners, cv::Mat(h));
+    if (!cv::isContourConvex(corners))
+        return false;
+    const double area = cv::contourArea(corners);
+    const double frameArea = double(frame.width) * frame.height;
+    if (area < 0.002 * frameArea || area > 50.0 * frameArea)
+        return false;
+    // Opposite sides of a marker seen from a sensible angle differ by less than 5 times.
+    for (int i = 0; i < 2; ++i) {
+        const double a = cv::norm(corners[i] - corners[i + 1]);
+        const double b = cv::norm(corners[(i + 2) % 4] - corners[(i + 3) % 4]);
+        if (a < 4 || b < 4 || a > 5 * b || b > 5 * a)
+            return false;
+    }
+    return true;
+}
+
+std::optional<cv::Matx33d> detectMarker(const MarkerModel& model, const FrameFeatures& frame)
+{
+    if (model.descriptors.rows < kMinInliers || frame.descriptors.rows < kMinInliers)
+        return std::nullopt;
+    thread_local cv::BFMatcher matcher(cv::NORM_HAMMING);
+    std::vector<std::vector<cv::DMatch>> knn;
+    matcher.knnMatch(frame.descriptors, model.descriptors, knn, 2);
+    std::vector<cv::Point2f> from, to;
+    for (const auto& m : knn) {
+        if (m.size() == 2 && m[0].distance < kRatio * m[1].distance && m[0].distance < 80) {
+            from.push_back(model.keypoints[m[0].trainIdx]);
+            to.push_back(frame.points[m[0].queryIdx]);
+        }
+    }
+    if (int(from.size()) < kMinInliers)
+        return std::nullopt;
+    std::vector<unsigned char> inliers;
+    const cv::Mat h = cv::findHomography(from, to, cv::RANSAC, 4.0, inliers, 2000, 0.995);
+    if (h.empty() || cv::countNonZero(inliers) < kMinInliers)
+        return std::nullopt;
+    const cv::Matx33d result(h);
+    return result;
+}
+
+} // namespace platform::opencv

@@ -1,0 +1,58 @@
+#pragma once
+// Bluetooth serial over Qt Bluetooth: discovery of nearby devices (each new one reported to the
+// app, which lets the user pick), then an RFCOMM client socket to the picked device's service, whose
+// text arrives one line per message. Qt's events are delivered on the main thread by pump(),
+// called once per frame. Without an adapter, isAdapterOn() is false and a connection finds nothing.
+
+#include "platform/bluetooth.h"
+#include "platform/bluetooth_events.h"
+
+#include <memory>
+
+namespace platform {
+class Log;
+}
+
+namespace platform::qtbluetooth {
+
+class QtBluetooth : public BluetoothSerial {
+public:
+    explicit QtBluetooth(Log& log);
+    ~QtBluetooth() override;
+    QtBluetooth(const QtBluetooth&) = delete;
+    QtBluetooth& operator=(const QtBluetooth&) = delete;
+
+    void initialise() override;
+    bool isAdapterOn() const override;
+    void connectToService(const std::string& serviceUuid) override;
+    void chooseDevice(const std::string& address) override;
+
+    BluetoothSubscription onDevicesFound(std::function<void(const std::vector<BluetoothDevice>&)> h) override
+    {
+        return m_events.addDevicesFound(std::move(h));
+    }
+    BluetoothSubscription onDeviceSelected(std::function<void(const std::string&)> h) override
+    {
+        return m_events.addSelected(std::move(h));
+    }
+    BluetoothSubscription onConnected(std::function<void()> h) override { return m_events.addConnected(std::move(h)); }
+    BluetoothSubscription onMessage(std::function<void(const std::string&)> h) override
+    {
+        return m_events.addMessage(std::move(h));
+    }
+    BluetoothSubscription onDisconnected(std::function<void()> h) override
+    {
+        return m_events.addDisconnected(std::move(h));
+    }
+    void unsubscribe(BluetoothSubscription s) override { m_events.remove(s); }
+
+    void pump();
+
+private:
+    struct Impl;
+    Log& m_log;
+    BluetoothEvents m_events;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace platform::qtbluetooth

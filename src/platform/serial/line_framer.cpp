@@ -1,0 +1,40 @@
+#include "platform/serial/line_framer.h"
+
+namespace platform::serial {
+
+void LineFramer::feed(std::string_view bytes, const std::function<void(const std::string&)>& line)
+{
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        const std::string_view part = bytes.substr(0, end);
+        if (!m_overlong) {
+            if (m_partial.size() + part.size() > kLimiteLinha) {
+                m_overlong = true;
+                m_partial.clear();
+            } else {
+                m_partial.append(part);
+            }
+        }
+        if (end == std::string_view::npos)
+            return;
+        bytes.remove_prefix(end + 1);
+        if (m_overlong) {
+            m_overlong = false;
+            ++m_discarded;
+            continue;
+        }
+        std::string done;
+        done.swap(m_partial);
+        if (!done.empty() && done.back() == '\r')
+            done.pop_back();
+        line(done);
+    }
+}
+
+void LineFramer::reset()
+{
+    m_partial.clear();
+    m_overlong = false;
+}
+
+} // namespace platform::serial

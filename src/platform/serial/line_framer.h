@@ -1,0 +1,29 @@
+#pragma once
+// Cuts a byte stream into lines: a message ends at "\n" ("\r\n" and a lone "\r" before it are
+// dropped). A line longer than the limit is no message: its bytes are thrown away up to its end.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform::serial {
+
+class LineFramer {
+public:
+    static constexpr std::size_t kLimiteLinha = 1024;
+
+    // Calls `line` for every complete line in `bytes`, in order; keeps the unfinished rest.
+    void feed(std::string_view bytes, const std::function<void(const std::string&)>& line);
+    // Forgets an unfinished line (the link was closed).
+    void reset();
+    // Lines thrown away because they were too long.
+    std::size_t discarded() const { return m_discarded; }
+
+private:
+    std::string m_partial;
+    bool m_overlong = false;
+    std::size_t m_discarded = 0;
+};
+
+} // namespace platform::serial

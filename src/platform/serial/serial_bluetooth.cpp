@@ -1,0 +1,89 @@
+#include "platform/serial/serial_bluetooth.h"
+
+#include "platform/log.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace platform::serial {
+
+SerialBluetooth::SerialBluetooth(Log& log, std::filesystem::path device, std::string name)
+    : m_log(log), m_device(std::move(device)), m_name(name.empty() ? m_device.string() : std::move(name))
+{
+}
+
+SerialBluetooth::~SerialBluetooth()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void SerialBluetooth::initialise()
+{
+    close();
+    m_offered = false;
+}
+
+void SerialBluetooth::connectToService(const std::string&)
+{
+    m_offered = true;
+    m_events.devicesFound({BluetoothDevice{m_name, m_device.string()}});
+}
+
+void SerialBluetooth::chooseDevice(const std::string& address)
+{
+    if (!m_offered || address != m_device.string())
+        return;
+    m_offered = false;
+    m_events.selected(m_name + "," + m_device.string());
+    close();
+    m_fd = ::open(m_device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (m_fd < 0) {
+        m_log.warning("[Sensor] cannot open " + m_device.string() + ": " + std::strerror(errno));
+        return;
+    }
+    termios mode{};
+    if (::tcgetattr(m_fd, &mode) == 0) {
+        ::cfmakeraw(&mode);
+        (void)::tcsetattr(m_fd, TCSANOW, &mode);
+    }
+    m_log.info("[Sensor] reading " + m_device.string());
+    m_events.connected();
+}
+
+void SerialBluetooth::pump()
+{
+    if (m_fd < 0)
+        return;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+        if (n > 0) {
+            m_framer.feed({buffer, static_cast<std::size_t>(n)}, [this](const std::string& line) { m_events.message(line); });
+            if (m_fd < 0) // a handler closed the link
+                return;
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        if (n < 0 && errno == EINTR)
+            continue;
+        m_log.warning("[Sensor] " + m_device.string() + " closed: " + (n == 0 ? "end of data" : std::strerror(errno)));
+        close();
+        m_events.disconnected();
+        return;
+    }
+}
+
+void SerialBluetooth::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_framer.reset();
+}
+
+} // namespace platform::serial

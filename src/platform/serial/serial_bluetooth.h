@@ -1,0 +1,69 @@
+#pragma once
+// A sensor bound to a serial device (/dev/rfcomm0, or any tty such as the pseudo-terminal of
+// vilmora-sensor-sim), offered as a Bluetooth serial link: the one device is listed under its given
+// name, and picking it opens the device in raw mode. pump(), called once per frame on the main
+// thread, reads what has arrived and delivers it one line per message. A hang-up or a read error
+// closes the device and reports the disconnection; connecting again reopens it.
+
+#include "platform/bluetooth.h"
+#include "platform/bluetooth_events.h"
+#include "platform/serial/line_framer.h"
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+class Log;
+}
+
+namespace platform::serial {
+
+class SerialBluetooth : public BluetoothSerial {
+public:
+    // `name` is what the device list shows; empty means the path.
+    SerialBluetooth(Log& log, std::filesystem::path device, std::string name);
+    ~SerialBluetooth() override;
+    SerialBluetooth(const SerialBluetooth&) = delete;
+    SerialBluetooth& operator=(const SerialBluetooth&) = delete;
+
+    void initialise() override;
+    bool isAdapterOn() const override { return true; }
+    void connectToService(const std::string& serviceUuid) override;
+    void chooseDevice(const std::string& address) override;
+
+    BluetoothSubscription onDevicesFound(std::function<void(const std::vector<BluetoothDevice>&)> h) override
+    {
+        return m_events.addDevicesFound(std::move(h));
+    }
+    BluetoothSubscription onDeviceSelected(std::function<void(const std::string&)> h) override
+    {
+        return m_events.addSelected(std::move(h));
+    }
+    BluetoothSubscription onConnected(std::function<void()> h) override { return m_events.addConnected(std::move(h)); }
+    BluetoothSubscription onMessage(std::function<void(const std::string&)> h) override
+    {
+        return m_events.addMessage(std::move(h));
+    }
+    BluetoothSubscription onDisconnected(std::function<void()> h) override
+    {
+        return m_events.addDisconnected(std::move(h));
+    }
+    void unsubscribe(BluetoothSubscription s) override { m_events.remove(s); }
+
+    // Reads what the device has sent and delivers its complete lines.
+    void pump();
+    bool isOpen() const { return m_fd >= 0; }
+
+private:
+    void close();
+
+    Log& m_log;
+    std::filesystem::path m_device;
+    std::string m_name;
+    BluetoothEvents m_events;
+    LineFramer m_framer;
+    int m_fd = -1;
+    bool m_offered = false; // the device list was shown for the current connection attempt
+};
+
+} // namespace platform::serial

@@ -1,0 +1,21 @@
+#pragma once
+// JogoSensores: what the sensor controllers ask of the game panel — whether a game is being played,
+// the interface language, the introduction page, and the map panel that the sensor values close.
+// Jogo implements it; the sensor tests use a small stand-in.
+
+#include "content/linguas.h"
+
+namespace vilmora {
+
+class JogoSensores {
+public:
+    virtual ~JogoSensores() = default;
+    virtual bool jogoEmCurso() const = 0;
+    virtual Linguas lingua() const = 0;
+    // Opens page 3, the introduction of the game.
+    virtual void abrirIntroducao() = 0;
+    virtual bool mapaAberto() const = 0;
+    virtual void fecharMapa() = 0;
+};
+
+} // namespace vilmora

@@ -1,0 +1,25 @@
+#include "sensors/sensor_behaviours.h"
+
+#include "sensors/seletor_dispositivos.h"
+#include "sensors/sensores.h"
+
+#include "engine/behaviour_registry.h"
+
+namespace vilmora {
+
+void registerSensorBehaviours(engine::BehaviourRegistry& registry, platform::Platform& platform,
+                              engine::ScreenLoader& screens)
+{
+    using engine::Binder;
+    platform::Platform* p = &platform;
+    engine::ScreenLoader* s = &screens;
+    registry.add<Sensores>("Sensores",
+                           std::function<std::unique_ptr<Sensores>()>([p] { return std::make_unique<Sensores>(*p); }),
+                           std::function<void(Sensores&, Binder&)>(Sensores::bind));
+    registry.add<Seletor_dispositivos>(
+        "Seletor_dispositivos",
+        std::function<std::unique_ptr<Seletor_dispositivos>()>([p, s] { return std::make_unique<Seletor_dispositivos>(*p, *s); }),
+        std::function<void(Seletor_dispositivos&, Binder&)>(Seletor_dispositivos::bind));
+}
+
+} // namespace vilmora

@@ -1,0 +1,17 @@
+#pragma once
+// Registers the sensor controllers under their screen names: "Sensores" and "Seletor_dispositivos".
+
+namespace platform {
+struct Platform;
+}
+namespace engine {
+class BehaviourRegistry;
+class ScreenLoader;
+} // namespace engine
+
+namespace vilmora {
+
+void registerSensorBehaviours(engine::BehaviourRegistry& registry, platform::Platform& platform,
+                              engine::ScreenLoader& screens);
+
+} // namespace vilmora

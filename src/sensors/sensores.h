@@ -1,0 +1,127 @@
+#pragma once
+// Sensores: the game's sensor link and its screens, on the screen object "Jogo" beside the game
+// panel's controller. It sets up the sensor page (page 11) with its five lights, connects the
+// sensor, reads each message, classifies and shows it on the sensor values panel, and appends it
+// to the game's sensor log while a game is played. The game panel reaches it through its `sensores`
+// field and answers it through JogoSensores.
+
+#include "sensors/jogo_sensores.h"
+#include "sensors/registo_sensores.h"
+
+#include "engine/behaviour.h"
+#include "platform/bluetooth.h"
+#include "platform/location.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace platform {
+struct Platform;
+}
+
+namespace engine {
+class Binder;
+class Button;
+class Image;
+class InputField;
+class Node;
+class Text;
+} // namespace engine
+
+namespace vilmora {
+
+class Seletor_dispositivos;
+
+class Sensores : public engine::Behaviour {
+public:
+    explicit Sensores(platform::Platform& platform);
+
+    static void bind(Sensores& s, engine::Binder& b);
+
+    void onEnable() override;
+    void onDisable() override;
+
+    // Called by the game panel when it wakes.
+    void ligar(JogoSensores& jogo) { m_jogo = &jogo; }
+
+    // --- the sensor page (page 11) ---
+    // The sensor part of opening page 11: permissions, the link, the lights, the buttons and the
+    // location start.
+    void abrirPaginaSensores();
+    void connectSensorButton();
+    void acao_GetDeviceName(const std::string& name);
+    void acao_deviceConnected();
+    void acao_GetMessage(const std::string& obj);
+    void clickContinuarComSensor();
+    void clickFazdecontaqtemsensor();
+    // The location start: permissions, then the service, with up to 20 one-second waits.
+    engine::Task GPSLoc();
+
+    // --- the sensor log ---
+    // Starts the log of a game whose play begins now (sensor kind and name as they are).
+    void criarRegisto(const std::filesystem::path& ficheiro, int idDB);
+    // A game continued from its progress record has no log of this run: its readings are shown only.
+    void fecharRegisto() { m_registo.reset(); }
+    void saveSensorData();
+    const SensorLista& sensordataLista() const;
+
+    // --- the sensor values and information panels ---
+    void resultadoCoresPM(int index);
+    void mostrarRuido(int som);
+    void displaySensor();
+    void close_valoressensor();
+    void open_informacaosensor();
+    void close_informacaosensor();
+    void testUnit_sensorPM();
+    void changeLg(int novalg);
+
+    bool IsSensorConnected = false;
+    bool IsGPSConnected = false;
+    std::string sensorNome;
+    std::string sensorTipo;
+
+    std::array<engine::Image*, 5> knob{};
+    engine::Text* knob_texto3 = nullptr;
+    engine::Button* bt_bluetooth = nullptr;
+    engine::Button* bt_blue_continuar = nullptr;
+    engine::Button* bt_fazdecontaqtemsensor = nullptr;
+    std::string knob_on, knob_off;
+
+    engine::Node* panel_valoressensor = nullptr;
+    engine::Node* rect_sensor_particulas = nullptr;
+    engine::Node* rect_sensor_ruido = nullptr;
+    engine::Text* valor_pm25 = nullptr;
+    engine::Text* valor_pm10 = nullptr;
+    engine::Image* sensor_cor_pm_image = nullptr;
+    engine::Text* indice_qa_particulas = nullptr;
+    engine::Text* valor_ruido = nullptr;
+    engine::Image* sensor_cor_ruido_image = nullptr;
+    engine::Text* indice_ruido = nullptr;
+    engine::Text* explicacao_indice_ruido = nullptr;
+    engine::Node* panel_informacao = nullptr;
+    engine::Text* texto_informacao = nullptr;
+    engine::Node* paneldebug = nullptr;
+    engine::InputField* paneldebug_pm25 = nullptr;
+    engine::InputField* paneldebug_pm10 = nullptr;
+    engine::Button* bt_fechar_valoressensor = nullptr;
+    engine::Button* bt_ver_informacao = nullptr;
+    engine::Button* bt_ver_informacao2 = nullptr;
+    engine::Button* bt_fechar_informacao = nullptr;
+    engine::Text* label_bt_ver_informacao = nullptr;
+    engine::Text* label_bt_ver_informacao2 = nullptr;
+    engine::Button* bt_paneldebug = nullptr;
+    Seletor_dispositivos* seletor = nullptr;
+
+private:
+    Linguas lg() const;
+    bool jogoEmCurso() const;
+    void luz(int i, bool acesa);
+
+    platform::Platform& m_platform;
+    JogoSensores* m_jogo = nullptr;
+    std::optional<RegistoSensores> m_registo;
+    std::vector<platform::BluetoothSubscription> m_subscricoes;
+};
+
+} // namespace vilmora

@@ -1,0 +1,46 @@
+#pragma once
+// A Bluetooth serial link that records what it was asked and delivers the events a test sends, at
+// once and in order.
+
+#include "platform/bluetooth.h"
+#include "platform/bluetooth_events.h"
+
+#include <string>
+#include <vector>
+
+namespace fakes {
+
+class FakeBluetooth : public platform::BluetoothSerial {
+public:
+    void initialise() override { ++initialisations; }
+    bool isAdapterOn() const override { return adapterOn; }
+    void connectToService(const std::string& serviceUuid) override { connections.push_back(serviceUuid); }
+    void chooseDevice(const std::string& address) override { choices.push_back(address); }
+
+    platform::BluetoothSubscription onDevicesFound(std::function<void(const std::vector<platform::BluetoothDevice>&)> h) override
+    {
+        return events.addDevicesFound(std::move(h));
+    }
+    platform::BluetoothSubscription onDeviceSelected(std::function<void(const std::string&)> h) override
+    {
+        return events.addSelected(std::move(h));
+    }
+    platform::BluetoothSubscription onConnected(std::function<void()> h) override { return events.addConnected(std::move(h)); }
+    platform::BluetoothSubscription onMessage(std::function<void(const std::string&)> h) override
+    {
+        return events.addMessage(std::move(h));
+    }
+    platform::BluetoothSubscription onDisconnected(std::function<void()> h) override
+    {
+        return events.addDisconnected(std::move(h));
+    }
+    void unsubscribe(platform::BluetoothSubscription s) override { events.remove(s); }
+
+    bool adapterOn = true;
+    int initialisations = 0;
+    std::vector<std::string> connections; // service UUIDs, one per connectToService
+    std::vector<std::string> choices;     // addresses given to chooseDevice
+    platform::BluetoothEvents events;     // emit through these: events.message("12.5|7|20.4")
+};
+
+} // namespace fakes

@@ -1,0 +1,163 @@
+// The pages' media slots (image, video and sound from the game's folder), image sizing and the
+// full-screen image, the game footer's buttons and the panel's fixed labels in both languages.
+
+#include "support/game/game_harness.h"
+
+#include "content/storage_paths.h"
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/text.h"
+#include "game/jogo.h"
+#include "game/jogo_textos.h"
+#include "widgets/audio_player.h"
+#include "widgets/video_player.h"
+
+namespace {
+
+using gametest::GameHarness;
+
+const std::string kIntro = "Canvas/jogo_panel/intro_quiz/myScrollRect_intro/content/";
+
+struct JogoMedia : ::testing::Test {
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(app.load());
+        app.node("Canvas/jogo_panel")->setActive(true);
+        app.jogo->idDB = 3;
+        pasta = vilmora::paths::gameFolder(app.storage, 3, vilmora::paths::GameKind::Public);
+        std::filesystem::create_directories(pasta);
+        std::filesystem::copy_file(VILMORA_SOURCE_ASSETS "/images/Images/flag_pt.png", pasta / "ria.png");
+    }
+    void abrirIntroducao()
+    {
+        app.jogo->changePanel(3);
+        app.tick(30);
+    }
+
+    GameHarness app;
+    std::filesystem::path pasta;
+};
+
+TEST_F(JogoMedia, ImagesAreSizedToTheColumn)
+{
+    static const struct {
+        int w, h;
+        glm::vec2 size;
+    } cases[] = {{600, 900, {600, 900}}, {2000, 1000, {944, 472}}, {1000, 1000, {900, 900}}};
+    engine::Image* img = app.jogo->intro1.image;
+    for (const auto& c : cases) {
+        img->texture = std::make_shared<const platform::DecodedImage>(platform::DecodedImage{c.w, c.h, {}});
+        app.jogo->calculateSizeDelta(img);
+        EXPECT_FLOAT_EQ(img->node()->rect().sizeDelta.x, c.size.x) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(img->node()->rect().sizeDelta.y, c.size.y) << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(JogoMedia, SlotsLoadByKindInTheLanguageOfThePanel)
+{
+    vilmora::Jogodata& j = app.shell->jogoatual;
+    j.media_inicial_1 = "moliceiro.mp4";
+    j.media_inicial_1_tipo = "video"; // a Portuguese video with an empty English kind
+    j.media_inicial_1_en = "moliceiro.mp4";
+    j.media_inicial_2 = "sinos.mp3";
+    j.media_inicial_2_tipo = "audio";
+    j.media_inicial_2_en = "ria.png";
+    j.media_inicial_2_en_tipo = "imagem";
+
+    abrirIntroducao();
+    EXPECT_TRUE(app.shown(kIntro + "vplayer1"));
+    EXPECT_EQ(app.jogo->intro1.video->component<vilmora::Video_player>()->url, (pasta / "moliceiro.mp4").string());
+    EXPECT_TRUE(app.shown(kIntro + "audio_player2"));
+    ASSERT_EQ(app.audio.clips.size(), 1u);
+    EXPECT_FALSE(app.shown(kIntro + "mediaImage")) << "a video slot shows no image";
+
+    app.shell->lg = vilmora::EN;
+    abrirIntroducao();
+    EXPECT_FALSE(app.shown(kIntro + "vplayer1")) << "the empty English kind shows nothing";
+    EXPECT_FALSE(app.shown(kIntro + "audio_player2"));
+    ASSERT_TRUE(app.shown(kIntro + "mediaImage2"));
+    const engine::Image* img = app.jogo->intro2.image;
+    ASSERT_TRUE(img->texture);
+    EXPECT_EQ(img->texture->width, 180);
+    // The column's layout sets the width; the height keeps the picture's shape at 944 wide.
+    EXPECT_FLOAT_EQ(img->node()->rect().sizeDelta.y, 944.0f / 1.5f);
+}
+
+TEST_F(JogoMedia, NamesOutsideTheGameFolderLoadNothing)
+{
+    std::filesystem::copy_file(pasta / "ria.png", pasta.parent_path() / "fora.png");
+    vilmora::Jogodata& j = app.shell->jogoatual;
+    j.media_inicial_1 = "../fora.png";
+    j.media_inicial_1_tipo = "imagem";
+    j.media_inicial_2 = "../../player.fun";
+    j.media_inicial_2_tipo = "audio";
+    abrirIntroducao();
+    EXPECT_FALSE(app.jogo->intro1.image->texture);
+    EXPECT_TRUE(app.audio.clips.empty());
+    EXPECT_FALSE(app.shown(kIntro + "audio_player2"));
+}
+
+TEST_F(JogoMedia, TappedImageOpensFullScreenAndCloses)
+{
+    app.shell->jogoatual.media_inicial_1 = "ria.png";
+    app.shell->jogoatual.media_inicial_1_tipo = "imagem";
+    abrirIntroducao();
+    app.tap(kIntro + "mediaImage");
+    const std::string ecra = "Canvas/jogo_panel/panel_fullscrnImage";
+    ASSERT_TRUE(app.shown(ecra));
+    engine::Image* grande = app.jogo->rawimg_fullscrn;
+    EXPECT_EQ(grande->texture, app.jogo->intro1.image->texture);
+    EXPECT_FLOAT_EQ(grande->node()->rect().sizeDelta.x, 944.0f);
+    EXPECT_EQ(grande->node()->rect().anchoredPosition, glm::vec2(540.0f, 960.0f));
+    app.tap(ecra + "/bt_voltar");
+    EXPECT_FALSE(app.shown(ecra));
+    EXPECT_TRUE(app.shown(kIntro + "mediaImage"));
+}
+
+TEST_F(JogoMedia, DirectionsStopTheSoundsAndLeaveTheirButtons)
+{
+    app.shell->jogoatual.media_inicial_2 = "sinos.mp3";
+    app.shell->jogoatual.media_inicial_2_tipo = "audio";
+    abrirIntroducao();
+    ASSERT_EQ(app.audio.clips.size(), 1u);
+    app.audio.clips[0]->finish();
+    app.tick();
+    app.tap(kIntro + "audio_player2/bt_play");
+    ASSERT_TRUE(app.audio.clips[0]->isPlaying());
+    app.jogo->changePanel(4);
+    EXPECT_FALSE(app.audio.clips[0]->isPlaying());
+    EXPECT_TRUE(app.jogo->intro2.audio->component<vilmora::Audio_player>()->btstop->node()->activeSelf());
+}
+
+TEST_F(JogoMedia, FooterOpensTheMapTwiceAsAToggleAndTheArWarning)
+{
+    abrirIntroducao();
+    const std::string mapa = "Canvas/jogo_panel/panel_mapa";
+    app.tap("footer_jogo/bt_mapa");
+    EXPECT_TRUE(app.shown(mapa));
+    EXPECT_TRUE(app.shown("Canvas/MapaOnline"));
+    app.tap("footer_jogo/bt_mapa");
+    EXPECT_FALSE(app.shown(mapa));
+    EXPECT_FALSE(app.shown("Canvas/MapaOnline"));
+    app.tap("footer_jogo/bt_mapa");
+    app.tap("footer_jogo/bt_ar_footer");
+    EXPECT_FALSE(app.shown(mapa)) << "the AR button closes the map first";
+    EXPECT_EQ(app.shell->calls, (std::vector<std::string>{"mudaModoMapa emjogo", "mudaModoMapa emjogo",
+                                                           "antesDeARoAviso modojogo"}));
+    EXPECT_FALSE(app.jogo->bt_sensores_footer->interactable) << "no sensor kit";
+}
+
+TEST_F(JogoMedia, LabelsFollowTheLanguageBothWays)
+{
+    // The game list's headings and the code field's hint are among them.
+    for (const char* nome : {"label_pronto_jogar", "label_jogoprivado", "label_descarregar", "footer_txt"})
+        EXPECT_TRUE(std::ranges::any_of(app.jogo->rotulos, [&](const auto& r) { return std::string(r.second->nome) == nome; }))
+            << nome;
+    for (int lg : {1, 2, 0}) {
+        app.jogo->changeLg(lg);
+        for (const auto& [texto, r] : app.jogo->rotulos)
+            EXPECT_EQ(texto->text, lg != 0 ? r->en : r->pt) << r->nome << " " << lg;
+    }
+}
+
+} // namespace

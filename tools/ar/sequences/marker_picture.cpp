@@ -1,0 +1,85 @@
+#include "sequences/marker_picture.h"
+
+#include <opencv2/imgproc.hpp>
+
+namespace sequences {
+
+cv::Mat texturedMarker(int width, int height, unsigned seed)
+{
+    cv::RNG rng(seed);
+    cv::Mat picture(height, width, CV_8UC3);
+    // Soft colour blobs first, so that no area is flat.
+    cv::Mat small(8, 8, CV_8UC3);
+    rng.fill(small, cv::RNG::UNIFORM, 40, 220);
+    cv::resize(small, picture, picture.size(), 0, 0, cv::INTER_CUBIC);
+    const int shapes = width * height / 900;
+    for (int i = 0; i < shapes; ++i) {
+        const cv::Scalar colour(rng.uniform(0, 256), rng.uniform(0, 256), rng.uniform(0, 256));
+        const cv::Point at(rng.uniform(0, width), rng.uniform(0, height));
+        const int r = rng.uniform(4, std::max(6, width / 12));
+        switch (rng.uniform(0, 4)) {
+        case 0:
+            cv::rectangle(picture, at, at + cv::Point(rng.uniform(-r, r), rng.uniform(-r, r)), colour, cv::FILLED);
+            break;
+        case 1: {
+            std::vector<cv::Point> polygon;
+            for (int k = 0; k < 3 + rng.uniform(0, 3); ++k)
+                polygon.push_back(at + cv::Point(rng.uniform(-r, r), rng.uniform(-r, r)));
+            cv::fillPoly(picture, std::vector<std::vector<cv::Point>>{polygon}, colour);
+            break;
+        }
+        case 2:
+            cv::circle(picture, at, r / 2 + 2, colour, rng.uniform(0, 2) ? cv::FILLED : 2);
+            break;
+        default:
+            cv::line(picture, at, at + cv::Point(rng.uniform(-2 * r, 2 * r), rng.uniform(-2 * r, 2 * r)), colour,
+                     rng.uniform(1, 4));
+        }
+    }
+    for (int i = 0; i < shapes / 10; ++i) {
+        const char letters[] = "AKMRWXZ47#";
+        const std::string text(1, letters[rng.uniform(0, 10)]);
+        cv::putText(picture, text, cv::Point(rng.uniform(0, width), rng.uniform(0, height)), cv::FONT_HERSHEY_DUPLEX,
+                    rng.uniform(0.5, 1.6), cv::Scalar(rng.uniform(0, 80), rng.uniform(0, 80), rng.uniform(0, 80)), 2);
+    }
+    return picture;
+}
+
+cv::Mat chequeredMarker(int width, int height, int squares)
+{
+    cv::Mat picture(height, width, CV_8UC3, cv::Scalar(255, 255, 255));
+    const int side = std::max(1, width / squares);
+    for (int y = 0; y < height; y += side)
+        for (int x = 0; x < width; x += side)
+            if (((x / side) + (y / side)) % 2 == 0)
+                cv::rectangle(picture, cv::Rect(x, y, side, side), cv::Scalar(0, 0, 0), cv::FILLED);
+    return picture;
+}
+
+cv::Mat plainMarker(int width, int height)
+{
+    cv::Mat picture(height, width, CV_8UC3);
+    for (int y = 0; y < height; ++y)
+        picture.row(y).setTo(cv::Scalar(180, 150 + 40.0 * y / height, 120));
+    return picture;
+}
+
+cv::Mat backdrop(cv::Size size, unsigned seed)
+{
+    cv::RNG rng(seed);
+    cv::Mat small(6, 8, CV_8UC3);
+    rng.fill(small, cv::RNG::UNIFORM, 60, 200);
+    cv::Mat picture;
+    cv::resize(small, picture, size, 0, 0, cv::INTER_CUBIC);
+    // A few soft shapes: a table top or a wall, not a second marker.
+    for (int i = 0; i < 25; ++i) {
+        const cv::Scalar colour(rng.uniform(50, 210), rng.uniform(50, 210), rng.uniform(50, 210));
+        cv::ellipse(picture, cv::Point(rng.uniform(0, size.width), rng.uniform(0, size.height)),
+                    cv::Size(rng.uniform(10, 80), rng.uniform(10, 80)), rng.uniform(0, 180), 0, 360, colour, cv::FILLED,
+                    cv::LINE_AA);
+    }
+    cv::GaussianBlur(picture, picture, cv::Size(0, 0), 2.0);
+    return picture;
+}
+
+} // namespace sequences

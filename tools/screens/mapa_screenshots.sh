@@ -1,0 +1,94 @@
+#!/bin/sh
+# Screenshots of the map in the window (under Xvfb when there is no display), against the stand-in
+# platform and its tiles: free exploration near game 1's markers in Portuguese and English, after a
+# walk along the canals, and the map of game 1 opened with the game footer's map button.
+#
+#   tools/screens/mapa_screenshots.sh [OUTDIR]     (default: build/screenshots/mapa; needs a build)
+set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${BUILD:-$root/build}
+out=${1:-$build/screenshots/mapa}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/vilmora-mapa-shots-XXXXXX")
+server_pid=""
+cleanup() {
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+mkdir -p "$work/data" "$work/cache" "$work/platform"
+cp -R "$build/assets" "$work/assets"
+"$build/vilmora-platform" --port 0 --data-dir "$work/platform" --export-certs "$work/assets" >/dev/null
+mkfifo "$work/ready"
+"$build/vilmora-platform" --port 0 --data-dir "$work/platform" >"$work/ready" 2>"$work/platform.txt" &
+server_pid=$!
+exec 3<"$work/ready"
+IFS= read -r line <&3
+base=$(printf '%s\n' "$line" | sed -n 's|^listening on \(https://localhost:[0-9]*\)/.*|\1|p')
+
+# Installs game 1, explores near the Central Canal (four of its five markers lie within 0.5 km; the
+# old railway station does not), walks east towards the station, then plays game 1 up to its first
+# directions and opens its map.
+cat >"$work/tour.txt" <<SCRIPT
+waitfor aviso_panel shown 5
+tap bt_avisovoltar
+waitfor window_confirm shown 5
+tap bt_f
+tap bt_modolivre
+waitfor modolivre_panel shown 5
+wait 0.5
+screenshot $out/01-modo-livre-sem-jogos.png
+tap modolivre_panel/header/bt_voltar
+tap bt_novojogo
+waitfor jogo_panel shown 20
+waitfor window_panel hidden 20
+tap content_listaB/jogo_1/btdowload
+waitfor window_confirm shown 5
+tap bt_v
+waitfor label_pronto_jogar shown 30
+waitfor window_panel hidden 20
+tap jogo_panel/header/bt_voltar
+waitfor menugeral_panel shown 5
+tap bt_modolivre
+waitfor modolivre_panel shown 5
+location 40.64106 -8.65359
+wait 3
+screenshot $out/02-modo-livre-pt.png
+dump $out/02-modo-livre-pt.json
+tap modolivre_panel/header/bt_voltar
+tap bt_en
+tap bt_modolivre
+location 40.64150 -8.64600
+wait 3
+screenshot $out/03-modo-livre-en-a-caminho.png
+tap modolivre_panel/header/bt_voltar
+tap bt_pt
+tap bt_novojogo
+waitfor jogo_panel shown 20
+waitfor window_panel hidden 20
+tap content_listaA/jogo_1/btplay
+waitfor jogo_panel/panel_slide2 shown 5
+wait 0.3
+tap bt_sensorNao
+wait 1.2
+tap go_objvazio_intro/bt_continuar
+waitfor panel3 shown 5
+wait 0.4
+tap bt_mapa
+location 40.64106 -8.65000
+wait 3
+screenshot $out/04-mapa-em-jogo.png
+dump $out/04-mapa-em-jogo.json
+tap bt_mapa
+wait 0.3
+screenshot $out/05-mapa-fechado.png
+SCRIPT
+
+launcher=""
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then launcher="xvfb-run -a"; fi
+$launcher "$build/vilmora" --script "$work/tour.txt" --data-dir "$work/data" --cache-dir "$work/cache" \
+    --assets-dir "$work/assets" --api "$base/api/" --storage "$base/storage/" --web "$base" \
+    --tiles "$base/tiles/{z}/{x}/{y}.png" >"$work/out.txt" 2>&1 \
+    || { grep -v '\[info\]' "$work/out.txt" >&2; exit 1; }
+ls "$out"/*.png

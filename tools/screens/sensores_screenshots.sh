@@ -1,0 +1,92 @@
+#!/bin/sh
+# Screenshots of the sensor pages in the window (under Xvfb when there is no display), against the
+# stand-in platform and vilmora-sensor-sim: the device picker, page 11 with its five lights, the
+# sensor values panel of a particle sensor in Portuguese with its information panel, and of a noise
+# sensor in English.
+#
+#   tools/screens/sensores_screenshots.sh [OUTDIR]   (default: build/screenshots/sensores; needs a build)
+set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${BUILD:-$root/build}
+out=${1:-$build/screenshots/sensores}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+platform=$build/vilmora-platform
+[ -x "$platform" ] || platform=$build/webplatform/vilmora-platform
+work=$(mktemp -d "${TMPDIR:-/tmp}/vilmora-sensor-shots-XXXXXX")
+pids=""
+cleanup() {
+    for p in $pids; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+mkdir -p "$work/platform"
+cp -R "$build/assets" "$work/assets"
+"$platform" --port 0 --data-dir "$work/platform" --export-certs "$work/assets" >/dev/null
+mkfifo "$work/ready"
+"$platform" --port 0 --data-dir "$work/platform" >"$work/ready" 2>"$work/platform.txt" &
+pids="$!"
+exec 3<"$work/ready"
+IFS= read -r line <&3
+base=$(printf '%s\n' "$line" | sed -n 's|^listening on \(https://localhost:[0-9]*\)/.*|\1|p')
+
+# Starts the simulator: run KIND NAME LANGUAGE_BUTTON GAME PREFIX
+run() {
+    kind=$1 name=$2 lang=$3 game=$4 prefix=$5
+    mkfifo "$work/sim-$kind"
+    "$build/vilmora-sensor-sim" --kind "$kind" --rate 2 --name "$name" >"$work/sim-$kind" 2>/dev/null &
+    pids="$pids $!"
+    exec 4<"$work/sim-$kind"
+    IFS= read -r terminal <&4
+    mkdir -p "$work/data-$kind" "$work/cache-$kind"
+    cat >"$work/tour-$kind.txt" <<SCRIPT
+waitfor aviso_panel shown 5
+tap bt_avisovoltar
+waitfor window_confirm shown 5
+tap bt_f
+tap $lang
+location 40.6405 -8.6538
+tap bt_novojogo
+waitfor jogo_panel shown 20
+waitfor window_panel hidden 20
+tap content_listaB/jogo_$game/btdowload
+waitfor window_confirm shown 5
+tap bt_v
+waitfor content_listaA/jogo_$game shown 30
+waitfor window_panel hidden 20
+tap content_listaA/jogo_$game/btplay
+waitfor jogo_panel/panel_slide2 shown 5
+wait 0.3
+tap bt_sensorSim
+waitfor panel_sensores shown 5
+wait 0.4
+tap bt_bluetooth
+waitfor janela_dispositivos shown 5
+wait 0.2
+screenshot $out/${prefix}1-dispositivos.png
+tap dispositivo_1
+wait 1.5
+screenshot $out/${prefix}2-pagina11-luzes.png
+tap bt_blue_continuar
+wait 1.2
+tap go_objvazio_intro/bt_continuar
+waitfor panel3 shown 5
+wait 2.5
+tap bt_sensores_footer
+wait 0.3
+screenshot $out/${prefix}3-valores.png
+tap bt_ver_informacao$( [ "$kind" = noise ] && echo 2 )
+wait 0.3
+screenshot $out/${prefix}4-informacao.png
+SCRIPT
+    launcher=""
+    if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then launcher="xvfb-run -a"; fi
+    $launcher "$build/vilmora" --script "$work/tour-$kind.txt" --data-dir "$work/data-$kind" \
+        --cache-dir "$work/cache-$kind" --assets-dir "$work/assets" --api "$base/api/" --storage "$base/storage/" \
+        --web "$base" --sensor-device "$terminal" --sensor-name "$name" >"$work/out-$kind.txt" 2>&1 \
+        || { grep -v '\[info\]' "$work/out-$kind.txt" >&2; exit 1; }
+}
+
+run particles "Vilmora PM 01" bt_pt 1 pt-particulas-
+run noise "Vilmora SOM 01" bt_en 2 en-ruido-
+ls "$out"/*.png
