@@ -1,7 +1,9 @@
 #include "ar_folders.h"
 
-#include "marker_rating.h"
 #include "media_check.h"
+
+#include "platform/opencv/marker_model.h"
+#include "platform/opencv/target_rating.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +13,20 @@
 namespace vilmora::packagecheck {
 
 namespace {
+
+constexpr int kMarkerWarningBelow = 50;
+
+// The tracker's own 0–100 rating of a marker picture, with its reason for a low score.
+platform::Result<platform::opencv::TargetRating> rate(const std::filesystem::path& picture)
+{
+    auto bytes = platform::opencv::readPictureFile(picture);
+    if (!bytes)
+        return bytes.error();
+    auto model = platform::opencv::makeMarkerModel(*bytes);
+    if (!model)
+        return model.error();
+    return platform::opencv::rateMarker(*model);
+}
 
 std::string inside(const std::string& relative, const std::string& name)
 {
@@ -112,13 +128,15 @@ void checkArFolder(const std::filesystem::path& package, const std::string& rela
             }
             auto picture = checkMedia(folder, relative, name, "", slot, report);
             if (key == "urlImageTargetZarvek" && picture) {
-                const int rating = rateMarker(*picture);
-                const std::string said = "marker picture \"" + inside(relative, name) + "\" rated "
-                                         + std::to_string(rating) + "/100";
-                if (rating < kMarkerWarningBelow)
-                    report.warning(slot, said + ": too plain to be tracked reliably");
+                const std::string said = "marker picture \"" + inside(relative, name) + "\"";
+                const auto rating = rate(folder / name);
+                if (!rating)
+                    report.error(slot, said + " cannot be tracked: " + rating.message());
+                else if (rating->score < kMarkerWarningBelow)
+                    report.warning(slot, said + " rated " + std::to_string(rating->score)
+                                             + "/100: too plain to be tracked reliably (" + rating->reason + ")");
                 else
-                    report.note(slot, said);
+                    report.note(slot, said + " rated " + std::to_string(rating->score) + "/100");
             }
         }
         if (!entry.contains("urlImageTargetZarvek") || !entry["urlImageTargetZarvek"].is_string()
