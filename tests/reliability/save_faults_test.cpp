@@ -7,7 +7,8 @@
 #include "content/save_system.h"
 #include "content/storage_paths.h"
 #include "game/registos.h"
-#include "game/sensor_lista.h"
+#include "sensors/registo_sensores.h"
+#include "sensors/sensor_lista.h"
 #include "platform/stdlib/atomic_write.h"
 #include "platform/stdlib/file_storage.h"
 #include "server/catalogo.h"
@@ -21,6 +22,11 @@
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <thread>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vilmora {
 namespace {
@@ -115,8 +121,8 @@ const Writer kWriters[] = {
      readsAs<Resultadodata>},
     {"sensor log", [](const platform::Storage& s) { return paths::sensordataFile(s, "202605071405"); },
      [](FileStorage& s, platform::Log&, int v) {
-         (void)s.createDirectories(paths::sensordataFolder(s));
-         return s.writeText(paths::sensordataFile(s, "202605071405"), toJson(sensorsOf(v)));
+         RegistoSensores registo(s);
+         return registo.criar(paths::sensordataFile(s, "202605071405"), sensorsOf(v));
      },
      readsAs<SensorLista>},
     {"settings", [](const platform::Storage& s) { return s.dataDir() / "settings.json"; },
@@ -262,6 +268,58 @@ INSTANTIATE_TEST_SUITE_P(EveryWriter, SaveFaultsTest, ::testing::ValuesIn(kWrite
                                      c = '_';
                              return name;
                          });
+
+} // namespace
+} // namespace vilmora
+
+namespace vilmora {
+namespace {
+
+// The sensor log grows by rewriting its closing bytes in place: a writer killed while readings pour
+// in leaves a whole log whose readings are the first ones, in order.
+TEST(SensorLogKills, AWriterKilledWhileAppendingLeavesAWholeLogOfTheFirstReadings)
+{
+    fakes::TempFolder temp;
+    FileStorage storage{temp / "data", temp / "cache", temp / "assets"};
+    ASSERT_TRUE(storage.createDirectories(storage.dataDir()).ok());
+    const auto file = paths::sensordataFile(storage, "202605071405");
+    for (const std::uintmax_t killPast : {600u, 2000u, 5000u, 9000u, 20000u}) {
+        SCOPED_TRACE(killPast);
+        std::filesystem::remove_all(file.parent_path());
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RegistoSensores registo(storage);
+            if (!registo.criar(file, sensorsOf(0)).ok())
+                ::_exit(2);
+            for (int i = 0; i < 100000; ++i)
+                if (!registo.acrescentar({i, i + 1, i + 2, 40.6f, -8.6f, "2026-05-07 14:05"}).ok())
+                    ::_exit(3);
+            ::_exit(0);
+        }
+        // Killed at whatever point it has reached once the log is past the given size.
+        std::error_code code;
+        int status = 0;
+        bool ended = false;
+        while (!ended && (std::filesystem::file_size(file, code) < killPast || code)) {
+            ended = ::waitpid(child, &status, WNOHANG) == child;
+            std::this_thread::yield();
+        }
+        ASSERT_FALSE(ended) << "the writer stopped by itself with status " << status;
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const auto bytes = contentOf(file);
+        ASSERT_TRUE(bytes.has_value());
+        auto log = fromJson<SensorLista>(std::string(bytes->begin(), bytes->end()));
+        ASSERT_TRUE(log.ok()) << log.message();
+        ASSERT_FALSE(log->data.empty());
+        for (std::size_t i = 0; i < log->data.size(); ++i)
+            ASSERT_EQ(log->data[i].som, static_cast<int>(i)) << "reading " << i << " out of order or lost";
+        ++tally.kills;
+    }
+}
 
 } // namespace
 } // namespace vilmora
