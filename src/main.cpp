@@ -3,6 +3,7 @@
 
 #include "runner/app_setup.h"
 #include "runner/headless_loop.h"
+#include "runner/ar_commands.h"
 #include "runner/location_command.h"
 #include "runner/options.h"
 #include "runner/screenshot_command.h"
@@ -11,6 +12,7 @@
 
 #if VILMORA_WITH_WINDOW
 #include "platform/qt/window_runner.h"
+#include "runner/ar_view_source.h"
 #endif
 
 #include <chrono>
@@ -69,6 +71,8 @@ int runHeadlessApp(const vilmora::Options& options)
             return 1;
         script = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock, &app.resources);
         vilmora::addLocationCommand(*script, [&app](const platform::LocationFix& fix) { app.location.setFix(fix); });
+        if (app.scriptedAr)
+            vilmora::addArCommands(*script, *app.scriptedAr);
         if (auto loaded = script->load(*text); !loaded)
             return finishScript(scriptName, *script);
     }
@@ -110,6 +114,8 @@ int runWindowApp(const vilmora::Options& options, int& argc, char** argv)
         scriptText = std::move(*text);
         script = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock, &app.resources);
         vilmora::addLocationCommand(*script, [&app](const platform::LocationFix& fix) { app.location.setFix(fix); });
+        if (app.scriptedAr)
+            vilmora::addArCommands(*script, *app.scriptedAr);
     }
 
     platform::qt::WindowHooks hooks;
@@ -124,6 +130,7 @@ int runWindowApp(const vilmora::Options& options, int& argc, char** argv)
             return false;
         return !script || script->step() == vilmora::ScriptState::Running;
     };
+    hooks.arView = vilmora::arViewSource(app);
     const int status = platform::qt::runWindow(argc, argv, app.engine, app.resources, app.device, app.storage,
                                                app.log, {}, hooks);
     if (status != 0 || !script)

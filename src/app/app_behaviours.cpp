@@ -14,8 +14,14 @@
 #include "app/modo_livre.h"
 #include "app/ponto_interesse.h"
 #include "app/pontuacoes.h"
-#include "ar/ar_content.h"
+#include "ar/ar_behaviours.h"
+#include "ar/ar_context.h"
+#include "ar/ar_marcador_aumentado.h"
+#include "ar/ar_object3d.h"
+#include "ar/ar_vilmora.h"
+#include "ar/book_builder.h"
 #include "engine/behaviour_registry.h"
+#include "engine/screen_loader.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/scroll_rect.h"
@@ -259,12 +265,12 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
     registerGameBehaviours(registry, context.platform, context.screens);
     registerMapBehaviours(registry, context.platform);
     registerAdminBehaviours(registry, context.platform, context.screens);
-    // Subsystems whose controllers are entry points so far; their fields are bound as they grow.
-    registry.add<ARBook>("ARBook");
-    registry.add<ARBook33>("ARBook33");
-    registry.add<ARMarcadorAumentado>("ARMarcadorAumentado");
-    registry.add<ARObject3D>("ARObject3D");
-    registry.add<ARVilmora>("ARVilmora");
+    // The AR content instantiates its layout templates through the screen loader.
+    engine::ScreenLoader* screens = &context.screens;
+    registerArBehaviours(registry, ArContext{context.platform, context.engine,
+                                             [screens](std::string_view path, engine::Node* parent) {
+                                                 return screens->instantiate(path, parent);
+                                             }});
 }
 
 } // namespace vilmora

@@ -2,6 +2,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/button.h"
+#include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
 #include "engine/image.h"
@@ -14,6 +15,10 @@
 #include "engine/toggle.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
 
 namespace engine {
 
@@ -90,9 +95,77 @@ Node* bubble(Node& from, const Accepts& accepts)
 
 } // namespace
 
+namespace {
+
+const Camera* viewingCamera(const Scene& scene, const Canvas& canvas)
+{
+    if (const Camera* own = canvas.camera.get())
+        return own;
+    return scene.mainCamera();
+}
+
+// Canvas coordinates (y down, from the rect's top-left) of a point in the canvas node's own space.
+glm::vec2 canvasOfLocal(const Node& node, glm::vec3 local)
+{
+    const Rect r = node.canvasRect();
+    const glm::vec2 pivot = node.rectPart() ? node.rectPart()->pivot : glm::vec2(0.5f);
+    return {r.x + pivot.x * r.width + local.x, r.y + pivot.y * r.height - local.y};
+}
+
+} // namespace
+
+std::optional<glm::vec2> screenToWorldCanvas(const Scene& scene, const Canvas& canvas, glm::vec2 screen)
+{
+    const Camera* camera = viewingCamera(scene, canvas);
+    if (!camera || !camera->node())
+        return std::nullopt;
+    const Ray ray = camera->screenPointToRay(screen);
+    const glm::mat4 world = canvas.node()->worldMatrix();
+    const glm::vec3 origin(world[3]);
+    const glm::vec3 normal = glm::normalize(glm::vec3(world * glm::vec4(0, 0, 1, 0)));
+    const float facing = glm::dot(normal, ray.direction);
+    if (std::abs(facing) < 1e-6f)
+        return std::nullopt;
+    const float distance = glm::dot(origin - ray.origin, normal) / facing;
+    if (distance <= 0)
+        return std::nullopt;
+    const glm::vec3 hit = ray.origin + ray.direction * distance;
+    const glm::vec3 local(glm::inverse(world) * glm::vec4(hit, 1));
+    return canvasOfLocal(*canvas.node(), local);
+}
+
+std::optional<glm::vec2> worldCanvasToScreen(const Scene& scene, const Canvas& canvas, glm::vec2 canvasPoint)
+{
+    const Camera* camera = viewingCamera(scene, canvas);
+    if (!camera || !camera->node())
+        return std::nullopt;
+    const Node& node = *canvas.node();
+    const glm::vec2 zero = canvasOfLocal(node, glm::vec3(0));
+    const glm::vec3 local(canvasPoint.x - zero.x, zero.y - canvasPoint.y, 0);
+    const glm::vec3 screen = camera->worldToScreenPoint(glm::vec3(node.worldMatrix() * glm::vec4(local, 1)));
+    if (screen.z <= 0)
+        return std::nullopt;
+    return glm::vec2(screen);
+}
+
 std::vector<Node*> uiCandidates(Scene& scene, glm::vec2 point)
 {
     std::vector<Node*> found;
+    // World-space canvases lie below the screen's: they are collected first.
+    for (Canvas* canvas : scene.canvases()) {
+        if (canvas->renderMode != RenderMode::WorldSpace || !canvas->node()->activeInHierarchy()
+            || !groupBlocksRaycasts(*canvas->node()))
+            continue;
+        if (canvas->node()->parent() && canvas->node()->parent()->componentInParent<Canvas>())
+            continue; // a canvas nested in another is reached through it
+        if (const auto at = screenToWorldCanvas(scene, *canvas, point)) {
+            // Nothing clips a world-space canvas: elements placed beyond its rect are reached too,
+            // as they are drawn.
+            const Rect own = canvas->node()->canvasRect();
+            const Rect everywhere{-1e9f, -1e9f, 2e9f, 2e9f};
+            collect(*canvas->node(), own, *at, everywhere, found);
+        }
+    }
     for (Canvas* canvas : scene.canvases()) {
         if (canvas->renderMode != RenderMode::ScreenSpace || !canvas->node()->activeInHierarchy())
             continue;

@@ -1,5 +1,6 @@
 #pragma once
-// UI hit testing over the screen-space canvases.
+// UI hit testing over the screen-space canvases, and below them the world-space canvases that the
+// main camera (or the canvas's own camera) sees under the point.
 //
 // Candidates: nodes active in the hierarchy, inside their canvas rect, inside the screen and inside
 // the viewport rect of every ScrollRect above them, that are raycast targets (Image or Text with raycastTarget and
@@ -14,6 +15,8 @@
 // all (a panel background), the tap stops there and nobody gets it.
 
 #include <glm/vec2.hpp>
+
+#include <optional>
 
 #include <vector>
 
@@ -31,6 +34,13 @@ struct HitResult {
 // Candidates under the point, topmost first. Applies no layout: call Scene::applyLayout first.
 std::vector<Node*> uiCandidates(Scene& scene, glm::vec2 point);
 HitResult hitTest(Scene& scene, glm::vec2 point);
+// World-space canvases (the AR content on its markers) take taps too, through the camera that views
+// them (their own, else the scene's main one), below every screen-space canvas. These map between a
+// screen point and the canvas's own coordinates (those of its layout); nothing when the ray misses
+// the canvas's plane or the point lies behind the camera.
+class Canvas;
+std::optional<glm::vec2> screenToWorldCanvas(const Scene& scene, const Canvas& canvas, glm::vec2 screen);
+std::optional<glm::vec2> worldCanvasToScreen(const Scene& scene, const Canvas& canvas, glm::vec2 canvasPoint);
 
 // The node at or above `from` that handles clicks, or null.
 Node* clickHandler(Node& from);

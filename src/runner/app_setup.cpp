@@ -81,6 +81,10 @@ App::App(const Options& givenOptions, ClockKind clockKind)
                .audio = &media, .movies = &media},
       core(platform)
 {
+    platform.audio = &media;
+    platform.movies = &media;
+    platform.location = &location;
+    platform.models = &models;
 }
 
 platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind clockKind)
@@ -115,11 +119,17 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
         if (qt)
             qt->pump();
     });
-    if (options.arEngine) {
+    if (options.arEngine == "fake") {
+        auto scripted = std::make_unique<platform::scripted_ar::ScriptedArEngine>();
+        app->scriptedAr = scripted.get();
+        app->ar = std::move(scripted);
+    } else if (options.arEngine) {
         auto ar = platform::opencv::makeOpenCvArEngine(app->log, {options.camera, options.cameraIntrinsics, options.cameraFov});
         if (!ar)
             return platform::Error{ar.message()};
         app->ar = std::move(*ar);
+    }
+    if (app->ar) {
         app->platform.ar = app->ar.get();
         app->engine.onFrameStart([ar = app->ar.get()] { ar->update(); });
     }

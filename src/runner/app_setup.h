@@ -17,6 +17,8 @@
 #include "platform/qtmultimedia/qt_media.h"
 #include "platform/qtbluetooth/qt_bluetooth.h"
 #include "platform/qtpositioning/qt_location.h"
+#include "platform/assimp/assimp_models.h"
+#include "platform/scripted_ar/scripted_ar_engine.h"
 #include "platform/serial/serial_bluetooth.h"
 #include "platform/tilemap/tile_map.h"
 #include "platform/result.h"
@@ -51,12 +53,14 @@ struct App {
     platform::openssl::OpenSslX509 x509;
     platform::qtmultimedia::QtMedia media{log};
     platform::qtpositioning::QtLocation location;
+    platform::assimp::AssimpModels models;
     platform::desktop::DesktopPermissions permissions;
     // The sensor link: the serial device given with --sensor-device, else Qt Bluetooth in a window
     // (a headless run without a device has no sensor link).
     std::unique_ptr<platform::serial::SerialBluetooth> serialSensor;
     std::unique_ptr<platform::qtbluetooth::QtBluetooth> qtBluetooth;
     std::unique_ptr<platform::ArEngine> ar; // with --ar-engine; outlives the behaviours holding its targets
+    platform::scripted_ar::ScriptedArEngine* scriptedAr = nullptr; // the same, with --ar-engine fake
     platform::Platform platform;
     std::unique_ptr<platform::FontMetrics> fonts; // the window's typeface, for laying texts out; outlives core
     AppCore core;

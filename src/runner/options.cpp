@@ -123,8 +123,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const D
         else if (name == "--web")
             o.web = *value;
         else if (name == "--ar-engine") {
-            if (*value != "opencv")
-                return fail("unknown AR engine " + *value + " (there is: opencv)");
+            if (*value != "opencv" && *value != "fake")
+                return fail("unknown AR engine " + *value + " (there are: opencv, fake)");
             o.arEngine = *value;
         } else if (name == "--camera")
             o.camera = *value;
@@ -164,6 +164,8 @@ std::string usageText(std::string_view program)
             "  --tiles-file FILE   map tiles from an MBTiles file, without network\n"
             "  --nmea FILE         replay the NMEA route FILE as the device's location\n"
             "  --ar-engine opencv  the AR engine: image targets found and tracked on camera frames\n"
+            "  --ar-engine fake    the scripted AR engine: targets tracked as the script's `target`\n"
+            "                      and `vbutton` commands say\n"
             "  --camera CAMERA     the AR camera: a V4L2 device (0, /dev/video0), a video file or a\n"
             "                      folder of pictures played in file-name order, again and again\n"
             "  --camera-intrinsics FX,FY,CX,CY  the camera's focal lengths and centre in pixels\n"

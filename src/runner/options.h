@@ -34,7 +34,8 @@ struct Options {
     std::optional<std::filesystem::path> tilesFile;
     // An NMEA route replayed as the device's location.
     std::optional<std::filesystem::path> nmea;
-    // The AR engine ("opencv") and its camera: a V4L2 device, a video file or a folder of pictures.
+    // The AR engine ("opencv", or "fake": the scripted one that the script's `target` and `vbutton`
+    // drive) and its camera: a V4L2 device, a video file or a folder of pictures.
     std::optional<std::string> arEngine;
     std::optional<std::string> camera;
     std::optional<std::string> cameraIntrinsics; // "fx,fy,cx,cy" in pixels

@@ -251,6 +251,10 @@ constexpr CommandHelp kHostCommands[] = {
      "run without --headless (under xvfb-run -a where there is no display)"},
     {"location LAT LON [ACCURACY_M]", "move the device to a latitude and longitude, accuracy in metres (5)",
      "the app's location service", "run the script with the vilmora program"},
+    {"target NAME tracked|extended|limited|lost [X Y Z]", "report a status for the image target NAME (at X Y Z "
+     "metres from the camera)", "the scripted AR engine", "run with --ar-engine fake"},
+    {"vbutton NAME pressed|released", "press or release the virtual button NAME", "the scripted AR engine",
+     "run with --ar-engine fake"},
 };
 
 std::string_view commandWord(std::string_view usage)

@@ -188,7 +188,18 @@ platform::Result<engine::Node*> ScriptRunner::tapTarget(engine::Node& node, floa
 platform::Result<glm::vec2> ScriptRunner::pressPoint(engine::Node& node)
 {
     m_engine.scene().applyLayout();
-    const auto centre = node.centre();
+    auto centre = node.centre();
+    // On a world-space canvas (AR content on a marker) the centre is where the camera shows it.
+    if (const auto* world = node.componentInParent<engine::Canvas>();
+        world && world->renderMode == engine::RenderMode::WorldSpace) {
+        const auto* outer = world->node()->parent() ? world->node()->parent()->componentInParent<engine::Canvas>() : nullptr;
+        if (!outer) {
+            const auto onScreen = engine::worldCanvasToScreen(m_engine.scene(), *world, centre);
+            if (!onScreen)
+                return platform::Error{node.path() + " is not in front of the camera"};
+            centre = *onScreen;
+        }
+    }
     // Hit testing does not clip to the screen, but a user can only reach what is on it.
     if (const auto* canvas = node.componentInParent<engine::Canvas>();
         canvas && canvas->renderMode == engine::RenderMode::ScreenSpace

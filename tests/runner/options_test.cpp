@@ -70,7 +70,7 @@ TEST(CommandLine, HelpWinsAndMistakesAreNamed)
         {{"--data-dir", "--headless"}, "option --data-dir needs a value"},
         {{"--api="}, "option --api needs a value"},
         {{"--headless=yes"}, "unknown option --headless=yes"},
-        {{"--ar-engine", "magic"}, "unknown AR engine magic (there is: opencv)"},
+        {{"--ar-engine", "magic"}, "unknown AR engine magic (there are: opencv, fake)"},
         {{"--camera-fov", "200"}, "option --camera-fov needs degrees between 0 and 180"},
         {{"--camera-fov", "60deg"}, "option --camera-fov needs degrees between 0 and 180"},
     };

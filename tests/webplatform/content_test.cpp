@@ -84,7 +84,18 @@ std::set<std::string> expectBookFolderComplete(const std::filesystem::path& fold
             for (std::size_t n = 0; n < value.size(); ++n) {
                 EXPECT_TRUE(english.contains(prefix + std::to_string(n))) << prefix << n;
                 const auto page = value[n].get<std::string>();
-                EXPECT_TRUE(page.empty() || std::filesystem::is_regular_file(folder / page)) << page;
+                const auto kind = page.size() < 3 ? std::string() : page.substr(page.size() - 3);
+                if (page.empty() || kind == "png" || kind == "jpg" || kind == "bmp" || kind == "gif") {
+                    EXPECT_TRUE(page.empty() || std::filesystem::is_regular_file(folder / page)) << page;
+                    continue;
+                }
+                // A model page: its folder (the name without ".zip") holds an OBJ file.
+                const auto model = folder / (kind == "zip" ? page.substr(0, page.size() - 4) : page);
+                bool hasObj = false;
+                if (std::filesystem::is_directory(model))
+                    for (const auto& entry : std::filesystem::directory_iterator(model))
+                        hasObj = hasObj || entry.path().extension() == ".obj";
+                EXPECT_TRUE(hasObj) << page;
             }
         }
     }

@@ -232,8 +232,12 @@ jogo = node("jogo_panel", "stretch", [img(BG)], [
     + jogo_paginas() + paineis_sensores(), active=False, tag="Panel")
 
 # ---------------------------------------------------------------- AR camera view, admin, full-screen image, video backdrop
-ar_cena = node("ar_cena_panel", "stretch", [img("#000000", raycast=False)], [
-    node("ARCamera", "stretch", None, []),
+# The AR controls that the tracking handlers keep in step: the camera hint "ARCamera", the pin button
+# "buttonPinARCena" (its picture on "icon", hidden until a book is found) and the back button.
+# The panel itself is clear: the AR view (camera picture, models, books) lies under it.
+ar_cena = node("ar_cena_panel", "stretch", [img("#00000000", raycast=False)], [
+    # The camera hint: shown while no marker is in view.
+    node("ARCamera", "stretch", None, [node("icon", centred(220, 220, 560), [img(WHITE, "Images/icon_camara", raycast=False, aspect=True)])]),
     button("bt_voltar", box(30, 40, 120, 120), color="#00000080", picture=None, icon="Images/icon_back"),
     button("buttonPinARCena", box(W - 150, 40, 120, 120), color="#00000080", picture=None, icon="Images/pin", active=False),
     node("goARCenaText", box(60, 1700, W - 120, 120), [txt("Aponte para o marcador", 48, WHITE, "centre")])], active=False, tag="Panel")
@@ -322,7 +326,10 @@ screen = {"config": {
     "linhaDispositivo": "Prefabs/linha_dispositivo"},
   "nodes": [canvas, manager, jogo_controller, ar_cena_controller, node("Admin", None, [{"behaviour": "Admin", "fields": admin_campos("Canvas/")}]),
     node("ARControllers", None, None, [node(n, None, [{"behaviour": n}]) for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D", "ARVilmora"]]),
-    node("MarkerContentContainer")]}
+    node("ARViewCamera", None, [{"type": "Camera", "main": True, "fieldOfView": 60, "near": 0.01, "far": 100},
+        {"behaviour": "CameraFocusController"}]),
+    node("MarkerContentContainer"), node("MarkerContentContainer_33ARBooks"), node("MarkerContentContainer_MA"),
+    node("MarkerContentContainer_OBJ3D")]}
 
 def absolute_scroll_paths(n, prefix):
     path = prefix + n["name"]

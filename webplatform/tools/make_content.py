@@ -13,6 +13,7 @@ import tempfile
 
 from games import GAMES
 from arbooks import AR_PACK, GAME_BOOKS
+import ar_extras
 import geography
 import media
 import photos
@@ -173,10 +174,13 @@ def main():
             geography.check_on_walk([(m["lat"], m["lng"]) for m in game["marcadores"]], game["passeio"])
         if game["pasta"] in GAME_BOOKS:
             write_book_folder(os.path.join(folder, "arbooks"), GAME_BOOKS[game["pasta"]])
+        if game["pasta"] in ar_extras.GAMES_WITH_MARKERS:
+            ar_extras.write_game_extras(folder)
         catalogue.append({"id": game["id"], "pasta": game["pasta"], "privado": game["privado"],
                           "codigo": game.get("codigo", ""), "versao_n": game["versao_n"]})
     write_json(os.path.join(CONTENT, "catalogue.json"), {"jogos": catalogue, "arbooks": "os33arbooks"})
-    write_book_folder(os.path.join(CONTENT, "os33arbooks"), AR_PACK)
+    write_book_folder(os.path.join(CONTENT, "os33arbooks"), ar_extras.pack_with_models(AR_PACK))
+    ar_extras.write_pack_models(os.path.join(CONTENT, "os33arbooks"))
     write_map(GAMES[0])
 
 

@@ -46,7 +46,17 @@ ViewTransform EngineWindow::view() const
 
 RenderState EngineWindow::renderState() const
 {
-    return RenderState{m_input.pressed(), m_engine.time()};
+    RenderState state{m_input.pressed(), m_engine.time()};
+    state.arView = m_arShown;
+    state.arPicture = m_picture ? m_picture->number : 0;
+    return state;
+}
+
+const QImage* EngineWindow::renderArView(QSize size)
+{
+    if (!m_arShown)
+        return nullptr;
+    return &m_arView.render(m_engine.scene(), size, m_picture ? &*m_picture : nullptr, renderState());
 }
 
 void EngineWindow::frame()
@@ -54,6 +64,10 @@ void EngineWindow::frame()
     if (m_stopping)
         return;
     m_engine.tick();
+    m_arShown = m_arSource.shown && m_arSource.shown();
+    m_picture.reset();
+    if (m_arShown && m_arSource.picture)
+        m_picture = m_arSource.picture();
     const bool goOn = !m_perFrame || m_perFrame();
     if (!goOn || m_device.quitRequested()) {
         m_stopping = true;
@@ -77,7 +91,12 @@ void EngineWindow::paintEvent(QPaintEvent*)
     m_paintedKey = frameKey(m_engine.scene(), renderState());
     m_painted = true;
     QPainter painter(this);
-    m_renderer.render(painter, m_engine.scene(), view(), renderState());
+    const ViewTransform shown = view();
+    // The AR view at the canvas's size on screen, so that it lands pixel for pixel.
+    const QSize arSize(std::max(1, static_cast<int>(std::lround(engine::Canvas::kReferenceSize.x * shown.scale()))),
+                       std::max(1, static_cast<int>(std::lround(engine::Canvas::kReferenceSize.y * shown.scale()))));
+    const QImage* backdrop = renderArView(arSize);
+    m_renderer.render(painter, m_engine.scene(), shown, renderState(), backdrop);
 }
 
 void EngineWindow::mousePressEvent(QMouseEvent* event)

@@ -1,8 +1,11 @@
 #pragma once
 // EngineWindow: a raster window that ticks the engine from a timer at the display's rate, draws its
 // scene letterboxed and turned per the device's orientation, and forwards input in canvas units.
-// It paints only when the frame differs from the one on screen (see frame_key.h).
+// It paints only when the frame differs from the one on screen (see frame_key.h). While AR runs,
+// the AR view (ar_view_renderer.h) lies under the screen.
 
+#include "platform/qt/ar_view_renderer.h"
+#include "platform/qt/camera_picture.h"
 #include "platform/qt/input_bridge.h"
 #include "platform/qt/scene_renderer.h"
 #include "platform/qt/view_transform.h"
@@ -12,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace engine {
 class Engine;
@@ -29,10 +33,14 @@ public:
 
     // Runs after each tick; returning false closes the window.
     void setPerFrame(std::function<bool()> perFrame) { m_perFrame = std::move(perFrame); }
+    // What the AR view shows while it is on; without a source it never is.
+    void setArView(ArViewSource source) { m_arSource = std::move(source); }
     void start();
 
     SceneRenderer& renderer() { return m_renderer; }
     RenderState renderState() const;
+    // The AR view drawn at `size` pixels while it is on, else null; valid until the next call.
+    const QImage* renderArView(QSize size);
     ViewTransform view() const;
 
 protected:
@@ -51,6 +59,10 @@ private:
     engine::Engine& m_engine;
     Device& m_device;
     SceneRenderer m_renderer;
+    ArViewRenderer m_arView{m_renderer};
+    ArViewSource m_arSource;
+    bool m_arShown = false;
+    std::optional<CameraPicture> m_picture; // of this frame
     InputBridge m_input;
     QTimer m_timer;
     std::function<bool()> m_perFrame;

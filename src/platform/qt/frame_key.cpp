@@ -4,7 +4,9 @@
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
 #include "engine/image.h"
+#include "engine/camera.h"
 #include "engine/input_field.h"
+#include "engine/mesh_renderer.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/scroll_rect.h"
@@ -45,6 +47,11 @@ public:
         add(r.y);
         add(r.width);
         add(r.height);
+    }
+    void add(const glm::mat4& m)
+    {
+        for (int c = 0; c < 4; ++c)
+            add(m[c]);
     }
     std::uint64_t value() const { return m_value; }
 
@@ -118,9 +125,50 @@ struct Walk {
             digest.add(static_cast<std::uint64_t>(canvas->sortOrder));
         }
     }
+
+    // The AR view: every shown model with its world placement and material, every world-space
+    // canvas with its placement and contents. Screen-space canvases are walked on their own.
+    void world(const engine::Node& n)
+    {
+        if (!n.activeSelf())
+            return;
+        for (const engine::Canvas* c : n.components<engine::Canvas>())
+            if (c->enabled() && c->renderMode == engine::RenderMode::ScreenSpace)
+                return;
+        bool placed = false;
+        const auto placement = [&] {
+            if (!placed)
+                digest.add(n.worldMatrix());
+            placed = true;
+        };
+        for (const engine::MeshRenderer* r : n.components<engine::MeshRenderer>()) {
+            if (!r->enabled())
+                continue;
+            placement();
+            digest.add(r->mesh);
+            digest.add(static_cast<const void*>(r->meshData.get()));
+            digest.add(r->material.color);
+        }
+        for (const engine::Canvas* c : n.components<engine::Canvas>()) {
+            if (!c->enabled() || c->renderMode != engine::RenderMode::WorldSpace)
+                continue;
+            placement();
+            node(n);
+        }
+        for (std::size_t i = 0; i < n.childCount(); ++i)
+            world(*n.childAt(i));
+        digest.add(static_cast<std::uint64_t>(0xE0E));
+    }
 };
 
 } // namespace
+
+std::uint64_t nodeKey(const engine::Node& node)
+{
+    Walk walk;
+    walk.node(node);
+    return walk.digest.value();
+}
 
 std::uint64_t frameKey(const engine::Scene& scene, const RenderState& state)
 {
@@ -129,6 +177,15 @@ std::uint64_t frameKey(const engine::Scene& scene, const RenderState& state)
         if (c->renderMode == engine::RenderMode::ScreenSpace && c->node())
             walk.node(*c->node());
     walk.digest.add(static_cast<const void*>(state.pressed));
+    walk.digest.add(state.arView);
+    if (state.arView) {
+        walk.digest.add(state.arPicture);
+        if (const engine::Camera* camera = scene.mainCamera()) {
+            walk.digest.add(camera->viewMatrix());
+            walk.digest.add(camera->projectionMatrix());
+        }
+        walk.world(scene.root());
+    }
     // The caret blinks twice a second while a field has the focus: each half second is a new frame.
     if (walk.anyFocused)
         walk.digest.add(static_cast<std::uint64_t>(std::floor(state.time * 2)));

@@ -91,7 +91,8 @@ bool applyOwnTransform(QPainter& painter, const engine::Node& node, const QRectF
 
 SceneRenderer::SceneRenderer(engine::Resources& resources, Log& log) : m_pictures(resources, log) {}
 
-void SceneRenderer::render(QPainter& painter, engine::Scene& scene, const ViewTransform& view, const RenderState& state)
+void SceneRenderer::render(QPainter& painter, engine::Scene& scene, const ViewTransform& view, const RenderState& state,
+                           const QImage* backdrop)
 {
     painter.save();
     painter.resetTransform();
@@ -103,10 +104,13 @@ void SceneRenderer::render(QPainter& painter, engine::Scene& scene, const ViewTr
     const QRegion letterbox = QRegion(whole.toAlignedRect()).subtracted(QRegion(inside));
     for (const QRect& band : letterbox)
         painter.fillRect(band, theme::kLetterbox);
-    painter.fillRect(inside, theme::kBackground);
+    if (!backdrop)
+        painter.fillRect(inside, theme::kBackground);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(view.toWindow());
     painter.setClipRect(canvas);
+    if (backdrop)
+        painter.drawImage(canvas, *backdrop);
     m_metrics = scene.engine() ? &scene.engine()->fontMetrics() : &engine::fixedWidthMetrics();
     m_view = canvas;
     m_viewKnown = true;
@@ -116,14 +120,25 @@ void SceneRenderer::render(QPainter& painter, engine::Scene& scene, const ViewTr
     painter.restore();
 }
 
-QImage SceneRenderer::renderImage(engine::Scene& scene, QSize size, const RenderState& state)
+QImage SceneRenderer::renderImage(engine::Scene& scene, QSize size, const RenderState& state, const QImage* backdrop)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     const QSizeF reference(engine::Canvas::kReferenceSize.x, engine::Canvas::kReferenceSize.y);
-    render(painter, scene, ViewTransform::fit(QSizeF(size), reference), state);
+    render(painter, scene, ViewTransform::fit(QSizeF(size), reference), state, backdrop);
     painter.end();
     return image;
+}
+
+void SceneRenderer::paintCanvas(QPainter& painter, engine::Scene& scene, const engine::Node& canvasNode,
+                                const RenderState& state)
+{
+    m_metrics = scene.engine() ? &scene.engine()->fontMetrics() : &engine::fixedWidthMetrics();
+    m_viewKnown = false; // the picture's owner sizes it to what the canvas shows
+    // The canvas's own turn and scale place it in the world; the picture is of the canvas itself.
+    m_placedInWorld = &canvasNode;
+    drawNode(painter, canvasNode, 1.0, state);
+    m_placedInWorld = nullptr;
 }
 
 void SceneRenderer::drawNode(QPainter& painter, const engine::Node& node, double opacity, const RenderState& state)
@@ -141,7 +156,7 @@ void SceneRenderer::drawNode(QPainter& painter, const engine::Node& node, double
     const QRectF rect = toRect(node.canvasRect());
     // Turns and scales (a spinning picture, a pop-in) apply about the rect's pivot to everything below,
     // where the rects no longer tell what is in view.
-    const bool transformed = applyOwnTransform(painter, node, rect);
+    const bool transformed = &node != m_placedInWorld && applyOwnTransform(painter, node, rect);
     const QRectF outerView = m_view;
     const bool outerKnown = m_viewKnown;
     if (transformed)

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QSize>
 
+#include <cstdint>
+
 namespace engine {
 class Node;
 class Resources;
@@ -29,16 +31,23 @@ namespace platform::qt {
 struct RenderState {
     const engine::Node* pressed = nullptr; // the button or toggle under a finger that is down
     double time = 0;                       // seconds, for the caret's blink
+    bool arView = false;                   // the AR view lies under the screen
+    std::uint64_t arPicture = 0;           // the number of its camera picture
 };
 
 class SceneRenderer {
 public:
     SceneRenderer(engine::Resources& resources, Log& log);
 
-    // Paints the whole window: letterbox, canvas background, then every screen-space canvas.
-    void render(QPainter& painter, engine::Scene& scene, const ViewTransform& view, const RenderState& state = {});
+    // Paints the whole window: letterbox, canvas background (or the AR view's picture, `backdrop`,
+    // stretched over the canvas), then every screen-space canvas.
+    void render(QPainter& painter, engine::Scene& scene, const ViewTransform& view, const RenderState& state = {},
+                const QImage* backdrop = nullptr);
     // The canvas alone at its reference size (1080 x 1920), e.g. for a screenshot.
-    QImage renderImage(engine::Scene& scene, QSize size, const RenderState& state = {});
+    QImage renderImage(engine::Scene& scene, QSize size, const RenderState& state = {}, const QImage* backdrop = nullptr);
+    // Paints one canvas's tree, e.g. a world-space canvas into a picture of its own; the painter's
+    // transform maps canvas units to its pixels.
+    void paintCanvas(QPainter& painter, engine::Scene& scene, const engine::Node& canvasNode, const RenderState& state);
 
     PictureCache& pictures() { return m_pictures; }
     TextPainter& texts() { return m_texts; }
@@ -57,6 +66,7 @@ private:
     // below a turned or scaled node. What lies outside it is not drawn.
     QRectF m_view;
     bool m_viewKnown = false;
+    const engine::Node* m_placedInWorld = nullptr; // the world-space canvas being painted
 };
 
 } // namespace platform::qt

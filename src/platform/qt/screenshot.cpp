@@ -12,12 +12,12 @@
 namespace platform::qt {
 
 Result<void> saveScreenshot(SceneRenderer& renderer, engine::Scene& scene, Storage& storage,
-                            const std::filesystem::path& file, const RenderState& state)
+                            const std::filesystem::path& file, const RenderState& state, const QImage* backdrop)
 {
     if (file.empty())
         return Error{"screenshot: no file name given"};
     const QSize size(static_cast<int>(engine::Canvas::kReferenceSize.x), static_cast<int>(engine::Canvas::kReferenceSize.y));
-    const QImage image = renderer.renderImage(scene, size, state).convertToFormat(QImage::Format_RGB32);
+    const QImage image = renderer.renderImage(scene, size, state, backdrop).convertToFormat(QImage::Format_RGB32);
 
     QByteArray png;
     QBuffer buffer(&png);

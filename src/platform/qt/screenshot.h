@@ -13,7 +13,9 @@ class Storage;
 
 namespace platform::qt {
 
+// `backdrop`: the AR view's picture under the screen, or none.
 Result<void> saveScreenshot(SceneRenderer& renderer, engine::Scene& scene, Storage& storage,
-                            const std::filesystem::path& file, const RenderState& state = {});
+                            const std::filesystem::path& file, const RenderState& state = {},
+                            const QImage* backdrop = nullptr);
 
 } // namespace platform::qt

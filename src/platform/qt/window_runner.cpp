@@ -1,5 +1,6 @@
 #include "platform/qt/window_runner.h"
 
+#include "engine/canvas.h"
 #include "engine/engine.h"
 #include "engine/resources.h"
 #include "platform/log.h"
@@ -68,9 +69,13 @@ int runWindow(int& argc, char** argv, engine::Engine& engine, engine::Resources&
     }
     window.resize(size);
     window.setPerFrame(hooks.perFrame);
+    window.setArView(hooks.arView);
     if (hooks.onReady) {
         hooks.onReady([&window, &engine, &storage](const std::filesystem::path& file) -> Result<void> {
-            return saveScreenshot(window.renderer(), engine.scene(), storage, file, window.renderState());
+            const QSize size(static_cast<int>(engine::Canvas::kReferenceSize.x),
+                             static_cast<int>(engine::Canvas::kReferenceSize.y));
+            return saveScreenshot(window.renderer(), engine.scene(), storage, file, window.renderState(),
+                                  window.renderArView(size));
         });
     }
 

@@ -3,6 +3,7 @@
 // display's rate and feeds it the pointer, touch, wheel and key events. No Qt type appears here, so
 // the program's wiring includes it without pulling in Qt.
 
+#include "platform/qt/camera_picture.h"
 #include "platform/result.h"
 
 #include <filesystem>
@@ -41,6 +42,8 @@ struct WindowHooks {
     // Runs once before the first frame with the window's screenshot function (e.g. to register the
     // script command "screenshot FILE.png").
     std::function<void(ScreenshotFunction)> onReady;
+    // The AR view under the screen; empty: none.
+    ArViewSource arView;
 };
 
 // Runs the window until it is closed, perFrame returns false or the device's quit is requested.

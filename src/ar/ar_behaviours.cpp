@@ -1,0 +1,73 @@
+#include "ar/ar_behaviours.h"
+
+#include "ar/ar_hooks.h"
+#include "ar/ar_marcador_aumentado.h"
+#include "ar/ar_object3d.h"
+#include "ar/ar_vilmora.h"
+#include "ar/book_builder.h"
+#include "ar/lang_resolver.h"
+#include "ar/touch_rotation.h"
+#include "engine/behaviour_registry.h"
+#include "engine/binder.h"
+
+namespace vilmora {
+
+namespace {
+
+template <typename T>
+void addWithContext(engine::BehaviourRegistry& registry, const char* name, const ArContext& context,
+                    std::function<void(T&, engine::Binder&)> bind = {})
+{
+    registry.add<T>(name, std::function<std::unique_ptr<T>()>([context] { return std::make_unique<T>(context); }),
+                    std::move(bind));
+}
+
+template <LangFamily F>
+void addFamily(engine::BehaviourRegistry& registry, const std::string& prefix, const ArContext& context)
+{
+    addWithContext<LangResolverT<F>>(registry, (prefix + "_LangResolver").c_str(), context);
+    registry.add<LangTextT<F>>(prefix + "_LangText", std::function<void(LangTextT<F>&, engine::Binder&)>(
+                                                         [](LangTextT<F>& t, engine::Binder& b) {
+                                                             b.config("Identifier", t.Identifier, engine::Binding::Optional);
+                                                         }));
+    registry.add<UIResolverT<F>>(prefix + "_UIResolver");
+    registry.add<LangButtonT<F>>(prefix + "_LangButton");
+}
+
+} // namespace
+
+void registerArBehaviours(engine::BehaviourRegistry& registry, const ArContext& context)
+{
+    addWithContext<ARBook>(registry, "ARBook", context);
+    addWithContext<ARBook33>(registry, "ARBook33", context);
+    addWithContext<ARMarcadorAumentado>(registry, "ARMarcadorAumentado", context);
+    addWithContext<ARObject3D>(registry, "ARObject3D", context);
+    addWithContext<ARVilmora>(registry, "ARVilmora", context,
+                              std::function<void(ARVilmora&, engine::Binder&)>([](ARVilmora& v, engine::Binder& b) {
+                                  const std::pair<const char*, std::string*> templates[] = {
+                                      {"azulejoTorvelo", &v.azulejoTorvelo}, {"deposito", &v.deposito},
+                                      {"santaIlvena", &v.santaIlvena}, {"camaraMunBrismar", &v.camaraMunBrismar},
+                                      {"obelisco", &v.obelisco}, {"pontes", &v.pontes}, {"edifLirios", &v.edifLirios}};
+                                  for (auto [field, out] : templates)
+                                      b.config(field, *out, engine::Binding::Optional);
+                              }));
+    addWithContext<CameraFocusController>(registry, "CameraFocusController", context);
+    addWithContext<ARCam_manager>(registry, "ARCam_manager", context,
+                                  std::function<void(ARCam_manager&, engine::Binder&)>(
+                                      [](ARCam_manager& m, engine::Binder& b) {
+                                          b.node("buttonpin", m.buttonpin, engine::Binding::Optional);
+                                      }));
+    addWithContext<SideLoadFromWeb>(registry, "SideLoadFromWeb", context,
+                                    std::function<void(SideLoadFromWeb&, engine::Binder&)>(
+                                        [](SideLoadFromWeb& s, engine::Binder& b) {
+                                            b.config("webHost", s.webHost, engine::Binding::Optional);
+                                        }));
+    addFamily<LangFamily::ARBook>(registry, "ARBook", context);
+    addFamily<LangFamily::ARBook33>(registry, "ARBook33", context);
+    addFamily<LangFamily::ARMarcadorAumentado>(registry, "ARMarcadorAumentado", context);
+    registry.add<RotateModel>("RotateModel");
+    registry.add<ARObject3D_RotateModelHorizontal>("ARObject3D_RotateModelHorizontal");
+    registry.add<PinchToScale>("PinchToScale");
+}
+
+} // namespace vilmora

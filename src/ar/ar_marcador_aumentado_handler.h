@@ -1,0 +1,39 @@
+#pragma once
+// The tracking handler of augmented markers: no pin; shows the marker's canvas when it is found.
+
+#include "ar/observer_event_handler.h"
+
+#include <string>
+
+namespace vilmora {
+
+class ARMarcadorAumentado_CustomDefaultObserverEventHandler : public ObserverEventHandler {
+public:
+    using ObserverEventHandler::ObserverEventHandler;
+
+    bool isClick = false;
+    std::string id;
+    static inline std::string lastId;
+    int lg = 0;
+
+    void start() override
+    {
+        lastId.clear();
+        ObserverEventHandler::start();
+    }
+    void HandleTargetStatusChanged(const std::string& name, platform::TargetStatus previousStatus,
+                                   platform::TargetStatus newStatus) override;
+};
+
+// The 3D-object copy: no pin; keeps the audio button of the marker in step with tracking.
+class ARObject3D_CustomDefaultObserverEventHandler : public ObserverEventHandler {
+public:
+    using ObserverEventHandler::ObserverEventHandler;
+
+    std::string id;
+
+    void HandleTargetStatusChanged(const std::string& name, platform::TargetStatus previousStatus,
+                                   platform::TargetStatus newStatus) override;
+};
+
+} // namespace vilmora

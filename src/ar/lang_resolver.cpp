@@ -1,0 +1,160 @@
+#include "ar/lang_resolver.h"
+
+#include "engine/engine.h"
+#include "engine/text.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/storage.h"
+
+#include <algorithm>
+
+namespace vilmora {
+
+namespace {
+
+const char* errorPrefix(LangFamily family)
+{
+    return family == LangFamily::ARMarcadorAumentado ? "Erro no ficheiro do Marcador Aumentado (Script Lang Resolver): "
+                                                     : "Erro no ficheiro do ARBook (Script Lang Resolver): ";
+}
+
+} // namespace
+
+std::string languageName(ContentLanguage language)
+{
+    switch (language) {
+    case ContentLanguage::English: return "English";
+    case ContentLanguage::Portuguese: return "Portuguese";
+    case ContentLanguage::Unsupported: break;
+    }
+    return "Unknown";
+}
+
+ContentLanguage languageFromName(std::string_view name)
+{
+    if (name == "English")
+        return ContentLanguage::English;
+    if (name == "Portuguese")
+        return ContentLanguage::Portuguese;
+    return ContentLanguage::Unsupported;
+}
+
+template <LangFamily F>
+ContentLanguage PrefsHolderT<F>::GetLang(const platform::Storage& storage)
+{
+    const auto stored = storage.setting("Lang");
+    return stored ? languageFromName(*stored) : ContentLanguage::Unsupported;
+}
+
+template <LangFamily F>
+void PrefsHolderT<F>::SaveLang(platform::Storage& storage, ContentLanguage language)
+{
+    (void)storage.setSetting("Lang", languageName(language));
+}
+
+template <LangFamily F>
+void LangTextT<F>::ChangeText(const std::string& text)
+{
+    if (auto* element = node()->template component<engine::Text>())
+        element->setText(unescapeLangValue(text));
+}
+
+template <LangFamily F>
+void LangResolverT<F>::ReadProperties()
+{
+    platform::Storage& storage = m_context.platform.storage;
+    platform::Log& log = m_context.platform.log;
+    const std::pair<const char*, ContentLanguage> files[] = {{"English.txt", ContentLanguage::English},
+                                                             {"Portuguese.txt", ContentLanguage::Portuguese}};
+    for (auto [file, language] : files) {
+        auto text = storage.readText(pathtofolder + file);
+        if (!text) {
+            // The tables stop here: this language and the ones after it are missing.
+            log.write(platform::LogLevel::Info, std::string(errorPrefix(F)) + text.message());
+            break;
+        }
+        LanguageTable table = parseLanguageFile(*text);
+        for (const std::string& skipped : table.skipped)
+            log.write(platform::LogLevel::Info, std::string(errorPrefix(F)) + skipped);
+        table.skipped.clear();
+        _langData[language] = std::move(table);
+        _supportedLanguages.push_back(language);
+    }
+    ResolveLanguage();
+}
+
+template <LangFamily F>
+void LangResolverT<F>::ResolveLanguage()
+{
+    _language = PrefsHolderT<F>::GetLang(m_context.platform.storage);
+    if (std::find(_supportedLanguages.begin(), _supportedLanguages.end(), _language) == _supportedLanguages.end())
+        _language = ContentLanguage::Portuguese;
+}
+
+template <LangFamily F>
+void LangResolverT<F>::ResolveTexts()
+{
+    auto table = _langData.find(_language);
+    if (table == _langData.end())
+        return; // no table for this language: every text keeps what it shows
+    m_context.engine.scene().forEachNode([&](engine::Node& n) {
+        for (auto* binding : n.components<LangTextT<F>>()) {
+            auto value = table->second.Lang.find(binding->Identifier);
+            if (binding->Identifier.empty())
+                continue; // bound to no key yet
+            if (value != table->second.Lang.end())
+                binding->ChangeText(value->second);
+            else
+                m_context.platform.log.write(platform::LogLevel::Info, "Key is not found.");
+        }
+    });
+}
+
+template <LangFamily F>
+void LangResolverT<F>::ChangeLanguage()
+{
+    if (_supportedLanguages.empty())
+        return;
+    auto at = std::find(_supportedLanguages.begin(), _supportedLanguages.end(), _language);
+    const std::size_t next = at == _supportedLanguages.end()
+                                 ? 0
+                                 : (static_cast<std::size_t>(at - _supportedLanguages.begin()) + 1) % _supportedLanguages.size();
+    _language = _supportedLanguages[next];
+    ResolveTexts();
+    PrefsHolderT<F>::SaveLang(m_context.platform.storage, _language);
+}
+
+template <LangFamily F>
+void UIResolverT<F>::start()
+{
+    engine::Scene* scene = this->scene();
+    if (!scene)
+        return;
+    _langResolver = LangResolverT<F>::Instance;
+    if (!_langResolver)
+        scene->forEachNode([&](engine::Node& n) {
+            if (!_langResolver)
+                _langResolver = n.component<LangResolverT<F>>();
+        });
+    if (_langResolver)
+        _langResolver->ResolveTexts();
+}
+
+template <LangFamily F>
+void UIResolverT<F>::ChangeLanguage()
+{
+    if (_langResolver)
+        _langResolver->ChangeLanguage();
+}
+
+#define VILMORA_LANG_FAMILY(F)                                                                                         \
+    template struct PrefsHolderT<F>;                                                                                   \
+    template class LangTextT<F>;                                                                                       \
+    template class LangResolverT<F>;                                                                                   \
+    template class UIResolverT<F>;
+VILMORA_LANG_FAMILY(LangFamily::ARBook)
+VILMORA_LANG_FAMILY(LangFamily::ARBook33)
+VILMORA_LANG_FAMILY(LangFamily::ARMarcadorAumentado)
+#undef VILMORA_LANG_FAMILY
+
+} // namespace vilmora

@@ -1,0 +1,29 @@
+#include "ar/object_lookup.h"
+
+#include "engine/node.h"
+#include "engine/scene.h"
+
+namespace vilmora {
+
+engine::Node* GetChildWithName(const engine::Node* obj, std::string_view name)
+{
+    return obj ? obj->find(name) : nullptr;
+}
+
+engine::Node* FindInActiveObjectByName(engine::Scene& scene, std::string_view name)
+{
+    engine::Node* found = nullptr;
+    scene.forEachNode([&](engine::Node& n) {
+        if (!found && n.name() == name && n.hideFlags() == engine::HideFlags::None)
+            found = &n;
+    });
+    return found;
+}
+
+std::string referenceOf(std::string_view name)
+{
+    const std::size_t at = name.rfind('_');
+    return std::string(at == std::string_view::npos ? name : name.substr(at + 1));
+}
+
+} // namespace vilmora
