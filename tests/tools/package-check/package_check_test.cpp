@@ -93,11 +93,11 @@ TEST(PackageCheck, ReferencesMustBeUniqueAcrossTheFoldersOfAPackage)
     fakes::TempFolder temp;
     const fs::path game = temp / "jogo";
     fs::copy(fs::path(VILMORA_WEBPLATFORM_CONTENT) / "aveiro-sal-arte-nova", game, fs::copy_options::recursive);
-    fs::copy(game / "arbooks", game / "maum", fs::copy_options::recursive);
+    replaceIn(game / "objectos3d/InitialInfo.json", "\"referencia\": \"piramide\"", "\"referencia\": \"salicornia\"");
 
     const std::string lines = linesOf(checkPackage(game));
-    EXPECT_NE(lines.find("error\tmaum/InitialInfo.json entry 0 (\"salicornia\")\tthe reference \"salicornia\" is also "
-                         "used in arbooks/InitialInfo.json"),
+    EXPECT_NE(lines.find("error\tobjectos3d/InitialInfo.json entry 0 (\"salicornia\")\tthe reference \"salicornia\" is "
+                         "also used in arbooks/InitialInfo.json"),
               std::string::npos)
         << lines;
 }
