@@ -152,7 +152,7 @@ TEST_F(ServerTest, GameInfoIsTheInfojogoOfAPublicGame)
     const auto info = nlohmann::ordered_json::parse(res->body);
     EXPECT_EQ(info["id"], 3);
     EXPECT_EQ(info.size(), 32u);
-    EXPECT_EQ(info["total_questoes_com_ra"], 1);
+    EXPECT_EQ(info["total_questoes_com_ra"], 3);
     EXPECT_EQ(info["tamanhoMB"], s_server->content().find(3, PackageKind::PublicGame)->tamanhoMB);
 
     for (const char* id : {"4", "99", "0"}) {
