@@ -314,6 +314,16 @@ TEST_F(ServerTest, MalformedFormsAreRefusedAndNothingIsKept)
     }
 }
 
+TEST_F(ServerTest, ABodyOverTheLimitIsRefusedWith413AndNothingIsKept)
+{
+    const auto before = s_server->database().receivedForms()->size();
+    const std::string huge = "jogo_id=1&tipo=ruido&nome_sensor=x&textSensorData=" + std::string((8 << 20) + 1, '5');
+    auto res = client()->Post("/api/saveSensorValores", huge, kFormType);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 413);
+    EXPECT_EQ(s_server->database().receivedForms()->size(), before);
+}
+
 TEST_F(ServerTest, GamePageShowsItsResultsBesideItsSensorLogs)
 {
     ASSERT_EQ(client()->Post("/api/saveEstatistica", kStatisticsBody, kFormType)->status, 200);
