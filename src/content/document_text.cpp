@@ -13,7 +13,8 @@ namespace {
 std::optional<long> linhaDoErro(const std::string& text)
 {
     try {
-        (void)json_mapping::ReadJson::parse(text);
+        const auto parsed = json_mapping::ReadJson::parse(text);
+        static_cast<void>(parsed);
         return std::nullopt;
     } catch (const json_mapping::ReadJson::parse_error& e) {
         // `byte` counts from 1 up to the character that stopped the parser.
