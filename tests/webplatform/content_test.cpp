@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -33,7 +34,8 @@ nlohmann::ordered_json readJson(const std::filesystem::path& file)
     return text ? nlohmann::ordered_json::parse(*text) : nlohmann::ordered_json();
 }
 
-// Every slot whose kind is set names a file of the folder.
+// Every slot whose kind is set names a file of the folder; pictures are the size of a phone photo,
+// as a teacher's would be, so they stay sharp across the full width of the screen.
 void expectMediaExist(const nlohmann::ordered_json& record, const std::filesystem::path& folder)
 {
     for (const auto& [key, value] : record.items()) {
@@ -42,6 +44,12 @@ void expectMediaExist(const nlohmann::ordered_json& record, const std::filesyste
         EXPECT_TRUE(value == "imagem" || value == "audio" || value == "video") << key;
         const auto file = record.at(key.substr(0, key.size() - 5)).get<std::string>();
         EXPECT_TRUE(std::filesystem::is_regular_file(folder / file)) << folder / file;
+        if (value != "imagem")
+            continue;
+        const auto bytes = readFile(folder / file);
+        const auto picture = testing::decodeImage(bytes ? *bytes : std::string());
+        const int longSide = std::max(picture.width, picture.height);
+        EXPECT_TRUE(longSide >= 1000 && longSide <= 2000) << folder / file << " " << longSide;
     }
 }
 

@@ -4,7 +4,6 @@ Texts are (Portuguese, English) pairs; a game offered in one language keeps only
 """
 
 from geography import WALK_AVEIRO_CANAIS, WALK_AVEIRO_SAL, WALK_PORTO_RIVERSIDE
-from media import scene
 
 CERTO = [(523, 0.12), (659, 0.12), (784, 0.3)]
 ERRADO = [(392, 0.2), (311, 0.35)]
@@ -15,9 +14,11 @@ RIA = ((120, 180, 230), (30, 90, 150))
 DOURO = ((250, 190, 130), (60, 80, 90))
 
 
-def pictures(palette, shapes):
-    sky, water = palette
-    return {name: {"pixel": scene(sky, water, accent, shape)} for name, (accent, shape) in shapes.items()}
+def covers(palette, shapes):
+    """The opening and closing pictures, drawn at the size of a phone photo."""
+    sky, sea = palette
+    return {name: ("cover", 1600, 1200, {"sky": sky, "sea": sea, "accent": accent, "shape": shape})
+            for name, (accent, shape) in shapes.items()}
 
 
 def sounds():
@@ -38,8 +39,8 @@ AVEIRO_CANAIS = {
     "msg_final": ("Parabéns, chegaram ao fim do percurso! Aveiro cresceu à volta da Ria, do sal e do "
                   "moliço. Obrigado por jogarem connosco.", ""),
     "media_inicial": ["capa.png", "abertura.wav"], "media_final": ["final.png", "moliceiro.mp4"],
-    "imagens": pictures(RIA, {"capa.png": ((200, 60, 40), "boat"), "final.png": ((250, 210, 60), "sun")}),
-    "fotos": {"estacao.jpg": ("azulejos", 1000, 1000, {"tiles": 6}), "mercado.jpg": ("canal", 1600, 1200, {})},
+    "fotos": {**covers(RIA, {"capa.png": ((200, 60, 40), "boat"), "final.png": ((250, 210, 60), "sun")}),
+              "estacao.jpg": ("azulejos", 1000, 1000, {"tiles": 6}), "mercado.jpg": ("canal", 1600, 1200, {})},
     "videos": ["moliceiro.mp4"],
     "sons": sounds(), "mp3": {"sinos.mp3": SINOS},
     "passeio": WALK_AVEIRO_CANAIS,
@@ -127,8 +128,8 @@ PORTO_RIVERSIDE = {
     "msg_final": ("", "Well done, you have reached the river! Take a last look at the bridge and the "
                       "wine lodges on the other bank. Thank you for playing."),
     "media_inicial": ["capa.png", "abertura.wav"], "media_final": ["final.png", ""],
-    "imagens": pictures(DOURO, {"capa.png": ((120, 60, 40), "bridge"), "final.png": ((250, 230, 120), "sun")}),
-    "fotos": {"saobento.jpg": ("azulejos", 1200, 1200, {"tiles": 5, "blue": (20, 50, 130)}),
+    "fotos": {**covers(DOURO, {"capa.png": ((120, 60, 40), "bridge"), "final.png": ((250, 230, 120), "sun")}),
+              "saobento.jpg": ("azulejos", 1200, 1200, {"tiles": 5, "blue": (20, 50, 130)}),
               "rabelo.jpg": ("bridge", 2000, 1125, {})},
     "sons": sounds(),
     "passeio": WALK_PORTO_RIVERSIDE,
@@ -219,8 +220,8 @@ AVEIRO_SAL = {
     "msg_final": ("Terminaram! Entre a arte e o sal, Aveiro guarda muitas histórias. Até breve!",
                   "You have finished! Between art and salt, Aveiro keeps many stories. See you soon!"),
     "media_inicial": ["capa.png", "abertura.wav"], "media_final": ["final.png", ""],
-    "imagens": pictures(RIA, {"capa.png": ((240, 240, 240), "house"), "final.png": ((250, 200, 80), "sun")}),
-    "fotos": {"artenova.jpg": ("facade", 1080, 1620, {}), "salinas.jpg": ("saltpans", 1500, 1000, {})},
+    "fotos": {**covers(RIA, {"capa.png": ((240, 240, 240), "house"), "final.png": ((250, 200, 80), "sun")}),
+              "artenova.jpg": ("facade", 1080, 1620, {}), "salinas.jpg": ("saltpans", 1500, 1000, {})},
     "videos": ["moliceiro.mp4"],
     "sons": sounds(),
     "passeio": WALK_AVEIRO_SAL,
@@ -334,8 +335,8 @@ PORTO_PRIVADO = {
     "msg_final": ("Chegaram à ponte. Obrigado por jogarem o nosso jogo!",
                   "You have reached the bridge. Thank you for playing our game!"),
     "media_inicial": ["capa.png", ""], "media_final": ["final.png", "abertura.wav"],
-    "imagens": pictures(DOURO, {"capa.png": ((110, 100, 90), "tower"), "final.png": ((130, 70, 40), "bridge")}),
-    "fotos": {"clerigos.jpg": ("tower", 1125, 1500, {})},
+    "fotos": {**covers(DOURO, {"capa.png": ((110, 100, 90), "tower"), "final.png": ((130, 70, 40), "bridge")}),
+              "clerigos.jpg": ("tower", 1125, 1500, {})},
     "sons": sounds(),
     "marcadores": [
         {"id": 401, "lat": 41.14574, "lng": -8.61466, "nome": ("Torre dos Clérigos", "Clérigos Tower"),

@@ -122,7 +122,7 @@ def write_media(folder, pictures, sounds):
 
 
 def write_game_media(folder, game):
-    write_media(folder, game["imagens"], game["sons"])
+    write_media(folder, {}, game["sons"])
     for name, (scene, width, height, options) in game.get("fotos", {}).items():
         photos.write_photo(os.path.join(folder, name), scene, width, height, **options)
     for name in game.get("videos", []):

@@ -31,27 +31,6 @@ def mix(a, b, t):
     return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3))
 
 
-def scene(sky, water, accent, shape):
-    """A landscape: sky gradient, water band with waves, and one accent shape in the middle."""
-    def pixel(x, y, w=160, h=120):
-        if y > h * 0.7:
-            wave_line = math.sin(x / 6.0 + y / 3.0) > 0.8
-            return (240, 240, 250) if wave_line else mix(water, (10, 30, 60), (y - h * 0.7) / (h * 0.3))
-        cx, cy = x - w / 2, y - h * 0.55
-        if shape == "tower" and abs(cx) < 9 and y > h * 0.15:
-            return accent
-        if shape == "boat" and -35 < cx < 35 and 0 < cy < 0.15 * h - abs(cx) / 4:
-            return accent
-        if shape == "bridge" and (abs(cy + 8 - abs(cx) ** 2 / 90) < 3 or (-2 < cy + 20 < 2)):
-            return accent
-        if shape == "sun" and cx * cx + (y - h * 0.3) ** 2 < 220:
-            return accent
-        if shape == "house" and abs(cx) < 30 and (cy > -10 or cy > -30 + abs(cx)) and cy < 0.15 * h:
-            return accent
-        return mix(sky, (255, 255, 255), y / (h * 0.7))
-    return pixel
-
-
 def marker(seed, size=256):
     """A marker picture an image tracker can hold on to: colour blobs so no area is flat, then many
     small rectangles, discs, rings and strokes of every colour and size, different in every part."""

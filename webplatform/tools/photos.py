@@ -200,8 +200,33 @@ def saltpans(width, height):
     return image
 
 
+def cover(width, height, sky, sea, accent, shape):
+    """A game's opening or closing picture: banded sky, water with wave strokes and one large accent
+    shape, all in flat colours so the PNG stays small at photo size."""
+    u, v = grid(width, height)
+    x, y = (u - 0.5) * 160, (v - 0.55) * 120  # shapes are laid out on a 160 × 120 sketch grid
+    image = np.floor(gradient(height, width, sky, (255, 255, 255)) / 10) * 10
+    depth = np.floor(np.clip((v - 0.7) / 0.3, 0, 1) * 6) / 6
+    below = v > 0.7
+    image[below] = (np.array(sea, np.float32) * (1 - depth[..., None]) + np.array((10, 30, 60), np.float32) * depth[..., None])[below]
+    row = np.floor(y / 4)
+    dashes = (np.abs(y - row * 4 - 2 - 0.6 * np.sin(x / 2)) < 0.35) & ((x / 14 + row * 0.37) % 1.0 < 0.45)
+    paint(image, below & dashes, (240, 240, 250))
+    shapes = {
+        "tower": lambda: ((np.abs(x) < 9) & (v > 0.15) & (v <= 0.7)) | (x * x + (v - 0.15) ** 2 * 14400 < 81),
+        "boat": lambda: ((np.abs(x) < 35) & (y > 0) & (y < 18 - np.abs(x) / 4))
+                        | ((np.abs(x + 4) < 0.8) & (y <= 0) & (y > -32)),
+        "bridge": lambda: ((np.abs(y + 8 - x * x / 90) < 3) | ((np.abs(y + 13) < 2) & (np.abs(x) < 64))
+                           | ((x % 8 < 1) & (y > -13) & (y < x * x / 90 - 8) & (np.abs(x) < 58))) & (v <= 0.7),
+        "sun": lambda: x * x + (v - 0.3) ** 2 * 14400 < 220,
+        "house": lambda: (np.abs(x) < 30) & ((y > -10) | (y > -30 + np.abs(x))) & (y < 18),
+    }
+    paint(image, shapes[shape](), accent)
+    return image
+
+
 SCENES = {"canal": canal_scene, "azulejos": azulejo_panel, "facade": facade, "tower": tower,
-          "bridge": bridge, "saltpans": saltpans}
+          "bridge": bridge, "saltpans": saltpans, "cover": cover}
 
 
 def to_bytes(image):
@@ -218,9 +243,10 @@ def raw_input(width, height, rate=None):
 
 
 def write_photo(path, scene, width, height, **options):
-    """A JPEG of `scene` at phone-photo size."""
+    """A picture of `scene` at phone-photo size: JPEG, or lossless PNG when the name asks for one."""
     image = SCENES[scene](width, height, **options) if scene != "azulejos" else SCENES[scene](width, **options)
-    ffmpeg(raw_input(width, height) + BITEXACT + ["-frames:v", "1", "-q:v", "5", path], to_bytes(image))
+    encoding = ["-pred", "mixed"] if path.endswith(".png") else ["-q:v", "5"]
+    ffmpeg(raw_input(width, height) + BITEXACT + ["-frames:v", "1"] + encoding + [path], to_bytes(image))
 
 
 def write_canal_video(path, width=480, height=270, seconds=4, rate=24):
