@@ -5,6 +5,8 @@
 #include "engine/button.h"
 #include "game/bt_jogo.h"
 
+#include <algorithm>
+
 namespace {
 
 using gametest::GameHarness;
@@ -61,6 +63,29 @@ TEST_F(Rows, DownloadRowPutsInfoWhereDeleteIs)
     EXPECT_EQ(info.anchoredPosition, del.anchoredPosition);
     EXPECT_FLOAT_EQ(offered->btinfo->node()->canvasRect().x, installed->btdelete->node()->canvasRect().x);
     EXPECT_FLOAT_EQ(offered->tamanhoMB, 3.0f);
+}
+
+// The title takes the row's width up to its own buttons, so a download row's title (two buttons)
+// has room that an installed game's row (three) does not, and never runs under a button.
+TEST_F(Rows, TitleRunsUpToTheRowsOwnButtons)
+{
+    static const struct {
+        const char* templ;
+        int tipo;
+    } cases[] = {{"Prefabs/itemModeloB", 0}, {"Prefabs/itemModeloA", 1}, {"Prefabs/itemModeloA", 2}};
+    for (const auto& c : cases) {
+        vilmora::Bt_Jogo* r = row(c.templ, "content_listaA");
+        ASSERT_NE(r, nullptr);
+        r->SetData("Pelos canais de Aveiro", 1, c.tipo);
+        app.engine.scene().applyLayout();
+        const float titleEnd = r->label->node()->canvasRect().x + r->label->node()->canvasRect().width;
+        float firstButton = 1e9f;
+        for (engine::Button* b : {r->btplay, r->btdelete, r->btdowload, r->btinfo, r->btatualizar})
+            if (b->node()->activeSelf())
+                firstButton = std::min(firstButton, b->node()->canvasRect().x);
+        EXPECT_LE(titleEnd, firstButton) << c.templ << " " << c.tipo;
+        EXPECT_GE(titleEnd, firstButton - 30) << c.templ << " " << c.tipo;
+    }
 }
 
 TEST_F(Rows, DeleteAsksInTheRowAndNoClosesIt)

@@ -361,14 +361,18 @@ with open(ROOT + "/../tests/fixtures/game/screens/jogo.json", "w", encoding="utf
 ROW_W, ROW_H, IB = 960, 200, 130
 def row(behaviour_kind):
     xs = [ROW_W - 30 - IB * (i + 1) - 20 * i for i in range(3)]  # right-most first
+    # A: an installed game (play, delete, info); B: one to download (download, and info where delete is).
     if behaviour_kind == "A":
         pos = {"btplay": xs[0], "btdelete": xs[1], "btinfo": xs[2], "btdowload": xs[0], "btatualizar": xs[2]}
+        shown = ["btplay", "btdelete", "btinfo"]
     else:
-        pos = {"btdowload": xs[0], "btdelete": xs[1], "btinfo": xs[2], "btplay": xs[0], "btatualizar": xs[2]}
+        pos = {"btdowload": xs[0], "btdelete": xs[1], "btinfo": xs[1], "btplay": xs[0], "btatualizar": xs[2]}
+        shown = ["btdowload", "btinfo"]
+    title_w = min(pos[b] for b in shown) - 60  # the title runs up to the row's own left-most button
     y = (ROW_H - IB) // 2
     icons = {"btplay": ("Images/icon_play", ACCENT), "btdelete": ("Images/icon_delete", DARK), "btinfo": ("Images/icon_info", TEAL),
              "btdowload": ("Images/icon_download", ACCENT), "btatualizar": ("Images/icon_update", TEAL)}
-    kids = [node("label", box(40, 20, xs[2] - 60, ROW_H - 40), [txt("", 46, DARK, "left")])]
+    kids = [node("label", box(40, 20, title_w, ROW_H - 40), [txt("", 46, DARK, "left")])]
     for b in ["btatualizar", "btinfo", "btdelete", "btplay", "btdowload"]:
         pic, col = icons[b]
         kids.append(button(b, box(pos[b], y, IB, IB), color=col, icon=pic))
