@@ -4,15 +4,17 @@ from __main__ import *  # noqa: F401,F403  the layout helpers of make_screens.py
 from textos import JOGO_PT
 
 GFOOT = 250   # the game footer's height
+DECOR = 8     # the band of decoration bars under the header; pages start below it
 CW = W - 120  # width of a page's content column
 
 def L(key):  # a label in Portuguese, as the screen shows it before changeLg runs
     return JOGO_PT.get(key, "")
 
 def pagina(name, scroll, kids, bottom=GFOOT):
-    # Centred horizontally on x = W / 2, so that the slide-in moves it from 1620 to the centre.
-    rect = {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0.5, 0], "sizeDelta": [W, -(HEADER + bottom)],
-            "anchoredPosition": [W // 2, HEADER]}
+    # Centred horizontally on x = W / 2, so that the slide-in moves it from 1620 to the centre; below the
+    # header's decoration bars, so that the content scrolls away beneath them rather than under them.
+    rect = {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0.5, 0], "sizeDelta": [W, -(HEADER + DECOR + bottom)],
+            "anchoredPosition": [W // 2, HEADER + DECOR]}
     content = node("content", hbar(0, 100), [{"type": "LayoutGroup", "direction": "vertical", "spacing": 32,
         "padding": [60, 60, 50, 80], "controlChildWidth": True, "fitContent": True}], kids)
     view = node(scroll, "stretch", [img(BG), {"type": "ScrollRect", "content": "content", "vertical": True, "horizontal": False}], [content])
@@ -133,7 +135,7 @@ def jogo_paginas():
         button("bt_ar_footer", box(40, 90, third, 140), color=WHITE, picture="Images/logo_ar_pt"),
         button("bt_mapa", box(60 + third, 90, third, 140), color=TEAL, icon="Images/icon_pontointeresse"),
         button("bt_sensores_footer", box(80 + 2 * third, 90, third, 140), color=TEAL, icon="Images/icon_info")], active=False)
-    decoracoes = [node("rectangle_%d" % n, box(40 + i * 260, HEADER, 220, 8), [img(ACCENT if i % 2 == 0 else "#F2B48C", raycast=False)])
+    decoracoes = [node("rectangle_%d" % n, box(40 + i * 260, HEADER, 220, DECOR), [img(ACCENT if i % 2 == 0 else "#F2B48C", raycast=False)])
         for i, n in enumerate([70, 71, 72, 73])]
     # The information panel over the game list: its rows, and Play or Download below them.
     info = node("panel_info", region(HEADER, 0), [img(BG)], [
