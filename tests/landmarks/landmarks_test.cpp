@@ -63,6 +63,21 @@ protected:
         EXPECT_NE(b, nullptr) << path;
         return *b;
     }
+    // Every button in view lies within the panel's paper, so none is cut off at the screen's edge
+    // (the obelisk has menus instead of a panel).
+    void expectButtonsInsidePanel(const std::string& path)
+    {
+        engine::Node* panel = h.node(path);
+        if (!panel)
+            return;
+        h.engine.scene().applyLayout();
+        const engine::Rect p = panel->canvasRect();
+        for (engine::Button* b : panel->componentsInChildren<engine::Button>()) {
+            const engine::Rect r = b->node()->canvasRect();
+            EXPECT_TRUE(r.x >= p.x && r.y >= p.y && r.x + r.width <= p.x + p.width && r.y + r.height <= p.y + p.height)
+                << b->node()->path();
+        }
+    }
     void click(const std::string& path) { h.node(path)->component<engine::Button>()->click(); }
     float opacity(const std::string& path) { return h.node(path)->component<engine::Image>()->color.a; }
 
@@ -97,6 +112,7 @@ TEST_F(Landmarks, EachIdentifierPlacesItsPresentationHiddenUntilItsMarkerIsFound
         h.report(c.target, TargetStatus::Tracked);
         EXPECT_TRUE(canvasOn(canvas));
         EXPECT_FALSE(hint());
+        expectButtonsInsidePanel(canvas + "/Painel");
         h.report(c.target, TargetStatus::ExtendedTracked); // still seen with the default filter
         EXPECT_TRUE(canvasOn(canvas));
         h.report(c.target, TargetStatus::NoPose);

@@ -156,9 +156,12 @@ def pontes():
         pair = t["extra"] if n == "3b" else t["slides"][n - 1]
         return [label("Texto%sPT" % n, "stretch", pair[0], 38), label("Texto%sEN" % n, "stretch", pair[1], 38, active=False)]
     hot, hottext = [], []
+    per_row, w = 9, 90  # numbered buttons, nine a row, spread evenly across the panel's width
+    step = (1000 - 2 * 40 - w) // (per_row - 1)
+    left = (1000 - (per_row - 1) * step - w) // 2
     for i, names in enumerate(t["bridges"]):
-        x, y = 40 + 110 * (i % 9), 1500 + 70 * (i // 9)
-        hot.append(button("HotSpot%d" % (i + 1), box(x, y, 90, 60), str(i + 1), ACCENT, 30))
+        x, y = left + step * (i % per_row), 1500 + 70 * (i // per_row)
+        hot.append(button("HotSpot%d" % (i + 1), box(x, y, w, 60), str(i + 1), ACCENT, 30))
         hottext.append(node("HotText%d" % (i + 1), box(40, 1340, 600, 120), [img("#FFFFFFF0")], [
             label("ponte%dPT" % (i + 1), "stretch", names[0], 40, TEAL, "centre"),
             label("ponte%dEN" % (i + 1), "stretch", names[1], 40, TEAL, "centre", active=False)], active=False))
