@@ -12,13 +12,16 @@
 #   platform_session_closed                     points platform_base at a closed port instead
 #   platform_session_app VILMORA [OPTION...]    runs the app with RUN's folders and the three addresses
 #   platform_session_window VILMORA [OPTION...] the same in a window, under Xvfb when there is no display
-#   platform_session_stop                       stops the stand-in (again is harmless)
+#   platform_session_also_stop PID              has platform_session_stop end PID too, a helper such
+#                                               as a sensor simulator started beside the stand-in
+#   platform_session_stop                       stops the stand-in and those helpers (again is harmless)
 #
 # Each returns non-zero with a message on stderr when it fails; the caller decides what follows.
 platform_session_run=""
 platform_session_bin=""
 platform_base=""
 platform_pid=""
+platform_session_helpers=""
 
 platform_session_scratch() {
     platform_session_tmp=$(mktemp -d "${TMPDIR:-/tmp}/vilmora-$1-XXXXXX") || return 1
@@ -79,7 +82,15 @@ platform_session_window() {
     fi
 }
 
+platform_session_also_stop() {
+    platform_session_helpers="$platform_session_helpers $1"
+}
+
 platform_session_stop() {
+    for platform_session_helper in $platform_session_helpers; do
+        kill "$platform_session_helper" 2>/dev/null && wait "$platform_session_helper" 2>/dev/null
+    done
+    platform_session_helpers=""
     if [ -n "$platform_pid" ]; then
         kill "$platform_pid" 2>/dev/null && wait "$platform_pid" 2>/dev/null
         platform_pid=""

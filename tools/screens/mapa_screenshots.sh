@@ -10,22 +10,11 @@ build=${BUILD:-$root/build}
 out=${1:-$build/screenshots/mapa}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/vilmora-mapa-shots-XXXXXX")
-server_pid=""
-cleanup() {
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-mkdir -p "$work/data" "$work/cache" "$work/platform"
-cp -R "$build/assets" "$work/assets"
-"$build/vilmora-platform" --port 0 --data-dir "$work/platform" --export-certs "$work/assets" >/dev/null
-mkfifo "$work/ready"
-"$build/vilmora-platform" --port 0 --data-dir "$work/platform" >"$work/ready" 2>"$work/platform.txt" &
-server_pid=$!
-exec 3<"$work/ready"
-IFS= read -r line <&3
-base=$(printf '%s\n' "$line" | sed -n 's|^listening on \(https://localhost:[0-9]*\)/.*|\1|p')
+. "$root/tools/lib/platform_session.sh"
+platform_session_scratch mapa-shots
+work=$platform_session_tmp
+platform_session_open "$build/vilmora-platform" "$build/assets" "$work"
+platform_session_serve
 
 # Installs game 1, explores near the Central Canal (four of its five markers lie within 0.5 km; the
 # old railway station does not), walks east towards the station, then plays game 1 up to its first
@@ -85,10 +74,6 @@ wait 0.3
 screenshot $out/05-mapa-fechado.png
 SCRIPT
 
-launcher=""
-if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then launcher="xvfb-run -a"; fi
-$launcher "$build/vilmora" --script "$work/tour.txt" --data-dir "$work/data" --cache-dir "$work/cache" \
-    --assets-dir "$work/assets" --api "$base/api/" --storage "$base/storage/" --web "$base" \
-    --tiles "$base/tiles/{z}/{x}/{y}.png" >"$work/out.txt" 2>&1 \
-    || { grep -v '\[info\]' "$work/out.txt" >&2; exit 1; }
+platform_session_window "$build/vilmora" --script "$work/tour.txt" --tiles "$platform_base/tiles/{z}/{x}/{y}.png" \
+    >"$work/out.txt" 2>&1 || { grep -v '\[info\]' "$work/out.txt" >&2; exit 1; }
 ls "$out"/*.png

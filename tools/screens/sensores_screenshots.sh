@@ -13,32 +13,22 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 platform=$build/vilmora-platform
 [ -x "$platform" ] || platform=$build/webplatform/vilmora-platform
-work=$(mktemp -d "${TMPDIR:-/tmp}/vilmora-sensor-shots-XXXXXX")
-pids=""
-cleanup() {
-    for p in $pids; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-mkdir -p "$work/platform"
-cp -R "$build/assets" "$work/assets"
-"$platform" --port 0 --data-dir "$work/platform" --export-certs "$work/assets" >/dev/null
-mkfifo "$work/ready"
-"$platform" --port 0 --data-dir "$work/platform" >"$work/ready" 2>"$work/platform.txt" &
-pids="$!"
-exec 3<"$work/ready"
-IFS= read -r line <&3
-base=$(printf '%s\n' "$line" | sed -n 's|^listening on \(https://localhost:[0-9]*\)/.*|\1|p')
+. "$root/tools/lib/platform_session.sh"
+platform_session_scratch sensor-shots
+work=$platform_session_tmp
+platform_session_open "$platform" "$build/assets" "$work"
+platform_session_serve
 
-# Starts the simulator: run KIND NAME LANGUAGE_BUTTON GAME PREFIX
+# Starts the simulator and plays a game from a fresh install: run KIND NAME LANGUAGE_BUTTON GAME PREFIX
 run() {
     kind=$1 name=$2 lang=$3 game=$4 prefix=$5
     mkfifo "$work/sim-$kind"
     "$build/vilmora-sensor-sim" --kind "$kind" --rate 2 --name "$name" >"$work/sim-$kind" 2>/dev/null &
-    pids="$pids $!"
+    platform_session_also_stop $!
     exec 4<"$work/sim-$kind"
     IFS= read -r terminal <&4
-    mkdir -p "$work/data-$kind" "$work/cache-$kind"
+    rm -rf "$work/data" "$work/cache"
+    mkdir -p "$work/data" "$work/cache"
     cat >"$work/tour-$kind.txt" <<SCRIPT
 waitfor aviso_panel shown 5
 tap bt_avisovoltar
@@ -79,12 +69,8 @@ tap bt_ver_informacao$( [ "$kind" = noise ] && echo 2 )
 wait 0.3
 screenshot $out/${prefix}4-informacao.png
 SCRIPT
-    launcher=""
-    if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then launcher="xvfb-run -a"; fi
-    $launcher "$build/vilmora" --script "$work/tour-$kind.txt" --data-dir "$work/data-$kind" \
-        --cache-dir "$work/cache-$kind" --assets-dir "$work/assets" --api "$base/api/" --storage "$base/storage/" \
-        --web "$base" --sensor-device "$terminal" --sensor-name "$name" >"$work/out-$kind.txt" 2>&1 \
-        || { grep -v '\[info\]' "$work/out-$kind.txt" >&2; exit 1; }
+    platform_session_window "$build/vilmora" --script "$work/tour-$kind.txt" --sensor-device "$terminal" \
+        --sensor-name "$name" >"$work/out-$kind.txt" 2>&1 || { grep -v '\[info\]' "$work/out-$kind.txt" >&2; exit 1; }
 }
 
 run particles "Vilmora PM 01" bt_pt 1 pt-particulas-
