@@ -206,7 +206,7 @@ pontointeresse = node("pontointeresse_panel", "stretch", [img(BG), {"behaviour":
         node("texto", hbar(0, 900), [txt("", 44, DARK, "topLeft")])])], active=False, tag="Panel")
 
 # ---------------------------------------------------------------- game panel (page 1: the game list)
-from jogo_paginas import jogo_paginas, jogo_campos
+from jogo_paginas import jogo_paginas, jogo_campos, DECOR
 from sensores_paineis import paineis_sensores, janela_dispositivos, linha_dispositivo, rotulos_sensores, sensores_behaviour
 J = "Canvas/jogo_panel/"
 def list_block(name):
@@ -221,7 +221,7 @@ jogo = node("jogo_panel", "stretch", [img(BG)], [
         node("aviso_catalogo", hbar(0, 130), [txt("", 40, ACCENT, "left")], active=False),
         heading("label_pronto_jogar", "Pronto a jogar", 56), list_block("content_listaA"),
         heading("label_jogoprivado", "Jogos privados", 56), list_block("content_listaC"),
-        heading("label_descarregar", "Jogos para descarregar", 56), list_block("content_listaB")], bottom=FOOT, spacing=24),
+        heading("label_descarregar", "Jogos para descarregar", 56), list_block("content_listaB")], top=HEADER + DECOR, bottom=FOOT, spacing=24),
     node("footer", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1], "sizeDelta": [0, FOOT], "anchoredPosition": [0, 0]}, [img(WHITE)], [
         # The code field's hint, in the language applied.
         node("footer_txt", box(44, 8, W - 88, 50), [txt("Inserir código para jogo privado", 34, MUTED, "left", False)]),
