@@ -115,15 +115,20 @@ ma = {
 }
 
 # ------------------------------------------------------------ 3D objects
+# The target is 1 m wide and its canvas one unit a metre, the model placed by the descriptor in
+# metres; the balloon is a small card of its own (0.8 m × 0.32 m) that the descriptor moves about.
+BALLOON_W, BALLOON_H = 160, 64
 obj3d = {
     "ARContainer": node("ARContainer"),
     "UI_Panel_Initial": node("UI_Panel_Initial", None, None, [
-        node("UI_Canvas", None, [{"type": "Canvas", "renderMode": "world", "referenceSize": [100, 100]}], [
+        node("UI_Canvas", centred(1, 1), [{"type": "Canvas", "renderMode": "world", "referenceSize": [1, 1]}], [
             node("ParentObject3D", None, None, [
                 node("3DModel", None, [{"behaviour": "ARObject3D_RotateModelHorizontal"}]),
-                node("speech_square", None, [img(WHITE, "Images/card_rounded", raycast=False)], [
-                    node("Text", None, [txt("", 4, DARK, "centre")])],
-                    True, {"position": [0, 0.3, 0], "scale": [0.005, 0.005, 0.005]})])])]),
+                node("speech_square", centred(BALLOON_W, BALLOON_H),
+                    [{"type": "Canvas", "renderMode": "world", "referenceSize": [BALLOON_W, BALLOON_H]},
+                     img(WHITE, "Images/card_rounded", raycast=False)], [
+                    node("Text", box(8, 6, BALLOON_W - 16, BALLOON_H - 12), [txt("", 13, DARK, "centre")])],
+                    True, {"position": [0, 0.3, 0], "euler": [90, 0, 0], "scale": [0.005, 0.005, 0.005]})])])]),
     "UI_Panel_Camera": node("UI_Panel_Camera", "stretch", [{"type": "Canvas", "renderMode": "screen", "sortOrder": 10}], [
         node("ButtonAudio", box(900, 1500, 140, 140), [img("#E07A3F", "Images/icon_play"), {"type": "Button"}], active=False),
         node("Audio", None, [{"type": "AudioSource"}])]),
