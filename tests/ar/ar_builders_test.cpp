@@ -13,9 +13,13 @@
 #include "engine/image.h"
 #include "engine/mesh_renderer.h"
 #include "engine/text.h"
+#include "engine/world_canvas.h"
 #include "game/jogo.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -222,6 +226,60 @@ TEST_F(ArBuilders, A3dObjectIsPlacedByItsTransformStrings)
     EXPECT_TRUE(h.shown("ARContainer_piramide/UI_Panel_Camera/ButtonAudio"));
     h.report("ImageTarget_piramide", TargetStatus::NoPose);
     EXPECT_FALSE(h.shown("ARContainer_piramide/UI_Panel_Camera/ButtonAudio"));
+}
+
+TEST_F(ArBuilders, A3dObjectsModelLoadedAfterItsTargetWasLostStaysHiddenUntilFound)
+{
+    h.copyFolder(kContent + "/aveiro-sal-arte-nova/objectos3d", game("objectos3d"));
+    openFromGame();
+    h.tick(2);
+    engine::Node* object = h.node("3DModel/Object3D");
+    ASSERT_NE(object, nullptr);
+    const auto renderers = object->componentsInChildren<engine::MeshRenderer>(engine::IncludeInactive::Yes);
+    ASSERT_FALSE(renderers.empty());
+    auto anyDrawn = [&] {
+        return std::any_of(renderers.begin(), renderers.end(), [](const engine::MeshRenderer* r) { return r->enabled(); });
+    };
+    EXPECT_FALSE(anyDrawn()) << "the target was never tracked";
+    h.report("ImageTarget_piramide", TargetStatus::Tracked);
+    EXPECT_TRUE(anyDrawn());
+    h.report("ImageTarget_piramide", TargetStatus::NoPose);
+    EXPECT_FALSE(anyDrawn());
+}
+
+TEST_F(ArBuilders, A3dObjectsCanvasesAreSizedForTheMarkerAndTheBalloonIsSmall)
+{
+    h.copyFolder(kContent + "/aveiro-sal-arte-nova/objectos3d", game("objectos3d"));
+    openFromGame();
+    h.report("ImageTarget_piramide", TargetStatus::Tracked);
+    engine::Node* target = h.node("ARContainer_piramide/ImageTarget_piramide");
+    ASSERT_NE(target, nullptr);
+    // Every world-space canvas on the 1 m marker, measured in the target's own frame.
+    const glm::mat4 toTarget = glm::inverse(target->worldMatrix());
+    auto across = [&](const engine::Node& n) {
+        const engine::Rect r = n.canvasRect();
+        const glm::mat4 m = toTarget * engine::worldCanvasMatrix(n);
+        const glm::vec3 a(m * glm::vec4(r.x, r.y, 0, 1)), b(m * glm::vec4(r.x + r.width, r.y, 0, 1)),
+            c(m * glm::vec4(r.x, r.y + r.height, 0, 1));
+        return glm::vec2(glm::length(b - a), glm::length(c - a));
+    };
+    const auto canvases = target->componentsInChildren<engine::Canvas>(engine::IncludeInactive::Yes);
+    ASSERT_FALSE(canvases.empty());
+    for (const engine::Canvas* canvas : canvases) {
+        SCOPED_TRACE(canvas->node()->name());
+        ASSERT_EQ(canvas->renderMode, engine::RenderMode::WorldSpace);
+        const glm::vec2 size = across(*canvas->node());
+        EXPECT_LE(size.x, 1.001f);
+        EXPECT_LE(size.y, 1.001f);
+    }
+    // The balloon is a card of its own, placed where the descriptor says and facing as the books do.
+    engine::Node* balloon = h.node("ParentObject3D/speech_square");
+    ASSERT_NE(balloon->component<engine::Canvas>(), nullptr);
+    EXPECT_EQ(balloon->localPosition(), glm::vec3(0, 1.2f, 0));
+    const glm::vec2 card = across(*balloon);
+    EXPECT_GT(card.x, 0.3f);
+    EXPECT_LT(card.x, 1.0f);
+    EXPECT_LT(card.y, card.x);
 }
 
 TEST_F(ArBuilders, LandmarksAreChosenByTheExactIdentifier)
