@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/node.h"
+#include "engine/world_canvas.h"
 #include "platform/opencv/opencv_ar_engine.h"
 #include "sequences/sequence_plan.h"
 #include "sequences/sequence_writer.h"
@@ -98,6 +99,12 @@ TEST(OpenCvBookTest, ABookShowsOnItsMovingMarkerAndHidesOnceItLeavesTheView)
             EXPECT_NEAR(k[3] - k[1] * at.y / -at.z, centre.y, 0.05 * kFrame.width);
             const glm::vec3 facing = canvas->node()->worldRotation() * glm::vec3(0, 0, 1);
             EXPECT_GT(facing.z, 0.8f);
+            // The page is about as wide as its printed marker (0.15 m).
+            const engine::Rect page = canvas->node()->canvasRect();
+            const glm::mat4 toWorld = engine::worldCanvasMatrix(*canvas->node());
+            const float wide = glm::length(glm::vec3(toWorld * glm::vec4(page.x + page.width, page.y, 0, 1))
+                                           - glm::vec3(toWorld * glm::vec4(page.x, page.y, 0, 1)));
+            EXPECT_NEAR(wide, 0.15f, 0.03f);
         }
         if (outOfViewFor >= 3) {
             EXPECT_FALSE(canvas->enabled()) << "the marker has been out of view for 3 frames";

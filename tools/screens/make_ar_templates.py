@@ -67,10 +67,14 @@ def book_templates(family):
             text_node("Text_CommonName", box(3, 2, 110, 10), family, "", 7),
             text_node("Text_CientificName", box(3, 13, 110, 9), family, "", 5, "#5B6B69")]),
         menu_green, menu_blue])
+    # The target's unit is its marker's width and the page 122 units at 0.07 on the target panel:
+    # the panel's scale makes the page as wide as the marker it sits on.
+    page_on_marker = round(1 / (122 * 0.07), 5)
     initial = node("UI_Panel_Initial", None, [{"behaviour": family + "_UIResolver"}], [
         world_canvas("UI_Canvas", 122, 80, [
             node("Panel_Base", "stretch", [img(WHITE, raycast=False)]), home,
-            node("Panel_Invisible", "stretch", [img("#00000001")], active=False)])])
+            node("Panel_Invisible", "stretch", [img("#00000001")], active=False)])],
+        transform={"scale": [page_on_marker] * 3})
     panel = node("Panel", "stretch", [{"behaviour": family + "_UIResolver"}], [
         node("Headers", box(0, 0, 122, 16), [img(GREEN, raycast=False)], [
             node("Header_Page", box(2, 1, 60, 14), None, [text_node("Text_CommonName", "stretch", family, "", 6, WHITE)]),

@@ -34,7 +34,7 @@ waitfor bt_avisoARcenaOK shown 5
 tap bt_avisoARcenaOK
 waitfor ar_cena_panel shown 5
 frames 10
-target ImageTarget_sobreiro tracked 0 0 -4
+target ImageTarget_sobreiro tracked 0 0 -0.47
 frames 10
 screenshot $out/book-menu.png
 tap "ARContainer_sobreiro/Button_Planta/Button Layer"
