@@ -173,6 +173,31 @@ TEST_F(ArBuilders, ABookShowsWhileTrackedOnly)
     EXPECT_EQ(green->localPosition(), glm::vec3(-1, -5.5f, 0));
 }
 
+TEST_F(ArBuilders, EveryMenuButtonOfABookWithAllSectionsLiesInsideItsPage)
+{
+    h.picture(game("arbooks") / "l.png");
+    nlohmann::json entry = book("livro", "l.png");
+    entry["titlePanel"] = {"t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7"};
+    writeDescriptor(game("arbooks"), nlohmann::json::array({entry}));
+    openFromGame();
+    h.report("ImageTarget_livro", TargetStatus::Tracked);
+    const engine::Rect page = h.node("ImageTarget_livro/UI_Panel_Initial/UI_Canvas")->canvasRect();
+    int buttons = 0;
+    for (const char* name : {"Button_Planta", "Button_Folha", "Button_Flor", "Button_Fruto", "Button_Origin",
+                             "Button_FloraFruti", "Button_Curiosities", "Button_Ecology"}) {
+        SCOPED_TRACE(name);
+        engine::Node* button = h.node(std::string("Panel_Home_0/") + name + "/Button Layer");
+        ASSERT_NE(button, nullptr);
+        const engine::Rect r = button->canvasRect();
+        EXPECT_GE(r.x, page.x);
+        EXPECT_GE(r.y, page.y);
+        EXPECT_LE(r.x + r.width, page.x + page.width);
+        EXPECT_LE(r.y + r.height, page.y + page.height);
+        ++buttons;
+    }
+    EXPECT_EQ(buttons, 8);
+}
+
 TEST_F(ArBuilders, AnAugmentedMarkerShowsOneMaskPanelAtATime)
 {
     h.picture(game("maum") / "m.png");

@@ -52,18 +52,19 @@ def screen_canvas(name, children, sort=10):
 
 # ------------------------------------------------------------ books (one family per book builder)
 def menu_button(name, x, y, family, colour):
-    return node(name, box(x, y, 56, 14), None, [
+    return node(name, box(x, y, 56, 11), None, [
         node("Button Layer", "stretch", [img(colour), {"type": "Button"}], [
             text_node("Button Text", "stretch", family, name[7:], 4, WHITE, "centre")])])
 def book_templates(family):
-    menu_green = node("Panel_Menu_Green", box(3, 30, 116, 32), [img("#00000000", raycast=False)], [
+    # The page is 122 x 80: the names on top, then the two menus of two rows each, all inside it.
+    menu_green = node("Panel_Menu_Green", box(3, 27, 116, 24), [img("#00000000", raycast=False)], [
         menu_button("Button_Planta", 0, 0, family, GREEN), menu_button("Button_Folha", 60, 0, family, GREEN),
-        menu_button("Button_Flor", 0, 16, family, GREEN), menu_button("Button_Fruto", 60, 16, family, GREEN)])
-    menu_blue = node("Panel_Menu_Blue", box(3, 64, 116, 32), [img("#00000000", raycast=False)], [
+        menu_button("Button_Flor", 0, 12, family, GREEN), menu_button("Button_Fruto", 60, 12, family, GREEN)])
+    menu_blue = node("Panel_Menu_Blue", box(3, 53, 116, 24), [img("#00000000", raycast=False)], [
         menu_button("Button_Origin", 0, 0, family, BLUE), menu_button("Button_FloraFruti", 60, 0, family, BLUE),
-        menu_button("Button_Curiosities", 0, 16, family, BLUE), menu_button("Button_Ecology", 60, 16, family, BLUE)])
+        menu_button("Button_Curiosities", 0, 12, family, BLUE), menu_button("Button_Ecology", 60, 12, family, BLUE)])
     home = node("Panel_Home", "stretch", None, [
-        node("Image_grey_Background", box(3, 3, 116, 24), [img(GREY)], [
+        node("Image_grey_Background", box(3, 3, 116, 22), [img(GREY)], [
             text_node("Text_CommonName", box(3, 2, 110, 10), family, "", 7),
             text_node("Text_CientificName", box(3, 13, 110, 9), family, "", 5, "#5B6B69")]),
         menu_green, menu_blue])
