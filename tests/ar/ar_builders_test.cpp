@@ -209,6 +209,14 @@ TEST_F(ArBuilders, AnAugmentedMarkerShowsOneMaskPanelAtATime)
     h.report("ImageTarget_marca", TargetStatus::Tracked);
     ASSERT_TRUE(h.shown("ImageTarget_marca/UI_Panel_Initial/UI_Canvas"));
     EXPECT_EQ(h.node("UI_Canvas/ButtonMask_1")->localPosition(), glm::vec3(20, 40, 0));
+    {
+        // The masks lie on the marker: the canvas is as wide as its printed width (0.2 m).
+        engine::Node* canvasNode = h.node("ImageTarget_marca/UI_Panel_Initial/UI_Canvas");
+        const engine::Rect r = canvasNode->canvasRect();
+        const glm::mat4 m = engine::worldCanvasMatrix(*canvasNode);
+        EXPECT_NEAR(glm::length(glm::vec3(m * glm::vec4(r.x + r.width, r.y, 0, 1)) - glm::vec3(m * glm::vec4(r.x, r.y, 0, 1))),
+                    0.2f, 1e-3f);
+    }
 
     auto press = [&](const std::string& button) {
         h.node("UI_Canvas/" + button)->component<engine::Button>()->click();

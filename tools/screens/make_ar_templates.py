@@ -106,14 +106,16 @@ def book_templates(family):
 F = "ARMarcadorAumentado"
 ma = {
     "ARContent": node("ARContent"),
+    # The canvas, 100 units at 0.07 on the target panel, covers the marker, so its masks lie on it.
     "UI_Panel_Initial": node("UI_Panel_Initial", None, [{"behaviour": F + "_UIResolver"}], [
         world_canvas("UI_Canvas", 100, 100, [
             node("LangButton", box(86, 2, 12, 8), [img(WHITE, "Images/united-kingdom"), {"type": "Button"},
-                {"behaviour": F + "_LangResolver"}, {"behaviour": F + "_LangButton"}])])]),
+                {"behaviour": F + "_LangResolver"}, {"behaviour": F + "_LangButton"}])])],
+        transform={"scale": [round(1 / (100 * 0.07), 5)] * 3}),
     "ButtonMask": node("ButtonMask", centred(8, 8), [img("#E07A3F", "Images/button_rounded"), {"type": "Button"}]),
     "PanelMask": node("PanelMask", "stretch", [img(WHITE, enabled=False, raycast=False)]),
-    "PlacaText": node("PlacaText", centred(40, 16), [img(WHITE, "Images/card_rounded", raycast=False),
-        {"behaviour": F + "_UIResolver"}], [text_node("Text", box(2, 2, 36, 12), F, "", 4)]),
+    "PlacaText": node("PlacaText", centred(44, 22), [img(WHITE, "Images/card_rounded", raycast=False),
+        {"behaviour": F + "_UIResolver"}], [text_node("Text", box(2, 2, 40, 18), F, "", 4)]),
     "PlacaImage": node("PlacaImage", centred(40, 36), [img(WHITE, "Images/card_rounded", raycast=False),
         {"behaviour": F + "_UIResolver"}], [
         node("Image", box(2, 2, 36, 20), [img(WHITE, raycast=False)]), text_node("Text", box(2, 23, 36, 12), F, "", 4)]),
