@@ -130,7 +130,7 @@ platform::Result<ReceivedForm> acceptForm(std::string_view path, FormFields fiel
     std::set<std::string_view> seen;
     for (const auto& [name, value] : fields) {
         const auto field = std::find_if(form->fields.begin(), form->fields.end(),
-            [&](const FieldRule& f) { return f.name == name; });
+            [&wanted = name](const FieldRule& f) { return f.name == wanted; });
         if (field == form->fields.end())
             return platform::Error{"unknown field: " + name};
         if (!seen.insert(field->name).second)

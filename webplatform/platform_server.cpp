@@ -86,6 +86,7 @@ platform::Result<std::unique_ptr<PlatformServer>> PlatformServer::start(ServerCo
         [chain](SSL_CTX& context) { return chain->configure(context); });
     if (!state->server->is_valid())
         return platform::Error{"the TLS context cannot be set up with the certificate chain"};
+    state->server->set_payload_max_length(state->config.maxBodyBytes);
     installRoutes(*state->server, *state->routes);
     auto log = state->config.requestLog;
     state->server->set_logger(

@@ -23,6 +23,8 @@ struct ServerConfig {
     std::function<std::chrono::system_clock::time_point()> now;
     // Receives one line per request ("GET /api/getjogoslg_2/0 200 512"); stderr when empty.
     std::function<void(const std::string&)> requestLog;
+    // A request whose body is longer is refused with 413 before it is read.
+    std::size_t maxBodyBytes = std::size_t{8} << 20;
 };
 
 class PlatformServer {

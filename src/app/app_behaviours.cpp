@@ -15,6 +15,7 @@
 #include "app/ponto_interesse.h"
 #include "app/pontuacoes.h"
 #include "ar/ar_behaviours.h"
+#include "landmarks/landmark_behaviours.h"
 #include "ar/ar_context.h"
 #include "ar/ar_marcador_aumentado.h"
 #include "ar/ar_object3d.h"
@@ -220,7 +221,8 @@ void bindPontoInteresse(Ponto_interesse& p, Binder& b)
 void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& context)
 {
     AppContext* ctx = &context;
-    registerWidgetBehaviours(registry, {ctx->platform.movies, ctx->platform.audio, ctx->platform.device, ctx->platform.log});
+    registerWidgetBehaviours(registry, {ctx->platform.movies, ctx->platform.audio, ctx->platform.device, ctx->platform.log,
+                                        ctx->platform.ar});
 
     registry.add<Manager>("Manager", std::function<std::unique_ptr<Manager>()>(
                                          [ctx] { return std::make_unique<Manager>(*ctx); }),
@@ -265,12 +267,13 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
     registerGameBehaviours(registry, context.platform, context.screens);
     registerMapBehaviours(registry, context.platform);
     registerAdminBehaviours(registry, context.platform, context.screens);
-    // The AR content instantiates its layout templates through the screen loader.
+    // The AR content and the landmark presentations instantiate their layout templates through the screen loader.
     engine::ScreenLoader* screens = &context.screens;
-    registerArBehaviours(registry, ArContext{context.platform, context.engine,
-                                             [screens](std::string_view path, engine::Node* parent) {
-                                                 return screens->instantiate(path, parent);
-                                             }});
+    const ArContext arContext{context.platform, context.engine, [screens](std::string_view path, engine::Node* parent) {
+                                  return screens->instantiate(path, parent);
+                              }};
+    registerArBehaviours(registry, arContext);
+    registerLandmarkBehaviours(registry, arContext);
 }
 
 } // namespace vilmora

@@ -142,6 +142,7 @@ void Input::onDown(Scene& scene, const Event& e)
         if (auto hit = raycast(scene, camera->screenPointToRay(e.position))) {
             Node* node = hit->collider->node();
             p.collider = node;
+            p.dragNode = dragHandler(*node); // a 3D object may be dragged by its own behaviour
             event.pressed = node;
             deliver(node, PointerEvents::All, "onPointerDown", [&](Behaviour& b) { b.onPointerDown(event); });
         }

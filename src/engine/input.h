@@ -6,7 +6,7 @@
 // the same element with no drag) reaches the element that takes clicks; moving more than
 // kDragThreshold turns the press into a drag of the nearest ScrollRect or drag-taking behaviour.
 // When no UI element is under the press, a ray from the main camera picks the nearest Collider and
-// that node's behaviours get press, release and click.
+// that node's behaviours get press, release and click (and the drags, when one of them takes drags).
 
 #include "engine/object.h"
 #include "engine/pointer_event.h"

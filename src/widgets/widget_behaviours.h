@@ -1,5 +1,5 @@
 #pragma once
-// The media widgets' entries in the behaviour registry, with their field bindings.
+// The media and touch widgets' entries in the behaviour registry, with their field bindings.
 
 #include "widgets/widget_platform.h"
 
@@ -10,5 +10,7 @@ class BehaviourRegistry;
 namespace vilmora {
 
 void registerWidgetBehaviours(engine::BehaviourRegistry& registry, WidgetPlatform platform);
+// The touch widgets alone (for tests that load templates without the media players).
+void registerTouchWidgets(engine::BehaviourRegistry& registry, WidgetPlatform platform);
 
 } // namespace vilmora

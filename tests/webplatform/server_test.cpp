@@ -152,7 +152,7 @@ TEST_F(ServerTest, GameInfoIsTheInfojogoOfAPublicGame)
     const auto info = nlohmann::ordered_json::parse(res->body);
     EXPECT_EQ(info["id"], 3);
     EXPECT_EQ(info.size(), 32u);
-    EXPECT_EQ(info["total_questoes_com_ra"], 1);
+    EXPECT_EQ(info["total_questoes_com_ra"], 3);
     EXPECT_EQ(info["tamanhoMB"], s_server->content().find(3, PackageKind::PublicGame)->tamanhoMB);
 
     for (const char* id : {"4", "99", "0"}) {
@@ -312,6 +312,16 @@ TEST_F(ServerTest, MalformedFormsAreRefusedAndNothingIsKept)
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 200) << path;
     }
+}
+
+TEST_F(ServerTest, ABodyOverTheLimitIsRefusedWith413AndNothingIsKept)
+{
+    const auto before = s_server->database().receivedForms()->size();
+    const std::string huge = "jogo_id=1&tipo=ruido&nome_sensor=x&textSensorData=" + std::string((8 << 20) + 1, '5');
+    auto res = client()->Post("/api/saveSensorValores", huge, kFormType);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 413);
+    EXPECT_EQ(s_server->database().receivedForms()->size(), before);
 }
 
 TEST_F(ServerTest, GamePageShowsItsResultsBesideItsSensorLogs)

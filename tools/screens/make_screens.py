@@ -315,6 +315,9 @@ ar_cena_controller = node("AR_cena", None, [{"behaviour": "AR_cena", "fields": {
     "manager": {"object": "Manager"}, "bt_voltar": A + "bt_voltar", "ar_cena_panel": X + "ar_cena_panel",
     "jogo_cena_panel": X + "jogo_panel", "modolivre_panel": X + "modolivre_panel", "mapaOnline": {"object": "MapaOnline"},
     "buttonPinARCena": A + "buttonPinARCena", "imageButtonPinARCena": A + "buttonPinARCena/icon", "camaraARCena": A + "ARCamera"}}])
+# The landmark presentations the dispatcher places, by its field names (tools/screens/make_landmark_templates.py).
+LANDMARKS = {"azulejoTorvelo": "Landmarks/Azulejo", "deposito": "Landmarks/Deposito", "santaIlvena": "Landmarks/StaIlvena",
+             "camaraMunBrismar": "Landmarks/Camara", "obelisco": "Landmarks/Obelisco", "pontes": "Landmarks/Pontes", "edifLirios": "Landmarks/Lirios"}
 screen = {"config": {
     "url_api_producao": "https://vilmora.example/api/", "url_api_dev": "https://localhost:8443/api/",
     "url_storage_producao": "https://vilmora.example/storage/", "url_storage_dev": "https://localhost:8443/storage/",
@@ -326,7 +329,8 @@ screen = {"config": {
     "itemModeloHistorial": "Prefabs/itemModeloHistorial", "itemModeloSensores": "Prefabs/itemModeloSensores",
     "linhaDispositivo": "Prefabs/linha_dispositivo"},
   "nodes": [canvas, manager, jogo_controller, ar_cena_controller, node("Admin", None, [{"behaviour": "Admin", "fields": admin_campos("Canvas/")}]),
-    node("ARControllers", None, None, [node(n, None, [{"behaviour": n}]) for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D", "ARVilmora"]]),
+    node("ARControllers", None, None, [node(n, None, [{"behaviour": n}]) for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D"]]
+         + [node("ARVilmora", None, [{"behaviour": "ARVilmora", "fields": LANDMARKS}])]),
     node("ARViewCamera", None, [{"type": "Camera", "main": True, "fieldOfView": 60, "near": 0.01, "far": 100},
         {"behaviour": "CameraFocusController"}]),
     node("MarkerContentContainer"), node("MarkerContentContainer_33ARBooks"), node("MarkerContentContainer_MA"),

@@ -72,7 +72,7 @@ AVEIRO_CANAIS = {
          "direcoes": ("Atravessem o Rossio e caminhem pela margem do canal até ao Mercado do Peixe, um "
                       "edifício de ferro e vidro.", ""),
          "questoes": [
-             {"id": 1003, "intro": ("À volta do mercado há pastelarias com o doce mais famoso da cidade.", ""),
+             {"id": 1003, "ra": ("10", "raedu"), "intro": ("À volta do mercado há pastelarias com o doce mais famoso da cidade.", ""),
               "questao": ("Que doce conventual é típico de Aveiro?", ""),
               "opcoes": [(("Ovos moles", ""), True), (("Pastel de nata", ""), False),
                          (("Queijada", ""), False), (("Pão de ló", ""), False)],
@@ -88,7 +88,7 @@ AVEIRO_CANAIS = {
         {"id": 104, "lat": 40.63927, "lng": -8.65086, "nome": ("Sé e Museu de Aveiro", "Cathedral and Museum"),
          "direcoes": ("Subam pela Rua de Santa Joana até à Sé. O museu fica do outro lado da praça.", ""),
          "questoes": [{
-             "id": 1005, "intro": ("O Museu de Aveiro ocupa o antigo Mosteiro de Jesus, do século XV.", ""),
+             "id": 1005, "ra": ("15", "raedu"), "intro": ("O Museu de Aveiro ocupa o antigo Mosteiro de Jesus, do século XV.", ""),
              "questao": ("Que princesa viveu no Mosteiro de Jesus e é padroeira da cidade?", ""),
              "opcoes": [(("Santa Joana Princesa", ""), True), (("D. Maria II", ""), False),
                         (("Inês de Castro", ""), False), (("Isabel de Aragão", ""), False)],
@@ -136,7 +136,7 @@ PORTO_RIVERSIDE = {
         {"id": 201, "lat": 41.14557, "lng": -8.61043, "nome": ("Estação de São Bento", "São Bento station"),
          "direcoes": ("", "Start inside the main hall of São Bento railway station, on Praça Almeida Garrett."),
          "questoes": [{
-             "id": 2001, "intro": ("", "About twenty thousand tiles cover the walls of the hall."),
+             "id": 2001, "ra": ("7", "raedu"), "intro": ("", "About twenty thousand tiles cover the walls of the hall."),
              "questao": ("", "What do the tile panels in the hall show? Choose every right answer."),
              "opcoes": [(("", "Scenes from Portuguese history"), True), (("", "Rural life and transport"), True),
                         (("", "The planets"), False), (("", "Football matches"), False)],
@@ -147,7 +147,7 @@ PORTO_RIVERSIDE = {
         {"id": 202, "lat": 41.14280, "lng": -8.61124, "nome": ("Sé do Porto", "Porto Cathedral"),
          "direcoes": ("", "Walk up Avenida Vímara Peres to the terrace in front of the cathedral."),
          "questoes": [{
-             "id": 2002, "intro": ("", "The cathedral stands on the highest point of the old town."),
+             "id": 2002, "ra": ("21", "raedu"), "intro": ("", "The cathedral stands on the highest point of the old town."),
              "questao": ("", "Why does the cathedral look like a fortress?"),
              "opcoes": [(("", "It was also built to defend the town"), True),
                         (("", "It was a prison for centuries"), False),
@@ -158,7 +158,7 @@ PORTO_RIVERSIDE = {
         {"id": 203, "lat": 41.14128, "lng": -8.61577, "nome": ("Palácio da Bolsa", "Stock Exchange Palace"),
          "direcoes": ("", "Go down Rua Mouzinho da Silveira and turn left to Praça do Infante D. Henrique."),
          "questoes": [{
-             "id": 2003, "intro": ("", "The palace was built in the nineteenth century by the city's merchants."),
+             "id": 2003, "ra": ("17", "raedu"), "intro": ("", "The palace was built in the nineteenth century by the city's merchants."),
              "questao": ("", "What was the Palácio da Bolsa built for?"),
              "opcoes": [(("", "A stock exchange and merchants' association"), True),
                         (("", "A royal residence"), False), (("", "A university"), False),
@@ -231,7 +231,7 @@ AVEIRO_SAL = {
                       "From the Central Canal, walk up Rua Dr. Barbosa de Magalhães to the house with stone "
                       "balconies shaped like flowers."),
          "questoes": [{
-             "id": 3001, "intro": ("Esta casa foi construída em 1909 para o major Mário Pessoa.",
+             "id": 3001, "ra": ("27", "raedu"), "intro": ("Esta casa foi construída em 1909 para o major Mário Pessoa.",
                                    "This house was built in 1909 for Major Mário Pessoa."),
              "questao": ("Que elementos são típicos das fachadas Arte Nova? Escolham todos os certos.",
                          "Which features are typical of Art Nouveau façades? Choose every right one."),
@@ -276,7 +276,7 @@ AVEIRO_SAL = {
          "direcoes": ("Voltem ao centro pelo Canal dos Santos Mártires até à ponte coberta de fitas.",
                       "Walk back to the centre along the Santos Mártires canal to the bridge covered in ribbons."),
          "questoes": [{
-             "id": 3004, "intro": ("Nesta ponte, visitantes de todo o mundo deixam uma marca.",
+             "id": 3004, "ra": ("25", "raedu"), "intro": ("Nesta ponte, visitantes de todo o mundo deixam uma marca.",
                                    "On this bridge, visitors from all over the world leave a token."),
              "questao": ("O que prendem os visitantes às grades da ponte?",
                          "What do visitors tie to the railings of the bridge?"),

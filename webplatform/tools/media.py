@@ -53,24 +53,46 @@ def scene(sky, water, accent, shape):
 
 
 def marker(seed, size=256):
-    """A high-contrast pattern of rectangles and discs that an image tracker can find features in."""
-    rng = random.Random(seed)
-    shapes = []
-    for _ in range(40):
-        colour = rng.choice([(0, 0, 0), (255, 255, 255), (200, 30, 30), (20, 90, 180), (250, 200, 0)])
-        shapes.append((rng.choice("rd"), rng.randrange(size), rng.randrange(size),
-                       rng.randrange(8, 48), rng.randrange(8, 48), colour))
+    """A marker picture an image tracker can hold on to: colour blobs so no area is flat, then many
+    small rectangles, discs, rings and strokes of every colour and size, different in every part."""
+    import numpy as np  # Debian's python3-numpy; imported here so the pure-Python helpers need none
+
+    rng = np.random.default_rng(seed)
+    grid = rng.integers(40, 220, size=(9, 9, 3)).astype(np.float32)
+    ys, xs = np.mgrid[0:size, 0:size].astype(np.float32) * (8.0 / max(size - 1, 1))
+    y0, x0 = np.minimum(ys.astype(int), 7), np.minimum(xs.astype(int), 7)
+    fy, fx = (ys - y0)[..., None], (xs - x0)[..., None]
+    picture = (grid[y0, x0] * (1 - fy) * (1 - fx) + grid[y0, x0 + 1] * (1 - fy) * fx
+               + grid[y0 + 1, x0] * fy * (1 - fx) + grid[y0 + 1, x0 + 1] * fy * fx)
+    py, px = np.mgrid[0:size, 0:size]
+    for _ in range(size * size // 500):
+        colour = rng.integers(0, 256, size=3)
+        cx, cy = rng.integers(0, size, size=2)
+        r = int(rng.integers(3, max(5, size // 12)))
+        kind = rng.integers(0, 4)
+        if kind == 0:
+            w, h = rng.integers(-r, r + 1, size=2)
+            mask = (np.abs(px - cx - w / 2) <= abs(w) / 2 + 1) & (np.abs(py - cy - h / 2) <= abs(h) / 2 + 1)
+        elif kind == 1:
+            mask = (px - cx) ** 2 + (py - cy) ** 2 <= r * r
+        elif kind == 2:
+            d = np.sqrt((px - cx) ** 2 + (py - cy) ** 2)
+            mask = np.abs(d - r) <= 1.5
+        else:
+            dx, dy = rng.integers(-2 * r, 2 * r + 1, size=2)
+            length = max(float(np.hypot(dx, dy)), 1.0)
+            along = ((px - cx) * dx + (py - cy) * dy) / length
+            across = np.abs((px - cx) * dy - (py - cy) * dx) / length
+            mask = (along >= 0) & (along <= length) & (across <= 1.5)
+        picture[mask] = colour
+    picture = picture.astype(np.uint8)
+    edge = max(4, size // 25)
+    picture[:edge], picture[-edge:], picture[:, :edge], picture[:, -edge:] = 0, 0, 0, 0
 
     def pixel(x, y):
-        if x < 10 or y < 10 or x >= size - 10 or y >= size - 10:
+        if x >= size or y >= size:
             return (0, 0, 0)
-        colour = (235, 235, 225)
-        for kind, sx, sy, a, b, c in shapes:
-            if kind == "r" and sx <= x < sx + a and sy <= y < sy + b:
-                colour = c
-            elif kind == "d" and (x - sx) ** 2 + (y - sy) ** 2 < a * a / 2:
-                colour = c
-        return colour
+        return tuple(int(v) for v in picture[y, x])
     return pixel
 
 

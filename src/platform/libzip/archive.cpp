@@ -1,10 +1,13 @@
 #include "platform/libzip/archive.h"
+#include "platform/libzip/entry_spans.h"
 
 #include "platform/zip.h"
 
 #include <zip.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -143,6 +146,35 @@ bool ratioAllowed(const ExtractLimits& limits, std::uint64_t inflated, std::uint
            || static_cast<double>(inflated) <= limits.maxRatio * static_cast<double>(std::max<std::uint64_t>(packed, 1));
 }
 
+// Refuses entries that share bytes of the archive file: libzip reads each on its own, so a few
+// kilobytes of nested entries could otherwise unpack to gigabytes.
+Result<void> checkEntriesApart(const std::filesystem::path& path, std::uint64_t size)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return Error{"cannot read the archive: " + std::string(std::strerror(errno))};
+    const ReadAt read = [fd, size](std::uint64_t offset, std::uint64_t length) -> std::optional<std::vector<std::uint8_t>> {
+        if (offset > size || length > size - offset)
+            return std::nullopt;
+        std::vector<std::uint8_t> bytes(length);
+        std::uint64_t done = 0;
+        while (done < length) {
+            const ssize_t got = ::pread(fd, bytes.data() + done, length - done, static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return std::nullopt;
+            done += static_cast<std::uint64_t>(got);
+        }
+        return bytes;
+    };
+    auto spans = entrySpans(size, read);
+    ::close(fd);
+    if (!spans)
+        return Error{"the archive's directory cannot be read: " + spans.message()};
+    return checkNoOverlap(std::move(*spans));
+}
+
 } // namespace
 
 std::string printableName(std::string_view name)
@@ -196,6 +228,8 @@ Result<std::unique_ptr<Archive>> Archive::open(const std::filesystem::path& path
     std::unique_ptr<Archive> archive(new Archive(handle, std::move(counter), limits, size));
     if (auto checked = archive->checkEntries(); !checked)
         return checked.error();
+    if (auto apart = checkEntriesApart(path, size); !apart)
+        return apart.error();
     return archive;
 }
 
@@ -248,7 +282,8 @@ Result<void> Archive::checkEntries()
             m_totalBytes += st.size;
             if (m_totalBytes > m_limits.maxTotalBytes)
                 return Error{"the archive unpacks to more than " + mib(m_limits.maxTotalBytes)};
-            files.insert(entry.relative);
+            if (!files.insert(entry.relative).second)
+                return entryError(name, "appears more than once in the archive");
         } else if (!entry.relative.empty()) {
             folders.insert(entry.relative);
         }

@@ -61,6 +61,8 @@ Result<void> StagedExtraction::begin()
             return Error{"cannot create the folder \"" + it->string() + "\": " + ec.message()};
         m_createdFolders.push_back(*it);
     }
+    if (fs::is_symlink(fs::symlink_status(m_target, ec)))
+        return Error{"the target \"" + m_target.string() + "\" is a symbolic link; nothing is written through it"};
     if (!fs::is_directory(m_target, ec))
         return Error{"the target \"" + m_target.string() + "\" is not a folder"};
 
@@ -109,6 +111,8 @@ Result<void> StagedExtraction::stageFile(const fs::path& relative, const Produce
     const auto status = fs::symlink_status(destination, ec);
     if (fs::is_directory(status))
         return Error{"\"" + destination.string() + "\" is a folder and cannot be replaced by a file"};
+    if (fs::is_symlink(status))
+        return Error{"\"" + destination.string() + "\" is a symbolic link; it is not replaced"};
 
     const fs::path temp = m_working / std::to_string(m_counter++);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -136,18 +140,28 @@ Result<void> StagedExtraction::commit()
 
     for (const auto& staged : m_staged) {
         Placed placed{staged.destination, {}};
+        bool linked = false;
         if (staged.replaces) {
+            // The older file is kept by a second name, so that the destination is never missing:
+            // a crash at any point leaves it the old file or the new one. Only where the file
+            // system has no hard links is it moved aside instead.
             placed.backup = m_working / ("old-" + std::to_string(m_placed.size()));
-            if (m_rename(staged.destination.c_str(), placed.backup.c_str()) != 0)
+            linked = ::link(staged.destination.c_str(), placed.backup.c_str()) == 0;
+            if (!linked && m_rename(staged.destination.c_str(), placed.backup.c_str()) != 0)
                 return writeError(staged.destination, errno);
         }
         if (m_rename(staged.temp.c_str(), staged.destination.c_str()) != 0) {
             const int error = errno;
-            if (!placed.backup.empty())
+            if (!placed.backup.empty() && !linked)
                 ::rename(placed.backup.c_str(), staged.destination.c_str());
             return writeError(staged.destination, error);
         }
         m_placed.push_back(std::move(placed));
+    }
+    // The renames themselves reach the disk before the install is reported done.
+    if (const int placedFolder = ::open(m_target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); placedFolder >= 0) {
+        (void)::syncfs(placedFolder);
+        ::close(placedFolder);
     }
     std::error_code ec;
     fs::remove_all(m_working, ec);

@@ -2,9 +2,10 @@
 // Writes an archive's files into a target folder all-or-nothing. Each file is streamed into a working
 // folder inside the target and renamed into place only when every file has been written, so a failure
 // while writing leaves the target as it was. The written files are synced once, for the whole file
-// system, before the first rename. Folders are created level by level and never through a symbolic
-// link. An older file of the same name is first moved into the working folder, so that a rename failing
-// midway through commit() puts it back: unless commit() succeeds, the destructor restores every
+// system, before the first rename, and the renames once more after the last. Folders are created level by level and never through a symbolic
+// link. An older file of the same name is first linked into the working folder, so that the
+// destination is never missing (a crash at any point leaves each file the old one or the new one) and
+// a rename failing midway through commit() puts it back: unless commit() succeeds, the destructor restores every
 // replaced file, removes the files it had placed anew, the working folder and the folders it created.
 // A crash leaves the working folder (".extract-…") behind; the app sweeps such folders at launch.
 

@@ -73,7 +73,7 @@ Result<std::vector<std::uint8_t>> FileStorage::readBytes(const fs::path& path) c
 
 Result<void> FileStorage::writeFile(const fs::path& path, std::span<const std::uint8_t> bytes)
 {
-    return writeFileAtomically(path, bytes);
+    return writeFileAtomically(path, bytes, m_writeHooks);
 }
 
 Result<void> FileStorage::replaceTail(const fs::path& path, std::uint64_t offset, std::span<const std::uint8_t> bytes)
@@ -145,7 +145,8 @@ Result<void> FileStorage::setSetting(std::string_view key, std::string_view valu
     if (auto made = createDirectories(m_data); !made)
         return made;
     const std::string text = settings.dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
-    return writeFileAtomically(settingsFile(), {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    return writeFileAtomically(settingsFile(), {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
+                               m_writeHooks);
 }
 
 } // namespace platform::stdlib

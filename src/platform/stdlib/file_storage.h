@@ -2,6 +2,7 @@
 // FileStorage: platform::Storage over the local file system, with stored settings kept as a JSON
 // object of texts in <data>/settings.json.
 
+#include "platform/stdlib/atomic_write.h"
 #include "platform/storage.h"
 
 #include <filesystem>
@@ -33,10 +34,14 @@ public:
 
     std::filesystem::path settingsFile() const { return m_data / "settings.json"; }
 
+    // Hooks handed to every later whole-file write (fault-injection tests use this seam).
+    void setWriteHooks(AtomicWriteHooks hooks) { m_writeHooks = std::move(hooks); }
+
 private:
     std::filesystem::path m_data;
     std::filesystem::path m_cache;
     std::filesystem::path m_assets;
+    AtomicWriteHooks m_writeHooks;
 };
 
 } // namespace platform::stdlib

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iostream>
 #include <random>
 #include <utility>
 
@@ -64,60 +66,137 @@ void writeDamagedArchive(const fs::path& path)
     writeFile(path, bytes);
 }
 
-TEST_F(ZipExtractTest, RefusesDangerousEntriesBeforeWritingAnything)
+// Every hostile or broken archive, and every trap already planted in the target, is one row: each is
+// refused with a message naming the fault, and leaves the target (or a missing one) as it was, with
+// nothing written beside it. Failures that only show while writing undo what the call wrote.
+TEST_F(ZipExtractTest, EveryArchiveCaseIsRefusedAndLeavesTheTargetAsItWas)
 {
-    static const struct {
-        const char* label;
-        std::vector<Entry> bad;
-        const char* message;
-    } cases[] = {
-        {"parent", {{"../../x", "escape"}}, "\"../../x\""},
-        {"absolute", {{"/etc/x", "escape"}}, "absolute path"},
-        {"drive letter", {{"C:/x", "escape"}}, "drive letter"},
-        {"parent inside", {{"a/../../x", "escape"}}, "\"..\""},
-        {"backslash parent", {{"..\\..\\x", "escape"}}, "backslash"},
-        {"backslash root", {{"\\x", "escape"}}, "backslash"},
-        {"symlink", {{"link", "/etc", Kind::Symlink}, {"link/passwd", "owned"}}, "symbolic link"},
-        {"file and folder", {{"a", "file"}, {"a/b", "inside"}}, "both a file and a folder"},
+    using Make = std::function<void(const fs::path& archive)>;
+    const auto entries = [](std::vector<Entry> bad) -> Make {
+        return [bad](const fs::path& archive) {
+            std::vector<Entry> all{{"first.txt", "good"}};
+            all.insert(all.end(), bad.begin(), bad.end());
+            all.push_back({"last/ok.txt", "good"});
+            writeArchive(archive, all);
+        };
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        std::vector<Entry> entries{{"first.txt", "good"}};
-        entries.insert(entries.end(), c.bad.begin(), c.bad.end());
-        entries.push_back({"last/ok.txt", "good"});
-        writeArchive(archive, entries);
-
-        const auto result = zip.extract(archive, target);
-        ASSERT_FALSE(result.ok());
-        EXPECT_THAT(result.message(), HasSubstr(c.message));
-        expectNothingChanged();
-    }
-}
-
-TEST_F(ZipExtractTest, BrokenArchivesGiveClearErrorsAndCreateNoTarget)
-{
+    const auto exactly = [](std::vector<Entry> all) -> Make {
+        return [all](const fs::path& archive) { writeArchive(archive, all); };
+    };
+    const auto bytes = [](std::string raw) -> Make {
+        return [raw](const fs::path& archive) { writeFile(archive, raw); };
+    };
+    // Two entries written under different names, then renamed to one in every header.
+    const Make sameName = [](const fs::path& archive) {
+        writeArchive(archive, {{"a.txt", "first"}, {"b.txt", "second"}});
+        std::string raw = readFile(archive);
+        for (auto at = raw.find("b.txt"); at != std::string::npos; at = raw.find("b.txt", at))
+            raw.replace(at, 5, "a.txt");
+        writeFile(archive, raw);
+    };
     writeArchive(base / "good.zip", {{"infojogo.json", std::string(4000, 'j')}});
     const std::string good = readFile(base / "good.zip");
-    static const struct {
+    using Plant = void (*)(const fs::path& target, const fs::path& sibling);
+    const Plant nothing = [](const fs::path&, const fs::path&) {};
+    enum class Into { Target, MissingFolder };
+
+    const struct {
         const char* label;
-        std::string bytes;
+        Make make; // empty: no archive at all
         const char* message;
+        Plant plant;
+        Into into;
+        platform::ExtractLimits limits;
     } cases[] = {
-        {"zero bytes", "", "empty (0 bytes)"},
-        {"garbage", "this is plainly not an archive, just some text", "not a zip archive"},
-        {"truncated", good.substr(0, good.size() / 2), "not a zip archive"},
+        // Names that would leave the target.
+        {"parent", entries({{"../../x", "escape"}}), "\"../../x\"", nothing, Into::Target, {}},
+        {"absolute", entries({{"/etc/x", "escape"}}), "absolute path", nothing, Into::Target, {}},
+        {"drive letter", entries({{"C:/x", "escape"}}), "drive letter", nothing, Into::Target, {}},
+        {"parent inside", entries({{"a/../../x", "escape"}}), "\"..\"", nothing, Into::Target, {}},
+        {"backslash parent", entries({{"..\\..\\x", "escape"}}), "backslash", nothing, Into::Target, {}},
+        {"backslash root", entries({{"\\x", "escape"}}), "backslash", nothing, Into::Target, {}},
+        // Entries that clash or share data.
+        {"symlink entry", entries({{"link", "/etc", Kind::Symlink}, {"link/passwd", "owned"}}), "symbolic link",
+         nothing, Into::Target, {}},
+        {"file and folder", entries({{"a", "file"}, {"a/b", "inside"}}), "both a file and a folder", nothing,
+         Into::Target, {}},
+        {"one name twice", sameName, "already exists", nothing, Into::Target, {}},
+        {"one file by two spellings", entries({{"media/a.txt", "one"}, {"media/./a.txt", "two"}}),
+         "appears more than once", nothing, Into::Target, {}},
+        {"overlapping entries", bytes(overlappingArchive()), "overlap in the archive", nothing, Into::Target, {}},
+        // Inflation past the caps, before or while inflating.
+        {"one entry of 64 MiB of zeros", exactly({{"bomb.bin", std::string(64u << 20, '\0')}}),
+         "times its packed size", nothing, Into::Target, {}},
+        {"many entries each under the threshold",
+         exactly({{"a.bin", std::string(6u << 20, '\0')}, {"b.bin", std::string(6u << 20, '\0')},
+                  {"c.bin", std::string(6u << 20, '\0')}, {"d.bin", std::string(6u << 20, '\0')}}),
+         "times its size", nothing, Into::Target, {}},
+        {"too many entries", exactly({{"a", "1"}, {"b", "2"}, {"c", "3"}}), "more than 2 entries", nothing,
+         Into::Target, {.maxEntries = 2}},
+        {"entry over the size cap", exactly({{"big.bin", randomBytes(2000)}}), "more than 0 MiB", nothing,
+         Into::Target, {.maxEntryBytes = 1000}},
+        {"total over the size cap", exactly({{"a.bin", randomBytes(2000)}, {"b.bin", randomBytes(2000)}}),
+         "the archive unpacks to more than", nothing, Into::Target, {.maxTotalBytes = 3000}},
+        // Not an archive.
+        {"zero bytes", bytes(""), "empty (0 bytes)", nothing, Into::MissingFolder, {}},
+        {"garbage", bytes("this is plainly not an archive, just some text"), "not a zip archive", nothing,
+         Into::MissingFolder, {}},
+        {"truncated", bytes(good.substr(0, good.size() / 2)), "not a zip archive", nothing, Into::MissingFolder, {}},
+        {"missing", {}, "not found", nothing, Into::MissingFolder, {}},
+        {"damaged data", writeDamagedArchive, "new/deeper/b.txt", nothing, Into::MissingFolder, {}},
+        // Faults that only show while writing, and traps planted in the target beforehand.
+        {"damaged data over an installed game", writeDamagedArchive, "new/deeper/b.txt", nothing, Into::Target, {}},
+        {"file over an existing folder", exactly({{"new/a.txt", "fine"}, {"media", "a file"}}), "is a folder",
+         [](const fs::path& target, const fs::path&) { fs::create_directory(target / "media"); }, Into::Target, {}},
+        {"symlinked folder in the target", exactly({{"new/a.txt", "fine"}, {"out/x", "escape"}}), "symbolic link",
+         [](const fs::path& target, const fs::path& sibling) { fs::create_directory_symlink(sibling, target / "out"); },
+         Into::Target, {}},
+        {"symlinked file in the target", exactly({{"new/a.txt", "fine"}, {"capa.png", "picture"}}), "symbolic link",
+         [](const fs::path& target, const fs::path& sibling) {
+             writeFile(sibling / "outside.png", "theirs");
+             fs::create_symlink(sibling / "outside.png", target / "capa.png");
+         },
+         Into::Target, {}},
+        {"target itself a symlink", exactly({{"a.txt", "fine"}}), "symbolic link",
+         [](const fs::path&, const fs::path& sibling) { fs::create_directory_symlink(sibling, sibling.parent_path() / "linked"); },
+         Into::MissingFolder, {}},
     };
+    int refused = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        writeFile(archive, c.bytes);
-        const auto result = zip.extract(archive, root / "fresh");
+        fs::remove_all(root);
+        fs::create_directories(target);
+        fs::create_directories(sibling);
+        writeFile(target / "keep.txt", "already here");
+        fs::remove(archive);
+        c.plant(target, sibling);
+        if (c.make)
+            c.make(archive);
+        const auto targetBefore = listTree(target);
+        const auto siblingBefore = listTree(sibling);
+        const bool linkedTarget = fs::is_symlink(fs::symlink_status(root / "linked"));
+        const fs::path into = c.into == Into::Target ? target : linkedTarget ? root / "linked" : root / "new" / "game";
+
+        LibzipZip limited(c.limits);
+        const auto result = limited.extract(archive, into);
         ASSERT_FALSE(result.ok());
         EXPECT_THAT(result.message(), HasSubstr(c.message));
-        EXPECT_FALSE(fs::exists(root / "fresh"));
+        EXPECT_EQ(listTree(target), targetBefore);
+        EXPECT_EQ(readFile(target / "keep.txt"), "already here");
+        EXPECT_EQ(listTree(sibling), siblingBefore);
+        EXPECT_FALSE(fs::exists(root / "new"));
+        EXPECT_EQ(listTree(base).count("x"), 0u);
+        refused += !result.ok();
     }
-    const auto missing = zip.extract(base / "absent.zip", root / "fresh");
-    ASSERT_FALSE(missing.ok());
-    EXPECT_THAT(missing.message(), HasSubstr("not found"));
+    std::cout << "[archives] hostile or broken=" << std::size(cases) << " refused=" << refused << "\n";
+}
+
+TEST_F(ZipExtractTest, PackedDataNearOneToOnePassesAboveTheRatioThreshold)
+{
+    writeArchive(archive, {{"video.mp4", randomBytes(20u << 20)}});
+    const auto result = zip.extract(archive, target);
+    ASSERT_TRUE(result.ok()) << result.message();
+    EXPECT_EQ(fs::file_size(target / "video.mp4"), 20u << 20);
 }
 
 TEST_F(ZipExtractTest, ExtractsNestedArchiveWithContentIntact)
@@ -170,46 +249,6 @@ TEST_F(ZipExtractTest, SecondExtractionReplacesSameNamesAndKeepsOthers)
     EXPECT_EQ(readFile(target / "sub/b.txt"), "one");
 }
 
-// Failures that only show while writing: everything this call wrote, folders included, goes again.
-TEST_F(ZipExtractTest, FailureMidwayLeavesTargetAsItWas)
-{
-    static const struct {
-        const char* label;
-        void (*prepare)(const fs::path& target, const fs::path& sibling);
-        std::vector<Entry> entries; // none: the damaged archive
-        const char* message;
-    } cases[] = {
-        {"damaged data", [](const fs::path&, const fs::path&) {}, {}, "new/deeper/b.txt"},
-        {"file over an existing folder",
-         [](const fs::path& target, const fs::path&) { fs::create_directory(target / "media"); },
-         {{"new/a.txt", "fine"}, {"media", "a file"}},
-         "is a folder"},
-        {"symlink already in the target",
-         [](const fs::path& target, const fs::path& sibling) { fs::create_directory_symlink(sibling, target / "out"); },
-         {{"new/a.txt", "fine"}, {"out/x", "escape"}},
-         "symbolic link"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        fs::remove_all(target);
-        fs::create_directories(target);
-        writeFile(target / "keep.txt", "already here");
-        c.prepare(target, sibling);
-        const auto before = listTree(target);
-        if (c.entries.empty())
-            writeDamagedArchive(archive);
-        else
-            writeArchive(archive, c.entries);
-
-        const auto result = zip.extract(archive, target);
-        ASSERT_FALSE(result.ok());
-        EXPECT_THAT(result.message(), HasSubstr(c.message));
-        EXPECT_EQ(listTree(target), before);
-        EXPECT_EQ(readFile(target / "keep.txt"), "already here");
-        EXPECT_TRUE(listTree(sibling).empty());
-    }
-}
-
 TEST_F(ZipExtractTest, MissingTargetIsCreatedAndRemovedAgainOnFailure)
 {
     writeDamagedArchive(archive);
@@ -244,46 +283,6 @@ TEST_F(ZipExtractTest, CreateFromFolderRoundTrips)
 }
 
 } // namespace
-
-// Archives that unpack to far more than they may: refused (before or while inflating) with nothing
-// written, while packed data near 1:1 passes above the ratio threshold.
-TEST_F(ZipExtractTest, InflationIsCappedByRatioSizeAndEntryCount)
-{
-    static const struct {
-        const char* label;
-        platform::ExtractLimits limits;
-        std::vector<Entry> entries;
-        const char* message; // null: extracts
-    } cases[] = {
-        {"one entry of 64 MiB of zeros", {}, {{"bomb.bin", std::string(64u << 20, '\0')}}, "times its packed size"},
-        {"many entries each under the threshold", {},
-         {{"a.bin", std::string(6u << 20, '\0')}, {"b.bin", std::string(6u << 20, '\0')},
-          {"c.bin", std::string(6u << 20, '\0')}, {"d.bin", std::string(6u << 20, '\0')}},
-         "times its size"},
-        {"too many entries", {.maxEntries = 2}, {{"a", "1"}, {"b", "2"}, {"c", "3"}}, "more than 2 entries"},
-        {"entry over the size cap", {.maxEntryBytes = 1000}, {{"big.bin", randomBytes(2000)}}, "more than 0 MiB"},
-        {"total over the size cap", {.maxTotalBytes = 3000},
-         {{"a.bin", randomBytes(2000)}, {"b.bin", randomBytes(2000)}}, "the archive unpacks to more than"},
-        {"20 MiB near 1:1", {}, {{"video.mp4", randomBytes(20u << 20)}}, nullptr},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        fs::remove_all(target);
-        fs::create_directories(target);
-        writeFile(target / "keep.txt", "already here");
-        writeArchive(archive, c.entries);
-        LibzipZip limited(c.limits);
-        const auto result = limited.extract(archive, target);
-        if (c.message == nullptr) {
-            ASSERT_TRUE(result.ok()) << result.message();
-            EXPECT_EQ(fs::file_size(target / "video.mp4"), 20u << 20);
-            continue;
-        }
-        ASSERT_FALSE(result.ok());
-        EXPECT_THAT(result.message(), HasSubstr(c.message));
-        expectNothingChanged();
-    }
-}
 
 TEST_F(ZipExtractTest, ReadEntryGivesOneFileWithoutWriting)
 {

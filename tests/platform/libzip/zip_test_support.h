@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,6 +64,46 @@ inline std::string readFile(const fs::path& path)
 inline void writeFile(const fs::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::uint32_t crc32Of(const std::string& bytes)
+{
+    std::uint32_t crc = 0xffffffffu;
+    for (const unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// Little-endian field of `width` bytes.
+inline std::string le(std::uint64_t value, int width)
+{
+    std::string out;
+    for (int i = 0; i < width; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xff);
+    return out;
+}
+
+// An archive whose first entry's stored data is the whole second entry, local header included:
+// every header agrees with the directory, yet the entries share bytes (the overlapping-entry bomb).
+inline std::string overlappingArchive()
+{
+    const auto local = [](const std::string& name, const std::string& data) {
+        return le(0x04034b50, 4) + le(20, 2) + le(0, 2) + le(0, 2) + le(0, 4) + le(crc32Of(data), 4)
+               + le(data.size(), 4) + le(data.size(), 4) + le(name.size(), 2) + le(0, 2) + name + data;
+    };
+    const auto central = [](const std::string& name, const std::string& data, std::uint64_t offset) {
+        return le(0x02014b50, 4) + le(20, 2) + le(20, 2) + le(0, 2) + le(0, 2) + le(0, 4) + le(crc32Of(data), 4)
+               + le(data.size(), 4) + le(data.size(), 4) + le(name.size(), 2) + le(0, 2) + le(0, 2) + le(0, 2)
+               + le(0, 2) + le(0, 4) + le(offset, 4) + name;
+    };
+    const std::string inner = local("b.txt", "kernel");
+    const std::string body = local("a.txt", inner);
+    const std::string directory = central("a.txt", inner, 0) + central("b.txt", "kernel", 30 + 5);
+    return body + directory + le(0x06054b50, 4) + le(0, 2) + le(0, 2) + le(2, 2) + le(2, 2)
+           + le(directory.size(), 4) + le(body.size(), 4) + le(0, 2);
 }
 
 // Every path below `root`, relative and with "/" separators, folders included.

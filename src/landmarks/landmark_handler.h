@@ -1,0 +1,31 @@
+#pragma once
+// LandmarkObserverEventHandler: the tracking handler of the plain landmark presentations (the town
+// hall, the water tower, the lily building, the museum pieces, the tile panel): the presentation
+// shows exactly while its marker is seen, and the AR panel's camera hint shows while it is not. The bridges and the
+// obelisk refine what found and lost do.
+
+#include "ar/observer_event_handler.h"
+
+namespace engine {
+class Node;
+} // namespace engine
+
+namespace vilmora {
+
+class LandmarkObserverEventHandler : public ObserverEventHandler {
+public:
+    using ObserverEventHandler::ObserverEventHandler;
+
+    engine::Node* goCamara = nullptr;
+
+    void HandleTargetStatusChanged(const std::string& name, platform::TargetStatus previousStatus,
+                                   platform::TargetStatus newStatus) override;
+    void creategoCamara();
+
+protected:
+    virtual void found();
+    virtual void lost();
+    void showHint(bool shown);
+};
+
+} // namespace vilmora

@@ -1,0 +1,21 @@
+#pragma once
+// Small node helpers shared by the landmark controllers.
+
+#include <functional>
+
+namespace engine {
+class Button;
+class Node;
+} // namespace engine
+
+namespace vilmora::landmark {
+
+// Shows or hides a node, only when its own flag differs (null is ignored).
+void show(engine::Node* node, bool shown);
+// Sets the opacity of the node's picture, text and canvas group, whichever it has.
+void setOpacity(engine::Node* node, float alpha);
+// Replaces the button's actions by one (null is ignored).
+void onClick(engine::Button* button, std::function<void()> action);
+void onClick(engine::Node* button, std::function<void()> action);
+
+} // namespace vilmora::landmark

@@ -1,0 +1,38 @@
+#include "landmarks/language_control.h"
+
+#include "landmarks/landmark_nodes.h"
+
+namespace vilmora {
+
+const std::vector<std::string>& Language_control::motifs()
+{
+    static const std::vector<std::string> names = {"violino", "micro", "moliceiro", "tubo", "livro",
+                                                   "peixe", "globo", "ano", "homem", "molecula",
+                                                   "sol", "onda", "gaivota", "sal", "painelInfo"};
+    return names;
+}
+
+void Language_control::start()
+{
+    language = "PT";
+    ChangeLang();
+}
+
+void Language_control::onPointerUp(const engine::PointerEvent&)
+{
+    language = language == "PT" ? "EN" : "PT";
+    ChangeLang();
+}
+
+void Language_control::ChangeLang()
+{
+    const bool english = language != "PT";
+    for (engine::Node* n : labelsPT)
+        landmark::show(n, !english);
+    for (engine::Node* n : labelsEN)
+        landmark::show(n, english);
+    landmark::show(bandeiraPT, !english);
+    landmark::show(bandeiraEN, english);
+}
+
+} // namespace vilmora
