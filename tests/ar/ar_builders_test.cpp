@@ -245,8 +245,8 @@ TEST_F(ArBuilders, A3dObjectIsPlacedByItsTransformStrings)
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->localPosition(), glm::vec3(0.5f, -1, 2));
     EXPECT_EQ(model->localScale(), glm::vec3(2));
-    const glm::vec3 x = model->localRotation() * glm::vec3(1, 0, 0);
-    EXPECT_NEAR(x.z, -1, 1e-5) << "90 degrees about Y";
+    const glm::vec3 up = model->localRotation() * glm::vec3(0, 1, 0);
+    EXPECT_NEAR(up.y, -1, 1e-5) << "180 degrees about X";
     EXPECT_EQ(h.ar.created.back().widthMetres, 1.0f);
     h.tick(2);
     engine::Node* object = h.node("3DModel/Object3D");

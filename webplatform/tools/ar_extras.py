@@ -133,7 +133,7 @@ def write_objectos3d(folder):
     write_wav(os.path.join(folder, "piramide.wav"), [(523, 0.2), (659, 0.2), (784, 0.3)])
     info = {"info": [{
         "referencia": "piramide", "urlImageTargetZarvek": "imagens/piramide_marcador.png",
-        "urlficheiro_3d": "piramide.zip", "posicao": "(X=0.5,Y=-1,Z=2)", "rotacao": "0,90,0", "escala": "2,2,2",
+        "urlficheiro_3d": "piramide.zip", "posicao": "(X=0.5,Y=-1,Z=2)", "rotacao": "180,0,0", "escala": "2,2,2",
         "posicao_btxt": "0,1.2,0", "descricaoPT": "Um monte de sal, como os das marinhas da Ria.",
         "descricaoEN": "A heap of salt, like those of the lagoon's salt pans.", "urlAudio": "piramide.wav"}]}
     with open(os.path.join(folder, "InitialInfo.json"), "w", encoding="utf-8") as out:
