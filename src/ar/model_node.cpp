@@ -1,5 +1,7 @@
 #include "ar/model_node.h"
 
+#include "ar/observer_event_handler.h"
+
 #include "engine/mesh_renderer.h"
 #include "engine/node.h"
 
@@ -33,6 +35,8 @@ void addModelMeshes(engine::Node& node, std::shared_ptr<const platform::Model> m
         const auto& c = source.material.colour;
         renderer.material.color = {c[0], c[1], c[2], c[3]};
     }
+    // A model that loads after its target was lost must not show where the target last was.
+    ObserverEventHandler::matchTracking(node);
 }
 
 } // namespace vilmora

@@ -1,6 +1,6 @@
 #pragma once
 // Puts a loaded model on a node: one child per mesh, each with a MeshRenderer that refers to the
-// mesh data and carries the mesh's material colour.
+// mesh data and carries the mesh's material colour, shown or hidden as its target's tracking says.
 
 #include "platform/models.h"
 

@@ -69,16 +69,26 @@ void setRendering(engine::Node& root, bool on)
 
 void ObserverEventHandler::OnTrackingFound()
 {
-    if (mObserverBehaviour && node())
+    if (mObserverBehaviour && node()) {
         setRendering(*node(), true);
+        m_contentShown = true;
+    }
     OnTargetFound.invoke();
 }
 
 void ObserverEventHandler::OnTrackingLost()
 {
-    if (mObserverBehaviour && node())
+    if (mObserverBehaviour && node()) {
         setRendering(*node(), false);
+        m_contentShown = false;
+    }
     OnTargetLost.invoke();
+}
+
+void ObserverEventHandler::matchTracking(engine::Node& added)
+{
+    if (const auto* handler = added.componentInParent<ObserverEventHandler>(); handler && handler->m_contentShown)
+        setRendering(added, *handler->m_contentShown);
 }
 
 void ObserverEventHandler::SetupPoseSmoothing()

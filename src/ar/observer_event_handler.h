@@ -48,6 +48,10 @@ public:
 
     bool callbackReceivedOnce() const { return mCallbackReceivedOnce; }
 
+    // Content added under a target after the handler has shown or hidden it (a model that loads
+    // later) takes the handler's current state; content outside any target is left alone.
+    static void matchTracking(engine::Node& added);
+
 protected:
     // Whether this is a handler's own first report; subclasses mark it after handling.
     bool mCallbackReceivedOnce = false;
@@ -62,6 +66,8 @@ protected:
     ArContext m_context;
 
 private:
+    // What the last found or lost did to the content; none before the first.
+    std::optional<bool> m_contentShown;
     std::shared_ptr<platform::ImageTarget> mObserverBehaviour;
     ImageTargetNode* m_targetNode = nullptr;
     platform::TargetStatusInfo mPreviousTargetStatus;

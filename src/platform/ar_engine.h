@@ -24,7 +24,10 @@ struct TargetStatusInfo {
     TargetStatusDetail detail = TargetStatusDetail::None;
 };
 
-// A pose in world space: position in metres, rotation as a unit quaternion (x, y, z, w).
+// A pose in world space: position in metres, rotation as a unit quaternion (x, y, z, w). The world
+// is the camera's: x right, y up, looking along -z. A target's own frame has its picture in the x-z
+// plane, x to the picture's right, z to its top and y into it, so a picture facing the camera has
+// the rotation of -90 degrees about x, and content laid on that plane faces the camera.
 struct Pose {
     std::array<float, 3> position{0.0f, 0.0f, 0.0f};
     std::array<float, 4> rotation{0.0f, 0.0f, 0.0f, 1.0f};
@@ -38,6 +41,9 @@ struct CameraFrame {
     int height = 0;
     std::uint64_t number = 0; // counts the frames the engine has read, from 0
     std::shared_ptr<const std::vector<std::uint8_t>> rgb;
+    // The camera's focal lengths and principal point in this picture's pixels (fx, fy, cx, cy),
+    // when the engine knows them: what the AR view needs to draw content where the picture shows it.
+    std::optional<std::array<float, 4>> intrinsics;
 };
 
 // One image target. The engine keeps it alive until the app destroys it.

@@ -1,6 +1,9 @@
 #include "runner/app_setup.h"
 
 #include "app/manager.h"
+#include "ar/camera_lens.h"
+#include "engine/camera.h"
+#include "engine/canvas.h"
 #include "server/certificados_tls.h"
 #include "platform/tilemap/tile_map_setup.h"
 #include "platform/opencv/make_engine.h"
@@ -131,7 +134,13 @@ platform::Result<std::unique_ptr<App>> makeApp(const Options& options, ClockKind
     }
     if (app->ar) {
         app->platform.ar = app->ar.get();
-        app->engine.onFrameStart([ar = app->ar.get()] { ar->update(); });
+        app->engine.onFrameStart([ar = app->ar.get(), loop = &app->engine] {
+            ar->update();
+            // A camera engine's picture sets the AR camera's lens; the scripted engine has none.
+            if (const auto frame = ar->cameraFrame())
+                if (engine::Camera* camera = loop->scene().mainCamera())
+                    matchCameraToPicture(*camera, *frame, engine::Canvas::kReferenceSize);
+        });
     }
 
     if (auto loaded = app->core.loadMainScreen(std::move(overrides)); !loaded)

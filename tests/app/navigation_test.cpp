@@ -78,7 +78,7 @@ TEST_F(AtMenu, ArFromFreeExplorationOpensAfterThePause)
     EXPECT_TRUE(app.shown(kWindow));
     EXPECT_EQ(app.text(kMsn), "RA a carregar...");
     EXPECT_FALSE(app.shown(kBtVoltar));
-    EXPECT_EQ(app.text("Canvas/ar_cena_panel/goARCenaText"), "Aponte para o marcador");
+    EXPECT_EQ(app.text("Canvas/ar_cena_panel/ARCamera/goARCenaText"), "Aponte para o marcador");
     app.tick(3, 0.05);
     EXPECT_FALSE(app.shown("Canvas/ar_cena_panel")) << "opened before the pause ended";
     app.tick(10, 0.05);

@@ -13,9 +13,13 @@
 #include "engine/image.h"
 #include "engine/mesh_renderer.h"
 #include "engine/text.h"
+#include "engine/world_canvas.h"
 #include "game/jogo.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -169,6 +173,31 @@ TEST_F(ArBuilders, ABookShowsWhileTrackedOnly)
     EXPECT_EQ(green->localPosition(), glm::vec3(-1, -5.5f, 0));
 }
 
+TEST_F(ArBuilders, EveryMenuButtonOfABookWithAllSectionsLiesInsideItsPage)
+{
+    h.picture(game("arbooks") / "l.png");
+    nlohmann::json entry = book("livro", "l.png");
+    entry["titlePanel"] = {"t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7"};
+    writeDescriptor(game("arbooks"), nlohmann::json::array({entry}));
+    openFromGame();
+    h.report("ImageTarget_livro", TargetStatus::Tracked);
+    const engine::Rect page = h.node("ImageTarget_livro/UI_Panel_Initial/UI_Canvas")->canvasRect();
+    int buttons = 0;
+    for (const char* name : {"Button_Planta", "Button_Folha", "Button_Flor", "Button_Fruto", "Button_Origin",
+                             "Button_FloraFruti", "Button_Curiosities", "Button_Ecology"}) {
+        SCOPED_TRACE(name);
+        engine::Node* button = h.node(std::string("Panel_Home_0/") + name + "/Button Layer");
+        ASSERT_NE(button, nullptr);
+        const engine::Rect r = button->canvasRect();
+        EXPECT_GE(r.x, page.x);
+        EXPECT_GE(r.y, page.y);
+        EXPECT_LE(r.x + r.width, page.x + page.width);
+        EXPECT_LE(r.y + r.height, page.y + page.height);
+        ++buttons;
+    }
+    EXPECT_EQ(buttons, 8);
+}
+
 TEST_F(ArBuilders, AnAugmentedMarkerShowsOneMaskPanelAtATime)
 {
     h.picture(game("maum") / "m.png");
@@ -180,6 +209,14 @@ TEST_F(ArBuilders, AnAugmentedMarkerShowsOneMaskPanelAtATime)
     h.report("ImageTarget_marca", TargetStatus::Tracked);
     ASSERT_TRUE(h.shown("ImageTarget_marca/UI_Panel_Initial/UI_Canvas"));
     EXPECT_EQ(h.node("UI_Canvas/ButtonMask_1")->localPosition(), glm::vec3(20, 40, 0));
+    {
+        // The masks lie on the marker: the canvas is as wide as its printed width (0.2 m).
+        engine::Node* canvasNode = h.node("ImageTarget_marca/UI_Panel_Initial/UI_Canvas");
+        const engine::Rect r = canvasNode->canvasRect();
+        const glm::mat4 m = engine::worldCanvasMatrix(*canvasNode);
+        EXPECT_NEAR(glm::length(glm::vec3(m * glm::vec4(r.x + r.width, r.y, 0, 1)) - glm::vec3(m * glm::vec4(r.x, r.y, 0, 1))),
+                    0.2f, 1e-3f);
+    }
 
     auto press = [&](const std::string& button) {
         h.node("UI_Canvas/" + button)->component<engine::Button>()->click();
@@ -208,8 +245,8 @@ TEST_F(ArBuilders, A3dObjectIsPlacedByItsTransformStrings)
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->localPosition(), glm::vec3(0.5f, -1, 2));
     EXPECT_EQ(model->localScale(), glm::vec3(2));
-    const glm::vec3 x = model->localRotation() * glm::vec3(1, 0, 0);
-    EXPECT_NEAR(x.z, -1, 1e-5) << "90 degrees about Y";
+    const glm::vec3 up = model->localRotation() * glm::vec3(0, 1, 0);
+    EXPECT_NEAR(up.y, -1, 1e-5) << "180 degrees about X";
     EXPECT_EQ(h.ar.created.back().widthMetres, 1.0f);
     h.tick(2);
     engine::Node* object = h.node("3DModel/Object3D");
@@ -222,6 +259,60 @@ TEST_F(ArBuilders, A3dObjectIsPlacedByItsTransformStrings)
     EXPECT_TRUE(h.shown("ARContainer_piramide/UI_Panel_Camera/ButtonAudio"));
     h.report("ImageTarget_piramide", TargetStatus::NoPose);
     EXPECT_FALSE(h.shown("ARContainer_piramide/UI_Panel_Camera/ButtonAudio"));
+}
+
+TEST_F(ArBuilders, A3dObjectsModelLoadedAfterItsTargetWasLostStaysHiddenUntilFound)
+{
+    h.copyFolder(kContent + "/aveiro-sal-arte-nova/objectos3d", game("objectos3d"));
+    openFromGame();
+    h.tick(2);
+    engine::Node* object = h.node("3DModel/Object3D");
+    ASSERT_NE(object, nullptr);
+    const auto renderers = object->componentsInChildren<engine::MeshRenderer>(engine::IncludeInactive::Yes);
+    ASSERT_FALSE(renderers.empty());
+    auto anyDrawn = [&] {
+        return std::any_of(renderers.begin(), renderers.end(), [](const engine::MeshRenderer* r) { return r->enabled(); });
+    };
+    EXPECT_FALSE(anyDrawn()) << "the target was never tracked";
+    h.report("ImageTarget_piramide", TargetStatus::Tracked);
+    EXPECT_TRUE(anyDrawn());
+    h.report("ImageTarget_piramide", TargetStatus::NoPose);
+    EXPECT_FALSE(anyDrawn());
+}
+
+TEST_F(ArBuilders, A3dObjectsCanvasesAreSizedForTheMarkerAndTheBalloonIsSmall)
+{
+    h.copyFolder(kContent + "/aveiro-sal-arte-nova/objectos3d", game("objectos3d"));
+    openFromGame();
+    h.report("ImageTarget_piramide", TargetStatus::Tracked);
+    engine::Node* target = h.node("ARContainer_piramide/ImageTarget_piramide");
+    ASSERT_NE(target, nullptr);
+    // Every world-space canvas on the 1 m marker, measured in the target's own frame.
+    const glm::mat4 toTarget = glm::inverse(target->worldMatrix());
+    auto across = [&](const engine::Node& n) {
+        const engine::Rect r = n.canvasRect();
+        const glm::mat4 m = toTarget * engine::worldCanvasMatrix(n);
+        const glm::vec3 a(m * glm::vec4(r.x, r.y, 0, 1)), b(m * glm::vec4(r.x + r.width, r.y, 0, 1)),
+            c(m * glm::vec4(r.x, r.y + r.height, 0, 1));
+        return glm::vec2(glm::length(b - a), glm::length(c - a));
+    };
+    const auto canvases = target->componentsInChildren<engine::Canvas>(engine::IncludeInactive::Yes);
+    ASSERT_FALSE(canvases.empty());
+    for (const engine::Canvas* canvas : canvases) {
+        SCOPED_TRACE(canvas->node()->name());
+        ASSERT_EQ(canvas->renderMode, engine::RenderMode::WorldSpace);
+        const glm::vec2 size = across(*canvas->node());
+        EXPECT_LE(size.x, 1.001f);
+        EXPECT_LE(size.y, 1.001f);
+    }
+    // The balloon is a card of its own, placed where the descriptor says and facing as the books do.
+    engine::Node* balloon = h.node("ParentObject3D/speech_square");
+    ASSERT_NE(balloon->component<engine::Canvas>(), nullptr);
+    EXPECT_EQ(balloon->localPosition(), glm::vec3(0, 1.2f, 0));
+    const glm::vec2 card = across(*balloon);
+    EXPECT_GT(card.x, 0.3f);
+    EXPECT_LT(card.x, 1.0f);
+    EXPECT_LT(card.y, card.x);
 }
 
 TEST_F(ArBuilders, LandmarksAreChosenByTheExactIdentifier)

@@ -2,12 +2,15 @@
 // transform strings, language file lines, mask colours and target references.
 
 #include "ar/ar_marcador_aumentado.h"
+#include "ar/camera_lens.h"
 #include "ar/content_files.h"
 #include "ar/language_file.h"
 #include "ar/object_lookup.h"
 #include "ar/pose_smoother.h"
 #include "ar/tracking_status.h"
 #include "ar/transform_string.h"
+
+#include "engine/camera.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
@@ -218,3 +221,37 @@ TEST(ArRules, ReferenceIsThePartAfterTheLastUnderscore)
 }
 
 } // namespace
+
+TEST(ArRules, TheArCameraSeesWhatTheCameraPictureShowsInThePortraitView)
+{
+    const glm::vec2 view(1080, 1920);
+    static const struct {
+        const char* picture;
+        int width, height;
+        float fy;
+        float fieldOfView; // vertical, degrees
+    } cases[] = {
+        // Landscape: the picture's whole height fills the view, its sides are cropped.
+        {"640 x 480", 640, 480, 554.26f, 46.83f},
+        // Portrait, narrower than the view: its whole height again.
+        {"480 x 640", 480, 640, 415.69f, 75.18f},
+        // Taller than the view: its width fills it and rows are cropped.
+        {"900 x 1920", 900, 1920, 935.3f, 81.07f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        engine::Camera camera;
+        platform::CameraFrame frame;
+        frame.width = c.width;
+        frame.height = c.height;
+        frame.intrinsics = std::array<float, 4>{c.fy, c.fy, c.width / 2.0f, c.height / 2.0f};
+        vilmora::matchCameraToPicture(camera, frame, view);
+        EXPECT_NEAR(camera.fieldOfView, c.fieldOfView, 0.05f);
+    }
+    engine::Camera still;
+    platform::CameraFrame unknown;
+    unknown.width = 640;
+    unknown.height = 480;
+    vilmora::matchCameraToPicture(still, unknown, view);
+    EXPECT_EQ(still.fieldOfView, engine::Camera().fieldOfView) << "without intrinsics the lens stays";
+}

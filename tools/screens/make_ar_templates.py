@@ -52,25 +52,30 @@ def screen_canvas(name, children, sort=10):
 
 # ------------------------------------------------------------ books (one family per book builder)
 def menu_button(name, x, y, family, colour):
-    return node(name, box(x, y, 56, 14), None, [
+    return node(name, box(x, y, 56, 11), None, [
         node("Button Layer", "stretch", [img(colour), {"type": "Button"}], [
             text_node("Button Text", "stretch", family, name[7:], 4, WHITE, "centre")])])
 def book_templates(family):
-    menu_green = node("Panel_Menu_Green", box(3, 30, 116, 32), [img("#00000000", raycast=False)], [
+    # The page is 122 x 80: the names on top, then the two menus of two rows each, all inside it.
+    menu_green = node("Panel_Menu_Green", box(3, 27, 116, 24), [img("#00000000", raycast=False)], [
         menu_button("Button_Planta", 0, 0, family, GREEN), menu_button("Button_Folha", 60, 0, family, GREEN),
-        menu_button("Button_Flor", 0, 16, family, GREEN), menu_button("Button_Fruto", 60, 16, family, GREEN)])
-    menu_blue = node("Panel_Menu_Blue", box(3, 64, 116, 32), [img("#00000000", raycast=False)], [
+        menu_button("Button_Flor", 0, 12, family, GREEN), menu_button("Button_Fruto", 60, 12, family, GREEN)])
+    menu_blue = node("Panel_Menu_Blue", box(3, 53, 116, 24), [img("#00000000", raycast=False)], [
         menu_button("Button_Origin", 0, 0, family, BLUE), menu_button("Button_FloraFruti", 60, 0, family, BLUE),
-        menu_button("Button_Curiosities", 0, 16, family, BLUE), menu_button("Button_Ecology", 60, 16, family, BLUE)])
+        menu_button("Button_Curiosities", 0, 12, family, BLUE), menu_button("Button_Ecology", 60, 12, family, BLUE)])
     home = node("Panel_Home", "stretch", None, [
-        node("Image_grey_Background", box(3, 3, 116, 24), [img(GREY)], [
+        node("Image_grey_Background", box(3, 3, 116, 22), [img(GREY)], [
             text_node("Text_CommonName", box(3, 2, 110, 10), family, "", 7),
             text_node("Text_CientificName", box(3, 13, 110, 9), family, "", 5, "#5B6B69")]),
         menu_green, menu_blue])
+    # The target's unit is its marker's width and the page 122 units at 0.07 on the target panel:
+    # the panel's scale makes the page as wide as the marker it sits on.
+    page_on_marker = round(1 / (122 * 0.07), 5)
     initial = node("UI_Panel_Initial", None, [{"behaviour": family + "_UIResolver"}], [
         world_canvas("UI_Canvas", 122, 80, [
             node("Panel_Base", "stretch", [img(WHITE, raycast=False)]), home,
-            node("Panel_Invisible", "stretch", [img("#00000001")], active=False)])])
+            node("Panel_Invisible", "stretch", [img("#00000001")], active=False)])],
+        transform={"scale": [page_on_marker] * 3})
     panel = node("Panel", "stretch", [{"behaviour": family + "_UIResolver"}], [
         node("Headers", box(0, 0, 122, 16), [img(GREEN, raycast=False)], [
             node("Header_Page", box(2, 1, 60, 14), None, [text_node("Text_CommonName", "stretch", family, "", 6, WHITE)]),
@@ -101,29 +106,36 @@ def book_templates(family):
 F = "ARMarcadorAumentado"
 ma = {
     "ARContent": node("ARContent"),
+    # The canvas, 100 units at 0.07 on the target panel, covers the marker, so its masks lie on it.
     "UI_Panel_Initial": node("UI_Panel_Initial", None, [{"behaviour": F + "_UIResolver"}], [
         world_canvas("UI_Canvas", 100, 100, [
             node("LangButton", box(86, 2, 12, 8), [img(WHITE, "Images/united-kingdom"), {"type": "Button"},
-                {"behaviour": F + "_LangResolver"}, {"behaviour": F + "_LangButton"}])])]),
+                {"behaviour": F + "_LangResolver"}, {"behaviour": F + "_LangButton"}])])],
+        transform={"scale": [round(1 / (100 * 0.07), 5)] * 3}),
     "ButtonMask": node("ButtonMask", centred(8, 8), [img("#E07A3F", "Images/button_rounded"), {"type": "Button"}]),
     "PanelMask": node("PanelMask", "stretch", [img(WHITE, enabled=False, raycast=False)]),
-    "PlacaText": node("PlacaText", centred(40, 16), [img(WHITE, "Images/card_rounded", raycast=False),
-        {"behaviour": F + "_UIResolver"}], [text_node("Text", box(2, 2, 36, 12), F, "", 4)]),
+    "PlacaText": node("PlacaText", centred(44, 22), [img(WHITE, "Images/card_rounded", raycast=False),
+        {"behaviour": F + "_UIResolver"}], [text_node("Text", box(2, 2, 40, 18), F, "", 4)]),
     "PlacaImage": node("PlacaImage", centred(40, 36), [img(WHITE, "Images/card_rounded", raycast=False),
         {"behaviour": F + "_UIResolver"}], [
         node("Image", box(2, 2, 36, 20), [img(WHITE, raycast=False)]), text_node("Text", box(2, 23, 36, 12), F, "", 4)]),
 }
 
 # ------------------------------------------------------------ 3D objects
+# The target is 1 m wide and its canvas one unit a metre, the model placed by the descriptor in
+# metres; the balloon is a small card of its own (0.8 m × 0.32 m) that the descriptor moves about.
+BALLOON_W, BALLOON_H = 160, 64
 obj3d = {
     "ARContainer": node("ARContainer"),
     "UI_Panel_Initial": node("UI_Panel_Initial", None, None, [
-        node("UI_Canvas", None, [{"type": "Canvas", "renderMode": "world", "referenceSize": [100, 100]}], [
+        node("UI_Canvas", centred(1, 1), [{"type": "Canvas", "renderMode": "world", "referenceSize": [1, 1]}], [
             node("ParentObject3D", None, None, [
                 node("3DModel", None, [{"behaviour": "ARObject3D_RotateModelHorizontal"}]),
-                node("speech_square", None, [img(WHITE, "Images/card_rounded", raycast=False)], [
-                    node("Text", None, [txt("", 4, DARK, "centre")])],
-                    True, {"position": [0, 0.3, 0], "scale": [0.005, 0.005, 0.005]})])])]),
+                node("speech_square", centred(BALLOON_W, BALLOON_H),
+                    [{"type": "Canvas", "renderMode": "world", "referenceSize": [BALLOON_W, BALLOON_H]},
+                     img(WHITE, "Images/card_rounded", raycast=False)], [
+                    node("Text", box(8, 6, BALLOON_W - 16, BALLOON_H - 12), [txt("", 13, DARK, "centre")])],
+                    True, {"position": [0, 0.3, 0], "euler": [90, 0, 0], "scale": [0.005, 0.005, 0.005]})])])]),
     "UI_Panel_Camera": node("UI_Panel_Camera", "stretch", [{"type": "Canvas", "renderMode": "screen", "sortOrder": 10}], [
         node("ButtonAudio", box(900, 1500, 140, 140), [img("#E07A3F", "Images/icon_play"), {"type": "Button"}], active=False),
         node("Audio", None, [{"type": "AudioSource"}])]),

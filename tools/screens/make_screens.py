@@ -236,11 +236,12 @@ jogo = node("jogo_panel", "stretch", [img(BG)], [
 # "buttonPinARCena" (its picture on "icon", hidden until a book is found) and the back button.
 # The panel itself is clear: the AR view (camera picture, models, books) lies under it.
 ar_cena = node("ar_cena_panel", "stretch", [img("#00000000", raycast=False)], [
-    # The camera hint: shown while no marker is in view.
-    node("ARCamera", "stretch", None, [node("icon", centred(220, 220, 560), [img(WHITE, "Images/icon_camara", raycast=False, aspect=True)])]),
+    # The camera hint, its icon and its words together: shown while no marker is in view.
+    node("ARCamera", "stretch", None, [node("icon", centred(220, 220, 560), [img(WHITE, "Images/icon_camara", raycast=False, aspect=True)]),
+        node("goARCenaText", box(60, 1700, W - 120, 120), [txt("Aponte para o marcador", 48, WHITE, "centre")])]),
     button("bt_voltar", box(30, 40, 120, 120), color="#00000080", picture=None, icon="Images/icon_back"),
-    button("buttonPinARCena", box(W - 150, 40, 120, 120), color="#00000080", picture=None, icon="Images/pin", active=False),
-    node("goARCenaText", box(60, 1700, W - 120, 120), [txt("Aponte para o marcador", 48, WHITE, "centre")])], active=False, tag="Panel")
+    button("buttonPinARCena", box(W - 150, 40, 120, 120), color="#00000080", picture=None, icon="Images/pin", active=False)],
+    active=False, tag="Panel")
 from admin_paineis import admin_painel, admin_campos, admin_linha
 admin = admin_painel()
 imagefull = node("imageFullScreen_panel", "stretch", [img("#000000")], [
@@ -286,7 +287,7 @@ manager = node("Manager", None, [{"behaviour": "Manager", "fields": {
         "pontointeresse_panel", "ar_cena_panel", "admin_panel", "imageFullScreen_panel", "window_videobackground", "aviso_panel",
         "avisoARcena", "window_panel", "window_confirm"]},
     "aviso_text": X + "aviso_panel/card/aviso_text", "bt_avisovoltar": X + "aviso_panel/card/bt_avisovoltar",
-    "goARCenaText": X + "ar_cena_panel/goARCenaText",
+    "goARCenaText": X + "ar_cena_panel/ARCamera/goARCenaText",
     "msn_text": X + "window_panel/card/msn_view/msn_text", "bt_voltar": X + "window_panel/card/bt_voltar",
     "label_bt_voltar": X + "window_panel/card/bt_voltar/label_bt_voltar", "spinnerWindowInfo": X + "window_panel/card/spinnerWindowInfo",
     "aviso_catalogo": X + "jogo_panel/panel_slide1/myScrollRect1/content/aviso_catalogo",

@@ -89,9 +89,9 @@ def write_glb(path, colour):
 
 
 def mask(cx, cy, r, size=256):
-    """A white disc on transparent black: the region a mask highlights."""
+    """A white disc, clear elsewhere: the region a mask highlights over the marker."""
     def pixel(x, y):
-        return (255, 255, 255) if (x - cx) ** 2 + (y - cy) ** 2 < r * r else (0, 0, 0)
+        return (255, 255, 255, 255) if (x - cx) ** 2 + (y - cy) ** 2 < r * r else (0, 0, 0, 0)
     return pixel
 
 
@@ -99,8 +99,8 @@ def write_maum(folder):
     """An augmented marker of the salt pans: three buttons, two masks, one picture plate."""
     os.makedirs(os.path.join(folder, "imagens"), exist_ok=True)
     write_png(os.path.join(folder, "imagens", "marinha_marcador.png"), 256, 256, marker(71))
-    write_png(os.path.join(folder, "imagens", "marinha_mascara0.png"), 256, 256, mask(80, 90, 50))
-    write_png(os.path.join(folder, "imagens", "marinha_mascara1.png"), 256, 256, mask(180, 160, 60))
+    write_png(os.path.join(folder, "imagens", "marinha_mascara0.png"), 256, 256, mask(80, 90, 50), alpha=True)
+    write_png(os.path.join(folder, "imagens", "marinha_mascara1.png"), 256, 256, mask(180, 160, 60), alpha=True)
     write_png(os.path.join(folder, "imagens", "marinha_moliceiro.png"), 160, 100, marker(72, 100))
     info = {"info": [{
         "referencia": "marinha", "urlImageTargetZarvek": "imagens/marinha_marcador.png", "printedTargetSize": 0.2,
@@ -133,7 +133,7 @@ def write_objectos3d(folder):
     write_wav(os.path.join(folder, "piramide.wav"), [(523, 0.2), (659, 0.2), (784, 0.3)])
     info = {"info": [{
         "referencia": "piramide", "urlImageTargetZarvek": "imagens/piramide_marcador.png",
-        "urlficheiro_3d": "piramide.zip", "posicao": "(X=0.5,Y=-1,Z=2)", "rotacao": "0,90,0", "escala": "2,2,2",
+        "urlficheiro_3d": "piramide.zip", "posicao": "(X=0.5,Y=-1,Z=2)", "rotacao": "180,0,0", "escala": "2,2,2",
         "posicao_btxt": "0,1.2,0", "descricaoPT": "Um monte de sal, como os das marinhas da Ria.",
         "descricaoEN": "A heap of salt, like those of the lagoon's salt pans.", "urlAudio": "piramide.wav"}]}
     with open(os.path.join(folder, "InitialInfo.json"), "w", encoding="utf-8") as out:

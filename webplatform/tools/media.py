@@ -7,8 +7,8 @@ import wave
 import zlib
 
 
-def write_png(path, width, height, pixel):
-    """Writes an 8-bit RGB PNG; pixel(x, y) answers an (r, g, b) triple."""
+def write_png(path, width, height, pixel, alpha=False):
+    """Writes an 8-bit RGB PNG; pixel(x, y) answers an (r, g, b) triple, or (r, g, b, a) with alpha."""
     rows = bytearray()
     for y in range(height):
         rows.append(0)  # filter type: none
@@ -19,7 +19,7 @@ def write_png(path, width, height, pixel):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6 if alpha else 2, 0, 0, 0)
     with open(path, "wb") as out:
         out.write(b"\x89PNG\r\n\x1a\n")
         out.write(chunk(b"IHDR", header))

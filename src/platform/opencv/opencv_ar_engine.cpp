@@ -206,6 +206,8 @@ void OpenCvArEngine::readFrame()
     frame.height = rgb.rows;
     frame.number = m_frame ? m_frame->number + 1 : 0;
     frame.rgb = std::make_shared<const std::vector<std::uint8_t>>(rgb.datastart, rgb.dataend);
+    const Intrinsics& k = m_core.camera(rgb.size());
+    frame.intrinsics = std::array<float, 4>{float(k.fx), float(k.fy), float(k.cx), float(k.cy)};
     m_frame = std::move(frame);
 
     for (const auto& target : m_targets) {

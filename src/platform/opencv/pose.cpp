@@ -66,11 +66,13 @@ std::optional<MarkerPose> markerPose(const std::vector<cv::Point2f>& corners, do
     }
     cv::Matx33d r;
     cv::Rodrigues(rvec, r);
-    // From the camera's axes (x right, y down, z forward) to the engine's (x right, y up, z back).
+    // From the camera's axes (x right, y down, z forward) to the engine's (x right, y up, z back),
+    // then from the picture's frame (x right, y up, z out of it) to a target's (x right, z up, y into it).
     const cv::Matx33d flip(1, 0, 0, 0, -1, 0, 0, 0, -1);
+    const cv::Matx33d targetFrame(1, 0, 0, 0, 0, 1, 0, -1, 0);
     MarkerPose result;
     result.pose.position = {float(tvec[0]), float(-tvec[1]), float(-tvec[2])};
-    result.pose.rotation = quaternion(flip * r * flip);
+    result.pose.rotation = quaternion(flip * r * flip * targetFrame);
     result.distance = cv::norm(tvec);
     return result;
 }

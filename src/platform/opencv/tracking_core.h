@@ -49,6 +49,8 @@ public:
     void waitForDetection();
     // Forgets the frames seen, e.g. after a pause: every target starts again from detection.
     void reset();
+    // The camera's intrinsics for frames of this size: the setting, else from the field of view.
+    const Intrinsics& camera(cv::Size frame);
 
 private:
     enum class Phase { Lost, Candidate, Tracked, Missing };
@@ -75,7 +77,6 @@ private:
     void found(Target& target, const cv::Matx33d& homography, cv::Size frame);
     void updateReport(Target& target, const TrackStep* step, cv::Size frame);
     bool wanted(const Target& target) const;
-    const Intrinsics& camera(cv::Size frame);
 
     DetectionMode m_mode;
     std::optional<Intrinsics> m_camera;

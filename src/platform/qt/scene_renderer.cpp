@@ -51,6 +51,14 @@ bool notInteractable(const engine::Node& node)
     return false;
 }
 
+bool isWorldCanvas(const engine::Node& node)
+{
+    for (const engine::Canvas* c : node.components<engine::Canvas>())
+        if (c->renderMode == engine::RenderMode::WorldSpace)
+            return true;
+    return false;
+}
+
 double radiusFor(const QRectF& r)
 {
     return std::min({theme::kButtonRadius, r.height() / 2, r.width() / 2});
@@ -145,6 +153,8 @@ void SceneRenderer::drawNode(QPainter& painter, const engine::Node& node, double
 {
     if (!node.activeSelf())
         return;
+    if (m_placedInWorld && &node != m_placedInWorld && isWorldCanvas(node))
+        return; // a world-space canvas inside another lies at its own placement, in a picture of its own
     for (const engine::CanvasGroup* g : node.components<engine::CanvasGroup>())
         if (g->enabled())
             opacity *= std::clamp(g->alpha, 0.0f, 1.0f);

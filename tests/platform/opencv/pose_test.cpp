@@ -30,8 +30,14 @@ TEST(MarkerPose, FacingMarkerSitsInFrontOfTheCameraAtItsDistance)
     EXPECT_NEAR(pose->pose.position[0], 0.05, 1e-3);
     EXPECT_NEAR(pose->pose.position[1], 0.0, 1e-3);
     EXPECT_NEAR(pose->pose.position[2], -0.5, 1e-3);
-    // Facing the camera: no rotation (either sign of the quaternion).
-    EXPECT_NEAR(std::abs(pose->pose.rotation[3]), 1.0, 1e-3);
+    // Facing the camera: a target's frame (picture in its x-z plane, y into it) turned -90 degrees
+    // about x, as the scripted engine reports it, so content faces the camera with either engine.
+    const auto& q = pose->pose.rotation;
+    const double sign = q[3] < 0 ? -1 : 1;
+    EXPECT_NEAR(sign * q[0], -std::sqrt(0.5), 1e-3);
+    EXPECT_NEAR(q[1], 0.0, 1e-3);
+    EXPECT_NEAR(q[2], 0.0, 1e-3);
+    EXPECT_NEAR(sign * q[3], std::sqrt(0.5), 1e-3);
     EXPECT_FALSE(implausibleDistance(pose->distance));
 }
 

@@ -160,6 +160,25 @@ TEST_F(ArViewRendererTest, WorldSpaceCanvasProjectsToItsCorners)
     }
 }
 
+TEST_F(ArViewRendererTest, AWorldCanvasInsideAnotherIsDrawnAtItsOwnPlacementOnly)
+{
+    // A 1 x 1 canvas at 2 m holding a red card 40 units wide at 5 mm a unit, lifted 0.3 m and
+    // moved 0.25 m to the right: the card shows there, and nowhere in the outer canvas's picture.
+    engine::Node* outer = engine.scene().createNode("UI_Canvas");
+    outer->addComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
+    outer->rect().sizeDelta = {1, 1};
+    outer->setLocalPosition({0, 0, -2});
+    engine::Node* card = outer->createChild("speech_square");
+    card->addComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
+    card->addComponent<engine::Image>().color = {1, 0, 0, 1};
+    card->rect().sizeDelta = {40, 20};
+    card->setLocalScale(glm::vec3(0.005f));
+    card->setLocalPosition({0.25f, 0.3f, 0});
+    const QImage& image = draw();
+    EXPECT_TRUE(reddish(image.pixelColor(pixel({0.25f, 0.3f, -2}))));
+    EXPECT_TRUE(black(image.pixelColor(pixel({0, 0, -2})))) << "the outer canvas's own picture is clear";
+}
+
 TEST_F(ArViewRendererTest, ModelInFrontOfABookHidesItAndOneBehindIsHidden)
 {
     engine::Node* book = engine.scene().createNode("UI_Canvas");

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Screenshots of the AR view in the window with the OpenCV engine and a synthetic camera: a book of
+# the AR pack on its marker at two frames as the marker moves, then the view once the marker has
+# left it and the book is hidden. vilmora-camera-sequence films the cork oak's marker (in view, out
+# to the right, gone for a while, back); the real program plays it as its camera in free
+# exploration (under a virtual X server when xvfb-run is there, else on Qt's offscreen platform),
+# on a fresh data folder holding the unpacked AR pack, with every server address on a closed port.
+# Usage: tools/screenshots/ar_camera.sh [BUILD [OUT]]; prints the folder of the PNG files.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+out=${2:-$(mktemp -d "${TMPDIR:-/tmp}/vilmora-ar-camera-XXXXXX")}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+app_bin=$build/vilmora
+sequence_bin=$build/vilmora-camera-sequence
+for program in "$app_bin" "$sequence_bin"; do
+  [[ -x "$program" ]] || { echo "ar camera shots: build $(basename "$program") first" >&2; exit 1; }
+done
+run=()
+if command -v xvfb-run >/dev/null; then run=(xvfb-run -a); else export QT_QPA_PLATFORM=offscreen; fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/vilmora-ar-camera-run-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/data" "$work/cache"
+cp -R "$root/webplatform/content/os33arbooks" "$work/data/os33arbooks"
+"$sequence_bin" --marker "$root/webplatform/content/os33arbooks/imagens/sobreiro_marcador.png" \
+  --motion outofview --frames 240 --out "$work/camera" >/dev/null
+rm -f "$work/camera/truth.jsonl"
+
+# The engine reads one camera picture a frame; the book shows once the tracker has found the
+# marker, moves with it, and hides when the marker has gone out of view.
+cat >"$work/camera.script" <<SCRIPT
+waitfor bt_avisovoltar shown 10
+tap bt_avisovoltar
+frames 5
+tap bt_modolivre
+waitfor modolivre_panel shown 5
+tap bt_ar
+waitfor bt_avisoARcenaOK shown 5
+tap bt_avisoARcenaOK
+waitfor ar_cena_panel shown 5
+waitfor ar_cena_panel/ARCamera hidden 20
+frames 4
+screenshot $out/book-tracked-1.png
+frames 20
+screenshot $out/book-tracked-2.png
+waitfor ar_cena_panel/ARCamera shown 20
+frames 4
+screenshot $out/marker-out-of-view.png
+SCRIPT
+closed=https://127.0.0.1:1/
+"${run[@]}" "$app_bin" --data-dir "$work/data" --cache-dir "$work/cache" --assets-dir "$root/assets" \
+  --api "$closed" --storage "$closed" --web "$closed" --ar-engine opencv --camera "$work/camera" \
+  --script "$work/camera.script" >"$work/camera.log" 2>&1 || { cat "$work/camera.log" >&2; exit 1; }
+echo "$out"
