@@ -8,32 +8,23 @@
 #include "engine/button.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
-#include "engine/engine.h"
-#include "engine/image.h"
 #include "engine/mesh_renderer.h"
 #include "engine/node.h"
-#include "engine/resources.h"
-#include "engine/text.h"
-#include "fakes/capturing_log.h"
-#include "fakes/fake_clock.h"
 #include "platform/models.h"
 #include "platform/qt/ar_view_renderer.h"
 #include "platform/qt/frame_key.h"
 #include "platform/qt/scene_renderer.h"
 #include "platform/qt/still_camera_picture.h"
-#include "platform/stb/stb_image_decoder.h"
-#include "platform/stdlib/file_storage.h"
+#include "support/render_bench.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -66,25 +57,10 @@ std::shared_ptr<platform::Model> bumpyModel(int rings, int segments)
 
 void ensureApp()
 {
-    static int argc = 1;
-    static char name[] = "ar_view_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv); // lives until the program ends
-    }
+    benchsupport::ensureApp("ar_view_bench", benchsupport::QtPlatform::FromEnvironment);
 }
 
-struct ArBenchScene {
-    fakes::FakeClock clock;
-    fakes::CapturingLog log;
-    platform::stdlib::FileStorage storage{std::filesystem::temp_directory_path(), std::filesystem::temp_directory_path(),
-                                          VILMORA_SOURCE_ASSETS};
-    platform::stb::StbImageDecoder decoder;
-    engine::Engine engine{clock, log};
-    engine::Resources resources{storage, decoder};
-    platform::qt::SceneRenderer renderer{resources, log};
+struct ArBenchScene : benchsupport::RenderBench {
     platform::qt::ArViewRenderer arView{renderer};
     platform::qt::CameraPicture picture = platform::qt::stillCameraPicture(720, 1280);
     std::shared_ptr<platform::Model> model = bumpyModel(100, 100);
@@ -149,31 +125,6 @@ struct ArBenchScene {
         engine.scene().applyLayout();
     }
 
-    engine::Node* box(engine::Node* parent, const std::string& name, float x, float y, float w, float h)
-    {
-        engine::Node* n = parent->createChild(name);
-        auto& rect = n->rect();
-        rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 0.0f};
-        rect.sizeDelta = {w, h};
-        rect.anchoredPosition = {x, y};
-        return n;
-    }
-    engine::Image& image(engine::Node* n, glm::vec4 color, std::string picture = {})
-    {
-        auto& i = n->addComponent<engine::Image>();
-        i.color = color;
-        i.picture = std::move(picture);
-        return i;
-    }
-    engine::Text& text(engine::Node* n, std::string value, float size)
-    {
-        auto& t = n->addComponent<engine::Text>();
-        t.text = std::move(value);
-        t.fontSize = size;
-        t.color = {0.13f, 0.19f, 0.18f, 1};
-        return t;
-    }
-
     // One frame as the window draws it.
     void frame(QImage& window)
     {
@@ -185,8 +136,7 @@ struct ArBenchScene {
         benchmark::DoNotOptimize(platform::qt::frameKey(engine.scene(), state));
         const QImage& backdrop = arView.render(engine.scene(), size, &picture, state);
         QPainter painter(&window);
-        renderer.render(painter, engine.scene(), platform::qt::ViewTransform::fit(QSizeF(size), QSizeF(1080, 1920)), state,
-                        &backdrop);
+        renderer.render(painter, engine.scene(), benchsupport::referenceView(size), state, &backdrop);
         painter.end();
     }
 };

@@ -7,21 +7,12 @@
 
 #include "engine/button.h"
 #include "engine/canvas.h"
-#include "engine/engine.h"
-#include "engine/image.h"
 #include "engine/layout_group.h"
 #include "engine/layout_revision.h"
-#include "engine/node.h"
-#include "engine/resources.h"
 #include "engine/scroll_rect.h"
-#include "engine/text.h"
-#include "fakes/capturing_log.h"
-#include "fakes/fake_clock.h"
 #include "platform/qt/frame_key.h"
-#include "platform/qt/scene_renderer.h"
 #include "platform/qt/theme.h"
-#include "platform/stb/stb_image_decoder.h"
-#include "platform/stdlib/file_storage.h"
+#include "support/render_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,21 +20,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace {
 
-struct BenchScene {
-    fakes::FakeClock clock;
-    fakes::CapturingLog log;
-    platform::stdlib::FileStorage storage{std::filesystem::temp_directory_path(), std::filesystem::temp_directory_path(),
-                                          VILMORA_SOURCE_ASSETS};
-    platform::stb::StbImageDecoder decoder;
-    engine::Engine engine{clock, log};
-    engine::Resources resources{storage, decoder};
-    platform::qt::SceneRenderer renderer{resources, log};
+struct BenchScene : benchsupport::RenderBench {
     engine::Node* canvas = nullptr;
 
     BenchScene()
@@ -51,31 +33,6 @@ struct BenchScene {
         canvas = engine.scene().createNode("Canvas");
         canvas->addComponent<engine::Canvas>();
         canvas->rect().stretchToParent();
-    }
-    engine::Node* box(engine::Node* parent, const std::string& name, float x, float y, float w, float h)
-    {
-        engine::Node* n = parent->createChild(name);
-        auto& r = n->rect();
-        r.anchorMin = r.anchorMax = r.pivot = {0.0f, 0.0f};
-        r.sizeDelta = {w, h};
-        r.anchoredPosition = {x, y};
-        return n;
-    }
-    engine::Image& image(engine::Node* n, glm::vec4 color, std::string picture = {})
-    {
-        auto& i = n->addComponent<engine::Image>();
-        i.color = color;
-        i.picture = std::move(picture);
-        return i;
-    }
-    engine::Text& text(engine::Node* n, std::string value, float size, engine::TextAlignment align)
-    {
-        auto& t = n->addComponent<engine::Text>();
-        t.text = std::move(value);
-        t.fontSize = size;
-        t.alignment = align;
-        t.color = {0.13f, 0.19f, 0.18f, 1};
-        return t;
     }
     engine::Node* button(engine::Node* parent, const std::string& label, float x, float y, float w, float h)
     {
@@ -141,8 +98,7 @@ std::unique_ptr<BenchScene> gameList(int rows)
 void drawFrames(benchmark::State& state, BenchScene& scene, QSize size, engine::ScrollRect* scroll = nullptr)
 {
     QImage target(size, QImage::Format_ARGB32_Premultiplied);
-    const QSizeF reference(engine::Canvas::kReferenceSize.x, engine::Canvas::kReferenceSize.y);
-    const auto view = platform::qt::ViewTransform::fit(QSizeF(size), reference);
+    const auto view = benchsupport::referenceView(size);
     float step = -1;
     for (auto _ : state) {
         if (scroll) { // the list moves a pixel each frame, so each frame is laid out and drawn anew
@@ -162,13 +118,7 @@ void drawFrames(benchmark::State& state, BenchScene& scene, QSize size, engine::
 
 void ensureApp()
 {
-    static int argc = 1;
-    static char name[] = "qt_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv); // lives until the program ends
-    }
+    benchsupport::ensureApp("qt_bench");
 }
 
 QSize sizeOf(const benchmark::State& state)

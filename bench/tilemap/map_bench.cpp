@@ -3,22 +3,14 @@
 // drawing of the result.
 
 #include "engine/canvas.h"
-#include "engine/engine.h"
 #include "engine/node.h"
-#include "engine/resources.h"
-#include "fakes/capturing_log.h"
-#include "fakes/fake_clock.h"
-#include "platform/qt/scene_renderer.h"
-#include "platform/stb/stb_image_decoder.h"
-#include "platform/stdlib/file_storage.h"
 #include "platform/tilemap/tile_map.h"
+#include "support/render_bench.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QPainter>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -51,15 +43,7 @@ private:
     std::string m_problem;
 };
 
-struct MapScene {
-    fakes::FakeClock clock;
-    fakes::CapturingLog log;
-    platform::stdlib::FileStorage storage{std::filesystem::temp_directory_path(), std::filesystem::temp_directory_path(),
-                                          VILMORA_SOURCE_ASSETS};
-    platform::stb::StbImageDecoder decoder;
-    engine::Engine engine{clock, log};
-    engine::Resources resources{storage, decoder};
-    platform::qt::SceneRenderer renderer{resources, log};
+struct MapScene : benchsupport::RenderBench {
     TileMap* map = nullptr;
 
     explicit MapScene(int pins)
@@ -87,13 +71,7 @@ struct MapScene {
 
 void ensureApp()
 {
-    static int argc = 1;
-    static char name[] = "map_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv); // lives until the program ends
-    }
+    benchsupport::ensureApp("map_bench");
 }
 
 void BM_MapLayout100Pins(benchmark::State& state)
@@ -111,8 +89,7 @@ void BM_MapFrame100Pins(benchmark::State& state)
     ensureApp();
     MapScene scene(100);
     QImage target(QSize(1080, 1920), QImage::Format_ARGB32_Premultiplied);
-    const QSizeF reference(engine::Canvas::kReferenceSize.x, engine::Canvas::kReferenceSize.y);
-    const auto view = platform::qt::ViewTransform::fit(QSizeF(1080, 1920), reference);
+    const auto view = benchsupport::referenceView(target.size());
     for (auto _ : state) {
         scene.map->redraw();
         scene.engine.scene().applyLayout();
