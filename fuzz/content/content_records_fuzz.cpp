@@ -5,6 +5,7 @@
 #include "content/marcadores.h"
 #include "content/player_file.h"
 #include "content/text_cut.h"
+#include "round_trip.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,20 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace {
-
-// Whatever reads successfully must write and read back to the same record.
-template <typename T>
-void checkRoundTrip(const platform::Result<T>& parsed)
-{
-    if (!parsed)
-        return;
-    const auto again = vilmora::fromJson<T>(vilmora::toJson(*parsed));
-    if (!again || !(*again == *parsed))
-        std::abort();
-}
-
-} // namespace
+using fuzzing::checkRoundTrip;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -5,6 +5,7 @@
 #include "game/historico.h"
 #include "game/registos.h"
 #include "game/sensor_lista.h"
+#include "round_trip.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,19 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace {
-
-template <typename T>
-void checkRoundTrip(const platform::Result<T>& parsed)
-{
-    if (!parsed)
-        return;
-    const auto again = vilmora::fromJson<T>(vilmora::toJson(*parsed));
-    if (!again || !(*again == *parsed))
-        std::abort();
-}
-
-} // namespace
+using fuzzing::checkRoundTrip;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
