@@ -11,6 +11,7 @@ out=${1:-$build/screenshots/jogo}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 . "$root/tools/lib/platform_session.sh"
+. "$root/tools/lib/tour_steps.sh"
 platform_session_scratch jogo-shots
 work=$platform_session_tmp
 platform_session_open "$build/vilmora-platform" "$build/assets" "$work"
@@ -18,26 +19,10 @@ platform_session_serve
 
 # Plays the first question of the first markers of game ID, from the game list.
 cat >"$work/tour.txt" <<SCRIPT
-waitfor aviso_panel shown 5
-tap bt_avisovoltar
-waitfor window_confirm shown 5
-tap bt_f
-tap bt_novojogo
-waitfor jogo_panel shown 20
-waitfor window_panel hidden 20
-tap content_listaB/jogo_1/btdowload
-waitfor window_confirm shown 5
-tap bt_v
-waitfor label_pronto_jogar shown 30
-waitfor window_panel hidden 20
-tap content_listaA/jogo_1/btplay
-waitfor jogo_panel/panel_slide2 shown 5
-wait 0.3
-tap bt_sensorNao
-wait 1.2
-tap go_objvazio_intro/bt_continuar
-waitfor panel3 shown 5
-wait 0.4
+$(tour_past_warning)
+$(tour_game_list)
+$(tour_download 1)
+$(tour_first_directions 1)
 screenshot $out/01-direcoes-pt.png
 tap bt_continuar2
 wait 1.2
@@ -95,9 +80,7 @@ waitfor window_panel hidden 20
 tap jogo_panel/header/bt_voltar
 waitfor menugeral_panel shown 5
 tap bt_en
-tap bt_novojogo
-waitfor jogo_panel shown 20
-waitfor window_panel hidden 20
+$(tour_game_list)
 tap content_listaB/jogo_3/btdowload
 waitfor window_confirm shown 5
 tap bt_v

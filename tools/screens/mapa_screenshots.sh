@@ -11,6 +11,7 @@ out=${1:-$build/screenshots/mapa}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 . "$root/tools/lib/platform_session.sh"
+. "$root/tools/lib/tour_steps.sh"
 platform_session_scratch mapa-shots
 work=$platform_session_tmp
 platform_session_open "$build/vilmora-platform" "$build/assets" "$work"
@@ -20,23 +21,14 @@ platform_session_serve
 # old railway station does not), walks east towards the station, then plays game 1 up to its first
 # directions and opens its map.
 cat >"$work/tour.txt" <<SCRIPT
-waitfor aviso_panel shown 5
-tap bt_avisovoltar
-waitfor window_confirm shown 5
-tap bt_f
+$(tour_past_warning)
 tap bt_modolivre
 waitfor modolivre_panel shown 5
 wait 0.5
 screenshot $out/01-modo-livre-sem-jogos.png
 tap modolivre_panel/header/bt_voltar
-tap bt_novojogo
-waitfor jogo_panel shown 20
-waitfor window_panel hidden 20
-tap content_listaB/jogo_1/btdowload
-waitfor window_confirm shown 5
-tap bt_v
-waitfor label_pronto_jogar shown 30
-waitfor window_panel hidden 20
+$(tour_game_list)
+$(tour_download 1)
 tap jogo_panel/header/bt_voltar
 waitfor menugeral_panel shown 5
 tap bt_modolivre
@@ -53,17 +45,8 @@ wait 3
 screenshot $out/03-modo-livre-en-a-caminho.png
 tap modolivre_panel/header/bt_voltar
 tap bt_pt
-tap bt_novojogo
-waitfor jogo_panel shown 20
-waitfor window_panel hidden 20
-tap content_listaA/jogo_1/btplay
-waitfor jogo_panel/panel_slide2 shown 5
-wait 0.3
-tap bt_sensorNao
-wait 1.2
-tap go_objvazio_intro/bt_continuar
-waitfor panel3 shown 5
-wait 0.4
+$(tour_game_list)
+$(tour_first_directions 1)
 tap bt_mapa
 location 40.64106 -8.65000
 wait 3

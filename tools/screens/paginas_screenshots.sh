@@ -13,19 +13,15 @@ out=${1:-$build/screenshots/paginas}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 . "$root/tools/lib/platform_session.sh"
+. "$root/tools/lib/tour_steps.sh"
 platform_session_scratch paginas-shots
 work=$platform_session_tmp
 platform_session_open "$build/vilmora-platform" "$build/assets" "$work"
 platform_session_serve
 
 cat >"$work/tour.txt" <<SCRIPT
-waitfor aviso_panel shown 5
-tap bt_avisovoltar
-waitfor window_confirm shown 5
-tap bt_f
-tap bt_novojogo
-waitfor jogo_panel shown 20
-waitfor window_panel hidden 20
+$(tour_past_warning)
+$(tour_game_list)
 tap content_listaB/jogo_1/btinfo
 waitfor panel_info shown 10
 waitfor window_panel hidden 10
@@ -46,9 +42,7 @@ tap jogo_panel/header/bt_voltar
 tap jogo_panel/header/bt_voltar
 waitfor menugeral_panel shown 5
 tap bt_en
-tap bt_novojogo
-waitfor jogo_panel shown 20
-waitfor window_panel hidden 20
+$(tour_game_list)
 screenshot $out/03-lista-en.png
 tap content_listaB/jogo_3/btinfo
 waitfor panel_info shown 10
@@ -69,9 +63,7 @@ tap jogo_panel/header/bt_voltar
 tap jogo_panel/header/bt_voltar
 waitfor menugeral_panel shown 5
 tap bt_pt
-tap bt_novojogo
-waitfor jogo_panel shown 20
-waitfor window_panel hidden 20
+$(tour_game_list)
 tap content_listaA/jogo_1/btinfo
 waitfor panel_info shown 5
 tap panel_info/bt_ok

@@ -8,6 +8,7 @@
 # Usage: tools/screenshots/ar_camera.sh [BUILD [OUT]]; prints the folder of the PNG files.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/tools/lib/tour_steps.sh"
 build=$(cd "${1:-$root/build}" && pwd)
 out=${2:-$(mktemp -d "${TMPDIR:-/tmp}/vilmora-ar-camera-XXXXXX")}
 mkdir -p "$out"
@@ -31,15 +32,7 @@ rm -f "$work/camera/truth.jsonl"
 # The engine reads one camera picture a frame; the book shows once the tracker has found the
 # marker, moves with it, and hides when the marker has gone out of view.
 cat >"$work/camera.script" <<SCRIPT
-waitfor bt_avisovoltar shown 10
-tap bt_avisovoltar
-frames 5
-tap bt_modolivre
-waitfor modolivre_panel shown 5
-tap bt_ar
-waitfor bt_avisoARcenaOK shown 5
-tap bt_avisoARcenaOK
-waitfor ar_cena_panel shown 5
+$(tour_free_ar)
 waitfor ar_cena_panel/ARCamera hidden 20
 frames 4
 screenshot $out/book-tracked-1.png

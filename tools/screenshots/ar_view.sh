@@ -8,6 +8,7 @@
 # Usage: tools/screenshots/ar_view.sh [BUILD [OUT]]; prints the folder of the PNG files.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/tools/lib/tour_steps.sh"
 build=$(cd "${1:-$root/build}" && pwd)
 out=${2:-$(mktemp -d "${TMPDIR:-/tmp}/vilmora-ar-shots-XXXXXX")}
 mkdir -p "$out"
@@ -25,15 +26,7 @@ cp -R "$root/webplatform/content/os33arbooks" "$work/data/os33arbooks"
 # Free exploration opens the AR panel with the pack's books; the scripted engine then reports the
 # cork oak's marker in view, far enough ahead for its whole page to show.
 cat >"$work/book.script" <<SCRIPT
-waitfor bt_avisovoltar shown 10
-tap bt_avisovoltar
-frames 5
-tap bt_modolivre
-waitfor modolivre_panel shown 5
-tap bt_ar
-waitfor bt_avisoARcenaOK shown 5
-tap bt_avisoARcenaOK
-waitfor ar_cena_panel shown 5
+$(tour_free_ar)
 frames 10
 target ImageTarget_sobreiro tracked 0 0 -0.47
 frames 10
@@ -68,18 +61,9 @@ done
 [[ -n "$base" ]] || { echo "ar shots: vilmora-platform did not start" >&2; exit 1; }
 
 cat >"$work/game.script" <<SCRIPT
-waitfor aviso_panel shown 10
-tap bt_avisovoltar
-waitfor window_confirm shown 5
-tap bt_f
-tap bt_novojogo
-waitfor jogo_panel shown 20
-waitfor window_panel hidden 20
-tap content_listaB/jogo_3/btdowload
-waitfor window_confirm shown 5
-tap bt_v
-waitfor label_pronto_jogar shown 30
-waitfor window_panel hidden 20
+$(tour_past_warning 10)
+$(tour_game_list)
+$(tour_download 3)
 tap content_listaA/jogo_3/btplay
 waitfor jogo_panel/panel_slide2 shown 5
 wait 0.3
