@@ -3,42 +3,9 @@ import json, os, shutil
 # run it after editing the layouts here. The names are those the AR builders and handlers look up.
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, '..', '..', 'assets')
-import struct, zlib
-
-def write_png(path, width, height, pixel):
-    """An 8-bit RGBA PNG; pixel(x, y) answers (r, g, b, a)."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows.extend(pixel(x, y))
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-                  + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
-
 GREEN, BLUE, GREY, WHITE, DARK = '#3E7D3A', '#2F5E8C', '#E4E4DC', '#FFFFFF', '#22302F'
+from layout_nodes import box, centred, img, node, write_png
 
-def node(name, rect=None, comps=None, children=None, active=True, transform=None):
-    n = {"name": name}
-    if not active: n["active"] = False
-    if rect is not None: n["rect"] = rect
-    if transform: n["transform"] = transform
-    if comps: n["components"] = comps
-    if children: n["children"] = children
-    return n
-def centred(w, h):
-    return {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": [w, h], "anchoredPosition": [0, 0]}
-def box(x, y, w, h):
-    return {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [w, h], "anchoredPosition": [x, y]}
-def img(color=WHITE, picture=None, enabled=True, raycast=True):
-    c = {"type": "Image", "color": color}
-    if picture: c["picture"] = picture
-    if not enabled: c["enabled"] = False
-    if not raycast: c["raycastTarget"] = False
-    return c
 def txt(text, size=5, color=DARK, align="topLeft"):
     return {"type": "Text", "text": text, "fontSize": size, "color": color, "alignment": align, "wordWrap": True, "raycastTarget": False}
 def text_node(name, rect, family, text="", size=5, color=DARK, align="topLeft"):
@@ -46,7 +13,7 @@ def text_node(name, rect, family, text="", size=5, color=DARK, align="topLeft"):
 def world_canvas(name, w, h, children, transform=None, active=True):
     return node(name, {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": [w, h], "anchoredPosition": [0, 0]},
                 [{"type": "Canvas", "renderMode": "world", "referenceSize": [w, h]}], children, active,
-                transform or {"euler": [90, 0, 0], "scale": [0.07, 0.07, 0.07]})
+                transform=transform or {"euler": [90, 0, 0], "scale": [0.07, 0.07, 0.07]})
 def screen_canvas(name, children, sort=10):
     return node(name, "stretch", [{"type": "Canvas", "renderMode": "screen", "sortOrder": sort}], children)
 
@@ -94,13 +61,13 @@ def book_templates(family):
     content_3d = node("Content_3D", "stretch", None, [
         text_node("Text", box(0, 0, 64, 40), family, "", 4),
         text_node("Text3DModel", box(0, 40, 64, 8), family, "", 3, "#5B6B69"),
-        node("3DModel", None, None, None, True, {"position": [30, 0, -10], "scale": [10, 10, 10]})])
+        node("3DModel", None, None, None, True, transform={"position": [30, 0, -10], "scale": [10, 10, 10]})])
     lang = node("LangButton", box(106, 2, 14, 10), [img(WHITE, "Images/united-kingdom"), {"type": "Button"},
         {"behaviour": family + "_LangResolver"}, {"behaviour": family + "_LangButton"}])
     return {"ARContainer": node("ARContainer"), "UI_Panel_Initial": initial,
             "UI_Panel_Camera": node("UI_Panel_Camera", "stretch", [{"type": "Canvas", "renderMode": "screen", "sortOrder": 10}]),
             "Panel": panel, "Content_Image": content_image, "Content_3D": content_3d, "LangButton": lang,
-            "Directional Light": node("Directional Light", None, None, None, True, {"euler": [50, -30, 0]})}
+            "Directional Light": node("Directional Light", None, None, None, True, transform={"euler": [50, -30, 0]})}
 
 # ------------------------------------------------------------ augmented markers
 F = "ARMarcadorAumentado"
@@ -135,7 +102,7 @@ obj3d = {
                     [{"type": "Canvas", "renderMode": "world", "referenceSize": [BALLOON_W, BALLOON_H]},
                      img(WHITE, "Images/card_rounded", raycast=False)], [
                     node("Text", box(8, 6, BALLOON_W - 16, BALLOON_H - 12), [txt("", 13, DARK, "centre")])],
-                    True, {"position": [0, 0.3, 0], "euler": [90, 0, 0], "scale": [0.005, 0.005, 0.005]})])])]),
+                    True, transform={"position": [0, 0.3, 0], "euler": [90, 0, 0], "scale": [0.005, 0.005, 0.005]})])])]),
     "UI_Panel_Camera": node("UI_Panel_Camera", "stretch", [{"type": "Canvas", "renderMode": "screen", "sortOrder": 10}], [
         node("ButtonAudio", box(900, 1500, 140, 140), [img("#E07A3F", "Images/icon_play"), {"type": "Button"}], active=False),
         node("Audio", None, [{"type": "AudioSource"}])]),

@@ -8,19 +8,8 @@ TEXTS = json.load(open(os.path.join(ASSETS, 'texts', 'landmarks.json'), encoding
 W, H = 1080, 1920
 TEAL, PAPER, ACCENT, DARK, WHITE, CLEAR = '#1F5C5A', '#F6F3ECE6', '#E07A3F', '#22302F', '#FFFFFF', '#00000000'
 SLIDE, STRIP_H = 750, 560
+from layout_nodes import box, img, node, write_png
 
-def write_png(path, width, height, pixel):
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows.extend(pixel(x, y))
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-                  + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
 def rgb(h): return tuple(int(h[i:i + 2], 16) for i in (1, 3, 5))
 
 def marker(name):
@@ -55,22 +44,6 @@ def draw_photos():
         photo(name, 99, sky, ground, lambda x, y, n: shapes[name](x // 2 + 50, y // 2 + 30, n))  # the extra, nearer view
 
 # ------------------------------------------------------------------------------------ layout helpers
-def node(name, rect=None, comps=None, children=None, active=True, tag=None, transform=None):
-    n = {"name": name}
-    if not active: n["active"] = False
-    if tag: n["tag"] = tag
-    if rect is not None: n["rect"] = rect
-    if transform: n["transform"] = transform
-    if comps: n["components"] = comps
-    if children: n["children"] = children
-    return n
-def box(x, y, w, h):
-    return {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [w, h], "anchoredPosition": [x, y]}
-def img(color=WHITE, picture=None, raycast=True):
-    c = {"type": "Image", "color": color}
-    if picture: c["picture"] = picture
-    if not raycast: c["raycastTarget"] = False
-    return c
 def txt(text, size=40, color=DARK, align="topLeft"):
     return {"type": "Text", "text": text, "fontSize": size, "color": color, "alignment": align, "wordWrap": True, "raycastTarget": False}
 def label(name, rect, text, size=40, color=DARK, align="topLeft", active=True, tag=None):

@@ -5,30 +5,13 @@ W, H = 1080, 1920
 TEAL, BG, ACCENT, DARK, WHITE = '#1F5C5A', '#F6F3EC', '#E07A3F', '#22302F', '#FFFFFF'
 CARD, MUTED, DIM = '#FFFFFF', '#5B6B69', '#22302FB3'
 HEADER = 200
+from layout_nodes import box, centred, img, node
 
-def box(x, y, w, h):
-    return {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [w, h], "anchoredPosition": [x, y]}
 def hbar(y, h, margin=0):
     return {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0, 0], "sizeDelta": [-2 * margin, h], "anchoredPosition": [margin, y]}
 def region(top, bottom):  # full width, from `top` to `bottom` px from the parent's top and bottom
     return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0], "sizeDelta": [0, -(top + bottom)], "anchoredPosition": [0, top]}
-def centred(w, h, dy=0):
-    return {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": [w, h], "anchoredPosition": [0, dy]}
 
-def node(name, rect=None, comps=None, children=None, active=True, tag=None):
-    n = {"name": name}
-    if not active: n["active"] = False
-    if tag: n["tag"] = tag
-    if rect is not None: n["rect"] = rect
-    if comps: n["components"] = comps
-    if children: n["children"] = children
-    return n
-def img(color=WHITE, picture=None, raycast=True, aspect=False):
-    c = {"type": "Image", "color": color}
-    if picture: c["picture"] = picture
-    if not raycast: c["raycastTarget"] = False
-    if aspect: c["preserveAspect"] = True
-    return c
 def txt(text, size=44, color=DARK, align="topLeft", wrap=True):
     return {"type": "Text", "text": text, "fontSize": size, "color": color, "alignment": align, "wordWrap": wrap, "raycastTarget": False}
 
