@@ -12,6 +12,23 @@
 
 namespace vilmora {
 
+// A descriptor document: its "info" array holds one entry per marker of the folder.
+template <typename Info>
+struct InitialInfoListOf {
+    static constexpr std::string_view recordName = "InitialInfoList";
+    static constexpr DocumentKind documentKind = DocumentKind::InitialInfo; // its size limit
+    std::vector<Info> info;
+    template <typename Self, typename Visit>
+    static void describe(Self& s, Visit& v)
+    {
+        v("info", s.info);
+    }
+    static platform::Result<InitialInfoListOf> CreateFromJSON(std::string_view text)
+    {
+        return fromJson<InitialInfoListOf>(text);
+    }
+};
+
 namespace arbook {
 
 struct InitialInfo {
@@ -65,16 +82,7 @@ struct InitialInfo {
     }
 };
 
-struct InitialInfoList {
-    static constexpr std::string_view recordName = "InitialInfoList";
-    std::vector<InitialInfo> info;
-    template <typename Self, typename Visit>
-    static void describe(Self& s, Visit& v)
-    {
-        v("info", s.info);
-    }
-    static platform::Result<InitialInfoList> CreateFromJSON(std::string_view text);
-};
+using InitialInfoList = InitialInfoListOf<InitialInfo>;
 
 } // namespace arbook
 
@@ -118,16 +126,7 @@ struct InitialInfo {
     }
 };
 
-struct InitialInfoList {
-    static constexpr std::string_view recordName = "InitialInfoList";
-    std::vector<InitialInfo> info;
-    template <typename Self, typename Visit>
-    static void describe(Self& s, Visit& v)
-    {
-        v("info", s.info);
-    }
-    static platform::Result<InitialInfoList> CreateFromJSON(std::string_view text);
-};
+using InitialInfoList = InitialInfoListOf<InitialInfo>;
 
 } // namespace maum
 
@@ -155,16 +154,7 @@ struct InitialInfo {
     }
 };
 
-struct InitialInfoList {
-    static constexpr std::string_view recordName = "InitialInfoList";
-    std::vector<InitialInfo> info;
-    template <typename Self, typename Visit>
-    static void describe(Self& s, Visit& v)
-    {
-        v("info", s.info);
-    }
-    static platform::Result<InitialInfoList> CreateFromJSON(std::string_view text);
-};
+using InitialInfoList = InitialInfoListOf<InitialInfo>;
 
 } // namespace obj3d
 

@@ -4,6 +4,7 @@
 #include "ar/ar_marcador_aumentado.h"
 #include "ar/camera_lens.h"
 #include "ar/content_files.h"
+#include "ar/initial_info.h"
 #include "ar/language_file.h"
 #include "ar/object_lookup.h"
 #include "ar/pose_smoother.h"
@@ -254,4 +255,17 @@ TEST(ArRules, TheArCameraSeesWhatTheCameraPictureShowsInThePortraitView)
     unknown.height = 480;
     vilmora::matchCameraToPicture(still, unknown, view);
     EXPECT_EQ(still.fieldOfView, engine::Camera().fieldOfView) << "without intrinsics the lens stays";
+}
+
+// A descriptor far larger than any real one is refused before it is parsed, for every content kind.
+TEST(ArRules, OversizedDescriptorsAreRefusedWhole)
+{
+    const std::string huge = "{\"info\": [{\"referencia\": \"" + std::string(2 << 20, 'a') + "\"}]}";
+    const auto book = vilmora::arbook::InitialInfoList::CreateFromJSON(huge);
+    const auto marker = vilmora::maum::InitialInfoList::CreateFromJSON(huge);
+    const auto object = vilmora::obj3d::InitialInfoList::CreateFromJSON(huge);
+    ASSERT_FALSE(book || marker || object);
+    for (const std::string& message : {book.message(), marker.message(), object.message()})
+        EXPECT_NE(message.find("InitialInfo.json"), std::string::npos) << message;
+    EXPECT_TRUE(vilmora::arbook::InitialInfoList::CreateFromJSON("{\"info\": [{\"referencia\": \"sobreiro\"}]}"));
 }
