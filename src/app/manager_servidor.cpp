@@ -295,9 +295,7 @@ engine::Task instalar(Manager& m, Instalacao i)
         co_return;
     }
     if (auto instalado = instalacao::instalarPacote(*p.zip, i.pacote, i.pasta, i.idJogo); !instalado) {
-        const bool outroJogo = instalado.message().rfind("o pacote é do jogo", 0) == 0;
-        falha(m, i.logPrefixo + instalado.message(),
-              i.prefixoErro + (outroJogo ? instalado.message() : transferencia::textoFalhaPacote(instalado.message())));
+        falha(m, i.logPrefixo + instalado.message(), i.prefixoErro + transferencia::textoFalhaPacote(instalado.error()));
         co_return;
     }
     m.loadingPanel(false);

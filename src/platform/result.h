@@ -17,8 +17,20 @@
 
 namespace platform {
 
+// What went wrong, for the caller to decide on; the message is for people and logs.
 struct Error {
+    enum class Kind {
+        Io,          // a read or write of our own files failed
+        NotFound,    // what was asked for is not there
+        Corrupt,     // a document or archive is damaged or malformed
+        TooLarge,    // over a size, count or ratio bound
+        Certificate, // a peer's certificate was refused
+        Network,     // the connection failed, timed out or answered an error
+        WrongGame,   // a package belongs to another game than the one asked for
+        Refused,     // the operation is not allowed (a path outside its folder, a permission)
+    };
     std::string message;
+    Kind kind = Kind::Io;
 };
 
 template <typename T>
@@ -56,6 +68,7 @@ public:
         return std::get<Error>(m_state);
     }
     const std::string& message() const { return error().message; }
+    Error::Kind kind() const { return error().kind; }
 
     // The value, moved out; what VILMORA_TRY yields.
     T release() && { return std::move(*this).value(); }
@@ -78,6 +91,7 @@ public:
         return m_error;
     }
     const std::string& message() const { return error().message; }
+    Error::Kind kind() const { return error().kind; }
     void release() && {}
 
 private:

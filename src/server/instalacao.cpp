@@ -41,7 +41,8 @@ platform::Result<void> instalarPacote(platform::Zip& zip, const std::filesystem:
         if (auto texto = zip.readEntry(pacote, "infojogo.json", kMaxInfojogo)) {
             if (auto jogo = fromJson<Jogodata>(*texto); jogo && jogo->id != *idPedido)
                 return platform::Error{"o pacote é do jogo " + std::to_string(jogo->id) + " e não do jogo "
-                                       + std::to_string(*idPedido)};
+                                           + std::to_string(*idPedido),
+                                       platform::Error::Kind::WrongGame};
         }
     }
     auto extraido = zip.extract(pacote, pasta);
@@ -66,10 +67,10 @@ platform::Result<Jogopronto> entradaInstalada(const platform::Storage& storage, 
     const auto ficheiro = paths::infojogoFile(pathtojogoid);
     auto texto = storage.readText(ficheiro);
     if (!texto)
-        return platform::Error{"infojogo.json: " + texto.message()};
+        return platform::Error{"infojogo.json: " + texto.message(), texto.kind()};
     auto jogo = fromJson<Jogodata>(*texto);
     if (!jogo)
-        return platform::Error{"infojogo.json: " + jogo.message()};
+        return platform::Error{"infojogo.json: " + jogo.message(), jogo.kind()};
     return installedEntry(*jogo);
 }
 

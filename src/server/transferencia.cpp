@@ -77,14 +77,23 @@ std::string textoFalha(const platform::HttpRequest& request)
     return "a ligação ao servidor falhou";
 }
 
-std::string textoFalhaPacote(const std::string& erro)
+std::string textoFalhaPacote(const platform::Error& erro)
 {
     // The extractor's texts are English and name the entry; only their kind reaches the player.
-    const auto tem = [&](const char* parte) { return erro.find(parte) != std::string::npos; };
-    if (tem("unpacks to more") || tem("more than") || tem("larger than"))
+    switch (erro.kind) {
+    case platform::Error::Kind::WrongGame:
+        return erro.message;
+    case platform::Error::Kind::TooLarge:
         return "o pacote descompacta para mais do que é permitido";
-    if (tem("cannot write") || tem("cannot create"))
+    case platform::Error::Kind::Io:
         return "não foi possível gravar os ficheiros no dispositivo";
+    case platform::Error::Kind::NotFound:
+    case platform::Error::Kind::Corrupt:
+    case platform::Error::Kind::Certificate:
+    case platform::Error::Kind::Network:
+    case platform::Error::Kind::Refused:
+        break;
+    }
     return "o pacote está danificado ou não é válido";
 }
 

@@ -34,8 +34,9 @@ platform::Result<void> verificarEspaco(const platform::Storage& storage, std::ui
 // ("sem ligação ao servidor", ...). The client's own text goes to the log only.
 std::string textoFalha(const platform::HttpRequest& request);
 
-// The short Portuguese text for a package that could not be installed, from the extractor's error.
-std::string textoFalhaPacote(const std::string& erroExtracao);
+// The short Portuguese text for a package that could not be installed, from the kind of the
+// extractor's error; a package of another game is told as the installer words it.
+std::string textoFalhaPacote(const platform::Error& erroInstalacao);
 
 inline const std::string kRespostaInvalida = "resposta inválida do servidor";
 inline const std::string kSemEspaco = "não há espaço livre suficiente no dispositivo";

@@ -46,9 +46,9 @@ std::string openErrorText(int code)
     return text;
 }
 
-Error entryError(std::string_view name, std::string_view reason)
+Error entryError(std::string_view name, std::string_view reason, Error::Kind kind = Error::Kind::Corrupt)
 {
-    return Error{"entry \"" + printableName(name) + "\": " + std::string(reason)};
+    return Error{"entry \"" + printableName(name) + "\": " + std::string(reason), kind};
 }
 
 // Drops empty and "." components; checkEntryName has already refused "..".
@@ -171,7 +171,7 @@ Result<void> checkEntriesApart(const std::filesystem::path& path, std::uint64_t 
     auto spans = entrySpans(size, read);
     ::close(fd);
     if (!spans)
-        return Error{"the archive's directory cannot be read: " + spans.message()};
+        return Error{"the archive's directory cannot be read: " + spans.message(), Error::Kind::Corrupt};
     return checkNoOverlap(std::move(*spans));
 }
 
@@ -199,10 +199,11 @@ Result<std::unique_ptr<Archive>> Archive::open(const std::filesystem::path& path
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec)
-        return Error{ec == std::errc::no_such_file_or_directory ? "archive not found"
-                                                                : "cannot read the archive: " + ec.message()};
+        return ec == std::errc::no_such_file_or_directory
+                   ? Error{"archive not found", Error::Kind::NotFound}
+                   : Error{"cannot read the archive: " + ec.message()};
     if (size == 0)
-        return Error{"the archive is empty (0 bytes)"};
+        return Error{"the archive is empty (0 bytes)", Error::Kind::Corrupt};
 
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr)
@@ -223,7 +224,7 @@ Result<std::unique_ptr<Archive>> Archive::open(const std::filesystem::path& path
     zip_error_fini(&error);
     if (handle == nullptr) {
         zip_source_free(source);
-        return Error{openErrorText(code)};
+        return Error{openErrorText(code), Error::Kind::Corrupt};
     }
     std::unique_ptr<Archive> archive(new Archive(handle, std::move(counter), limits, size));
     if (auto checked = archive->checkEntries(); !checked)
@@ -243,7 +244,7 @@ Result<void> Archive::checkEntries()
 {
     const zip_int64_t count = zip_get_num_entries(m_zip, 0);
     if (count < 0 || static_cast<std::uint64_t>(count) > m_limits.maxEntries)
-        return Error{"the archive holds more than " + std::to_string(m_limits.maxEntries) + " entries"};
+        return Error{"the archive holds more than " + std::to_string(m_limits.maxEntries) + " entries", Error::Kind::TooLarge};
     std::set<std::filesystem::path> files;
     std::set<std::filesystem::path> folders;
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -251,7 +252,7 @@ Result<void> Archive::checkEntries()
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(m_zip, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
-            return Error{"cannot read entry " + std::to_string(i) + ": " + zip_strerror(m_zip)};
+            return Error{"cannot read entry " + std::to_string(i) + ": " + zip_strerror(m_zip), Error::Kind::Corrupt};
         const std::string_view name = st.name;
         if (auto valid = checkEntryName(name); !valid)
             return entryError(name, valid.message());
@@ -275,13 +276,13 @@ Result<void> Archive::checkEntries()
             entry.size = st.size;
             const std::uint64_t packed = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
             if (st.size > m_limits.maxEntryBytes)
-                return entryError(name, "unpacks to more than " + mib(m_limits.maxEntryBytes));
+                return entryError(name, "unpacks to more than " + mib(m_limits.maxEntryBytes), Error::Kind::TooLarge);
             if (!ratioAllowed(m_limits, st.size, packed))
                 return entryError(name, "unpacks to more than " + std::to_string(static_cast<int>(m_limits.maxRatio))
-                                            + " times its packed size");
+                                            + " times its packed size", Error::Kind::TooLarge);
             m_totalBytes += st.size;
             if (m_totalBytes > m_limits.maxTotalBytes)
-                return Error{"the archive unpacks to more than " + mib(m_limits.maxTotalBytes)};
+                return Error{"the archive unpacks to more than " + mib(m_limits.maxTotalBytes), Error::Kind::TooLarge};
             if (!files.insert(entry.relative).second)
                 return entryError(name, "appears more than once in the archive");
         } else if (!entry.relative.empty()) {
@@ -293,7 +294,7 @@ Result<void> Archive::checkEntries()
     }
     if (!ratioAllowed(m_limits, m_totalBytes, m_fileSize))
         return Error{"the archive unpacks to more than " + std::to_string(static_cast<int>(m_limits.maxRatio))
-                     + " times its size"};
+                     + " times its size", Error::Kind::TooLarge};
     for (const auto& entry : m_entries) {
         if (!entry.isDirectory && folders.count(entry.relative) != 0)
             return entryError(entry.name, "is both a file and a folder in the archive");
@@ -312,14 +313,14 @@ const ArchiveEntry* Archive::find(std::string_view name) const
 Result<void> Archive::checkInflated(const ArchiveEntry& entry, std::uint64_t entryBytes, std::uint64_t entryPacked) const
 {
     if (entryBytes > m_limits.maxEntryBytes)
-        return entryError(entry.name, "unpacks to more than " + mib(m_limits.maxEntryBytes));
+        return entryError(entry.name, "unpacks to more than " + mib(m_limits.maxEntryBytes), Error::Kind::TooLarge);
     if (m_inflated > m_limits.maxTotalBytes)
-        return Error{"the archive unpacks to more than " + mib(m_limits.maxTotalBytes)};
+        return Error{"the archive unpacks to more than " + mib(m_limits.maxTotalBytes), Error::Kind::TooLarge};
     const std::string ratio = std::to_string(static_cast<int>(m_limits.maxRatio));
     if (!ratioAllowed(m_limits, entryBytes, entryPacked))
-        return entryError(entry.name, "unpacks to more than " + ratio + " times its packed size");
+        return entryError(entry.name, "unpacks to more than " + ratio + " times its packed size", Error::Kind::TooLarge);
     if (!ratioAllowed(m_limits, m_inflated, m_counter->packedRead))
-        return Error{"the archive unpacks to more than " + ratio + " times its size"};
+        return Error{"the archive unpacks to more than " + ratio + " times its size", Error::Kind::TooLarge};
     return success();
 }
 

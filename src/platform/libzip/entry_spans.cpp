@@ -55,10 +55,10 @@ Result<Directory> findDirectory(std::uint64_t fileSize, const ReadAt& read)
         const std::uint64_t end = first + at;
         const auto locator = end >= kLocatorSize ? read(end - kLocatorSize, kLocatorSize) : std::nullopt;
         if (!locator || le(*locator, 0, 4) != kZip64LocatorSignature)
-            return Error{"ZIP64 end of central directory missing"};
+            return Error{"ZIP64 end of central directory missing", Error::Kind::Corrupt};
         const auto record = read(le(*locator, 8, 8), kZip64EndSize);
         if (!record || le(*record, 0, 4) != kZip64EndSignature)
-            return Error{"ZIP64 end of central directory unreadable"};
+            return Error{"ZIP64 end of central directory unreadable", Error::Kind::Corrupt};
         return Directory{le(*record, 48, 8), le(*record, 40, 8), le(*record, 32, 8)};
     }
     return missing;
@@ -79,7 +79,7 @@ Result<void> applyZip64(const Bytes& cd, std::uint64_t extra, std::uint64_t extr
                 if (*value != kSeeZip64)
                     continue;
                 if (field + 8 > fieldEnd)
-                    return Error{"ZIP64 extra field too short"};
+                    return Error{"ZIP64 extra field too short", Error::Kind::Corrupt};
                 *value = le(cd, field, 8);
                 field += 8;
             }
@@ -87,7 +87,7 @@ Result<void> applyZip64(const Bytes& cd, std::uint64_t extra, std::uint64_t extr
         }
         at = fieldEnd;
     }
-    return Error{"ZIP64 extra field missing"};
+    return Error{"ZIP64 extra field missing", Error::Kind::Corrupt};
 }
 
 } // namespace
@@ -99,7 +99,7 @@ Result<std::vector<EntrySpan>> entrySpans(std::uint64_t fileSize, const ReadAt& 
         return directory.error();
     const auto cd = read(directory->offset, directory->size);
     if (!cd)
-        return Error{"central directory unreadable"};
+        return Error{"central directory unreadable", Error::Kind::Corrupt};
     std::vector<EntrySpan> spans;
     std::uint64_t at = 0;
     for (std::uint64_t i = 0; i < directory->count; ++i) {
@@ -123,10 +123,10 @@ Result<std::vector<EntrySpan>> entrySpans(std::uint64_t fileSize, const ReadAt& 
                          cd->begin() + static_cast<std::ptrdiff_t>(extra));
         const auto local = read(offset, kLocalSize);
         if (!local || le(*local, 0, 4) != kLocalSignature)
-            return Error{"the local header of \"" + name + "\" is unreadable"};
+            return Error{"the local header of \"" + name + "\" is unreadable", Error::Kind::Corrupt};
         const std::uint64_t header = kLocalSize + le(*local, 26, 2) + le(*local, 28, 2);
         if (offset > fileSize || packed > fileSize - offset || header > fileSize - offset - packed)
-            return Error{"the data of \"" + name + "\" lies past the end of the archive"};
+            return Error{"the data of \"" + name + "\" lies past the end of the archive", Error::Kind::Corrupt};
         spans.push_back({std::move(name), offset, offset + header + packed});
         at = next;
     }
@@ -149,7 +149,7 @@ Result<void> checkNoOverlap(std::vector<EntrySpan> spans)
     for (std::size_t i = 1; i < spans.size(); ++i) {
         if (spans[i].begin < spans[i - 1].end)
             return Error{"\"" + spans[i - 1].name + "\" and \"" + spans[i].name
-                         + "\" overlap in the archive (entries may not share data)"};
+                         + "\" overlap in the archive (entries may not share data)", Error::Kind::Corrupt};
     }
     return success();
 }

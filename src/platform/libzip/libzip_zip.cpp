@@ -62,9 +62,10 @@ Result<std::string> LibzipZip::readEntry(const std::filesystem::path& archivePat
             return opened.error();
         const ArchiveEntry* entry = (*opened)->find(name);
         if (entry == nullptr)
-            return Error{"the archive holds no \"" + printableName(name) + "\""};
+            return Error{"the archive holds no \"" + printableName(name) + "\"", Error::Kind::NotFound};
         if (entry->size > maxBytes)
-            return Error{"\"" + printableName(name) + "\" is larger than " + std::to_string(maxBytes) + " bytes"};
+            return Error{"\"" + printableName(name) + "\" is larger than " + std::to_string(maxBytes) + " bytes",
+                         Error::Kind::TooLarge};
         std::string content;
         auto read = (*opened)->read(*entry, [&](std::span<const char> chunk) -> Result<void> {
             content.append(chunk.data(), chunk.size());

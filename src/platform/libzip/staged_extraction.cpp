@@ -62,7 +62,7 @@ Result<void> StagedExtraction::begin()
         m_createdFolders.push_back(*it);
     }
     if (fs::is_symlink(fs::symlink_status(m_target, ec)))
-        return Error{"the target \"" + m_target.string() + "\" is a symbolic link; nothing is written through it"};
+        return Error{"the target \"" + m_target.string() + "\" is a symbolic link; nothing is written through it", Error::Kind::Refused};
     if (!fs::is_directory(m_target, ec))
         return Error{"the target \"" + m_target.string() + "\" is not a folder"};
 
@@ -76,7 +76,7 @@ Result<void> StagedExtraction::begin()
 Result<void> StagedExtraction::checkNotWorkingFolder(const fs::path& relative) const
 {
     if (!relative.empty() && *relative.begin() == m_working.filename())
-        return Error{"\"" + relative.string() + "\" collides with the extraction's working folder"};
+        return Error{"\"" + relative.string() + "\" collides with the extraction's working folder", Error::Kind::Refused};
     return success();
 }
 
@@ -94,7 +94,7 @@ Result<void> StagedExtraction::makeFolder(const fs::path& relative)
                 return Error{"cannot create the folder \"" + current.string() + "\": " + ec.message()};
             m_createdFolders.push_back(current);
         } else if (fs::is_symlink(status)) {
-            return Error{"\"" + current.string() + "\" is a symbolic link; nothing is written through it"};
+            return Error{"\"" + current.string() + "\" is a symbolic link; nothing is written through it", Error::Kind::Refused};
         } else if (!fs::is_directory(status)) {
             return Error{"\"" + current.string() + "\" exists and is not a folder"};
         }
@@ -112,7 +112,7 @@ Result<void> StagedExtraction::stageFile(const fs::path& relative, const Produce
     if (fs::is_directory(status))
         return Error{"\"" + destination.string() + "\" is a folder and cannot be replaced by a file"};
     if (fs::is_symlink(status))
-        return Error{"\"" + destination.string() + "\" is a symbolic link; it is not replaced"};
+        return Error{"\"" + destination.string() + "\" is a symbolic link; it is not replaced", Error::Kind::Refused};
 
     const fs::path temp = m_working / std::to_string(m_counter++);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

@@ -25,8 +25,11 @@ Result<Container> readWhole(const fs::path& path)
     if (fs::is_directory(path, code))
         return Error{"cannot read " + path.string() + ": " + std::strerror(EISDIR)};
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
-        return Error{"cannot read " + path.string() + ": " + std::strerror(errno)};
+    if (!file) {
+        const int error = errno;
+        return Error{"cannot read " + path.string() + ": " + std::strerror(error),
+                     error == ENOENT ? Error::Kind::NotFound : Error::Kind::Io};
+    }
     Container content;
     char buffer[64 * 1024];
     while (true) {

@@ -100,64 +100,66 @@ TEST_F(ZipExtractTest, EveryArchiveCaseIsRefusedAndLeavesTheTargetAsItWas)
     const Plant nothing = [](const fs::path&, const fs::path&) {};
     enum class Into { Target, MissingFolder };
 
+    using K = platform::Error::Kind;
     const struct {
         const char* label;
         Make make; // empty: no archive at all
         const char* message;
+        platform::Error::Kind kind;
         Plant plant;
         Into into;
         platform::ExtractLimits limits;
     } cases[] = {
         // Names that would leave the target.
-        {"parent", entries({{"../../x", "escape"}}), "\"../../x\"", nothing, Into::Target, {}},
-        {"absolute", entries({{"/etc/x", "escape"}}), "absolute path", nothing, Into::Target, {}},
-        {"drive letter", entries({{"C:/x", "escape"}}), "drive letter", nothing, Into::Target, {}},
-        {"parent inside", entries({{"a/../../x", "escape"}}), "\"..\"", nothing, Into::Target, {}},
-        {"backslash parent", entries({{"..\\..\\x", "escape"}}), "backslash", nothing, Into::Target, {}},
-        {"backslash root", entries({{"\\x", "escape"}}), "backslash", nothing, Into::Target, {}},
+        {"parent", entries({{"../../x", "escape"}}), "\"../../x\"", K::Corrupt, nothing, Into::Target, {}},
+        {"absolute", entries({{"/etc/x", "escape"}}), "absolute path", K::Corrupt, nothing, Into::Target, {}},
+        {"drive letter", entries({{"C:/x", "escape"}}), "drive letter", K::Corrupt, nothing, Into::Target, {}},
+        {"parent inside", entries({{"a/../../x", "escape"}}), "\"..\"", K::Corrupt, nothing, Into::Target, {}},
+        {"backslash parent", entries({{"..\\..\\x", "escape"}}), "backslash", K::Corrupt, nothing, Into::Target, {}},
+        {"backslash root", entries({{"\\x", "escape"}}), "backslash", K::Corrupt, nothing, Into::Target, {}},
         // Entries that clash or share data.
-        {"symlink entry", entries({{"link", "/etc", Kind::Symlink}, {"link/passwd", "owned"}}), "symbolic link",
+        {"symlink entry", entries({{"link", "/etc", Kind::Symlink}, {"link/passwd", "owned"}}), "symbolic link", K::Corrupt,
          nothing, Into::Target, {}},
-        {"file and folder", entries({{"a", "file"}, {"a/b", "inside"}}), "both a file and a folder", nothing,
+        {"file and folder", entries({{"a", "file"}, {"a/b", "inside"}}), "both a file and a folder", K::Corrupt, nothing,
          Into::Target, {}},
-        {"one name twice", sameName, "already exists", nothing, Into::Target, {}},
+        {"one name twice", sameName, "already exists", K::Corrupt, nothing, Into::Target, {}},
         {"one file by two spellings", entries({{"media/a.txt", "one"}, {"media/./a.txt", "two"}}),
-         "appears more than once", nothing, Into::Target, {}},
-        {"overlapping entries", bytes(overlappingArchive()), "overlap in the archive", nothing, Into::Target, {}},
+         "appears more than once", K::Corrupt, nothing, Into::Target, {}},
+        {"overlapping entries", bytes(overlappingArchive()), "overlap in the archive", K::Corrupt, nothing, Into::Target, {}},
         // Inflation past the caps, before or while inflating.
         {"one entry of 64 MiB of zeros", exactly({{"bomb.bin", std::string(64u << 20, '\0')}}),
-         "times its packed size", nothing, Into::Target, {}},
+         "times its packed size", K::TooLarge, nothing, Into::Target, {}},
         {"many entries each under the threshold",
          exactly({{"a.bin", std::string(6u << 20, '\0')}, {"b.bin", std::string(6u << 20, '\0')},
                   {"c.bin", std::string(6u << 20, '\0')}, {"d.bin", std::string(6u << 20, '\0')}}),
-         "times its size", nothing, Into::Target, {}},
-        {"too many entries", exactly({{"a", "1"}, {"b", "2"}, {"c", "3"}}), "more than 2 entries", nothing,
+         "times its size", K::TooLarge, nothing, Into::Target, {}},
+        {"too many entries", exactly({{"a", "1"}, {"b", "2"}, {"c", "3"}}), "more than 2 entries", K::TooLarge, nothing,
          Into::Target, {.maxEntries = 2}},
-        {"entry over the size cap", exactly({{"big.bin", randomBytes(2000)}}), "more than 0 MiB", nothing,
+        {"entry over the size cap", exactly({{"big.bin", randomBytes(2000)}}), "more than 0 MiB", K::TooLarge, nothing,
          Into::Target, {.maxEntryBytes = 1000}},
         {"total over the size cap", exactly({{"a.bin", randomBytes(2000)}, {"b.bin", randomBytes(2000)}}),
-         "the archive unpacks to more than", nothing, Into::Target, {.maxTotalBytes = 3000}},
+         "the archive unpacks to more than", K::TooLarge, nothing, Into::Target, {.maxTotalBytes = 3000}},
         // Not an archive.
-        {"zero bytes", bytes(""), "empty (0 bytes)", nothing, Into::MissingFolder, {}},
-        {"garbage", bytes("this is plainly not an archive, just some text"), "not a zip archive", nothing,
+        {"zero bytes", bytes(""), "empty (0 bytes)", K::Corrupt, nothing, Into::MissingFolder, {}},
+        {"garbage", bytes("this is plainly not an archive, just some text"), "not a zip archive", K::Corrupt, nothing,
          Into::MissingFolder, {}},
-        {"truncated", bytes(good.substr(0, good.size() / 2)), "not a zip archive", nothing, Into::MissingFolder, {}},
-        {"missing", {}, "not found", nothing, Into::MissingFolder, {}},
-        {"damaged data", writeDamagedArchive, "new/deeper/b.txt", nothing, Into::MissingFolder, {}},
+        {"truncated", bytes(good.substr(0, good.size() / 2)), "not a zip archive", K::Corrupt, nothing, Into::MissingFolder, {}},
+        {"missing", {}, "not found", K::NotFound, nothing, Into::MissingFolder, {}},
+        {"damaged data", writeDamagedArchive, "new/deeper/b.txt", K::Corrupt, nothing, Into::MissingFolder, {}},
         // Faults that only show while writing, and traps planted in the target beforehand.
-        {"damaged data over an installed game", writeDamagedArchive, "new/deeper/b.txt", nothing, Into::Target, {}},
-        {"file over an existing folder", exactly({{"new/a.txt", "fine"}, {"media", "a file"}}), "is a folder",
+        {"damaged data over an installed game", writeDamagedArchive, "new/deeper/b.txt", K::Corrupt, nothing, Into::Target, {}},
+        {"file over an existing folder", exactly({{"new/a.txt", "fine"}, {"media", "a file"}}), "is a folder", K::Io,
          [](const fs::path& target, const fs::path&) { fs::create_directory(target / "media"); }, Into::Target, {}},
-        {"symlinked folder in the target", exactly({{"new/a.txt", "fine"}, {"out/x", "escape"}}), "symbolic link",
+        {"symlinked folder in the target", exactly({{"new/a.txt", "fine"}, {"out/x", "escape"}}), "symbolic link", K::Refused,
          [](const fs::path& target, const fs::path& sibling) { fs::create_directory_symlink(sibling, target / "out"); },
          Into::Target, {}},
-        {"symlinked file in the target", exactly({{"new/a.txt", "fine"}, {"capa.png", "picture"}}), "symbolic link",
+        {"symlinked file in the target", exactly({{"new/a.txt", "fine"}, {"capa.png", "picture"}}), "symbolic link", K::Refused,
          [](const fs::path& target, const fs::path& sibling) {
              writeFile(sibling / "outside.png", "theirs");
              fs::create_symlink(sibling / "outside.png", target / "capa.png");
          },
          Into::Target, {}},
-        {"target itself a symlink", exactly({{"a.txt", "fine"}}), "symbolic link",
+        {"target itself a symlink", exactly({{"a.txt", "fine"}}), "symbolic link", K::Refused,
          [](const fs::path&, const fs::path& sibling) { fs::create_directory_symlink(sibling, sibling.parent_path() / "linked"); },
          Into::MissingFolder, {}},
     };
@@ -181,6 +183,7 @@ TEST_F(ZipExtractTest, EveryArchiveCaseIsRefusedAndLeavesTheTargetAsItWas)
         const auto result = limited.extract(archive, into);
         ASSERT_FALSE(result.ok());
         EXPECT_THAT(result.message(), HasSubstr(c.message));
+        EXPECT_EQ(result.kind(), c.kind);
         EXPECT_EQ(listTree(target), targetBefore);
         EXPECT_EQ(readFile(target / "keep.txt"), "already here");
         EXPECT_EQ(listTree(sibling), siblingBefore);

@@ -75,7 +75,9 @@ TEST_F(FileStorageTest, FailuresNameThePathAndTheReason)
     const auto read = storage.readText(missingFolder);
     ASSERT_FALSE(read.ok());
     EXPECT_EQ(read.message(), "cannot read " + missingFolder.string() + ": No such file or directory");
+    EXPECT_EQ(read.kind(), platform::Error::Kind::NotFound);
     EXPECT_THAT(storage.readBytes(storage.dataDir()).message(), HasSubstr("Is a directory"));
+    EXPECT_EQ(storage.readBytes(storage.dataDir()).kind(), platform::Error::Kind::Io);
 
     // A folder standing where the file should go: the rename fails and the temp file goes.
     const auto folder = storage.dataDir() / "occupied";
