@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -26,13 +28,105 @@ using platform::Result;
 
 namespace {
 
-const std::map<std::string, TextAlignment, std::less<>> kAlignments = {
-    {"topLeft", TextAlignment::TopLeft},       {"top", TextAlignment::Top},
-    {"topRight", TextAlignment::TopRight},     {"left", TextAlignment::Left},
-    {"centre", TextAlignment::Centre},         {"center", TextAlignment::Centre},
-    {"right", TextAlignment::Right},           {"bottomLeft", TextAlignment::BottomLeft},
-    {"bottom", TextAlignment::Bottom},         {"bottomRight", TextAlignment::BottomRight},
+// What a component reader needs beside its node and properties.
+struct ReadContext {
+    const std::string& where; // "file: node path"
+    std::vector<NodeFixup>& fixups;
+    Error fail(const std::string& type, const std::string& why) const { return Error{where + ": " + type + ": " + why}; }
 };
+
+// The plain fields of each component as the screen files name them, in the `describe` style of
+// the records: one list, read through the property reader as a visitor.
+template <typename Visit> void describe(Image& c, Visit& v)
+{
+    v("picture", c.picture);
+    v("color", c.color);
+    v("raycastTarget", c.raycastTarget);
+    v("preserveAspect", c.preserveAspect);
+}
+template <typename Visit> void describe(Text& c, Visit& v)
+{
+    v("text", c.text);
+    v("fontSize", c.fontSize);
+    v("color", c.color);
+    v("wordWrap", c.wordWrap);
+    v("raycastTarget", c.raycastTarget);
+}
+template <typename Visit> void describe(Button& c, Visit& v) { v("interactable", c.interactable); }
+template <typename Visit> void describe(Toggle& c, Visit& v) { v("interactable", c.interactable); }
+template <typename Visit> void describe(InputField& c, Visit& v)
+{
+    v("placeholder", c.placeholder);
+    v("characterLimit", c.characterLimit);
+    v("interactable", c.interactable);
+}
+template <typename Visit> void describe(ScrollRect& c, Visit& v)
+{
+    v("horizontal", c.horizontal);
+    v("vertical", c.vertical);
+}
+template <typename Visit> void describe(Canvas& c, Visit& v)
+{
+    v("referenceSize", c.referenceSize);
+    v("sortOrder", c.sortOrder);
+}
+template <typename Visit> void describe(CanvasGroup& c, Visit& v)
+{
+    v("alpha", c.alpha);
+    v("interactable", c.interactable);
+    v("blocksRaycasts", c.blocksRaycasts);
+}
+template <typename Visit> void describe(LayoutGroup& c, Visit& v)
+{
+    v("spacing", c.spacing);
+    v("controlChildWidth", c.controlChildWidth);
+    v("controlChildHeight", c.controlChildHeight);
+    v("fitContent", c.fitContent);
+}
+template <typename Visit> void describe(MeshRenderer& c, Visit& v) { v("mesh", c.mesh); }
+template <typename Visit> void describe(Material& c, Visit& v)
+{
+    v("shader", c.shader);
+    v("color", c.color);
+    v("picture", c.picture);
+}
+template <typename Visit> void describe(Collider& c, Visit& v)
+{
+    v("centre", c.centre);
+    v("size", c.size);
+    v("radius", c.radius);
+}
+template <typename Visit> void describe(Animator& c, Visit& v) { v("controller", c.controller); }
+template <typename Visit> void describe(AudioSource& c, Visit& v)
+{
+    v("clip", c.clip);
+    v("loop", c.loop);
+    v("volume", c.volume);
+}
+template <typename Visit> void describe(Camera& c, Visit& v)
+{
+    v("main", c.isMain);
+    v("fieldOfView", c.fieldOfView);
+    v("near", c.nearPlane);
+    v("far", c.farPlane);
+}
+
+// A property that names one of a few choices; absent keeps the default.
+template <typename Enum>
+void readChoice(PropertyReader& props, const char* key, Enum& out,
+                std::initializer_list<std::pair<std::string_view, Enum>> choices, const char* expected)
+{
+    std::string name;
+    props.read(key, name);
+    if (name.empty())
+        return;
+    for (const auto& [choice, value] : choices)
+        if (choice == name) {
+            out = value;
+            return;
+        }
+    props.fail(std::string(key) + " must be " + expected);
+}
 
 // Looks up a node by a path from the file's root; "." is the root.
 Result<Node*> nodeAt(Node& root, const std::string& path)
@@ -43,210 +137,200 @@ Result<Node*> nodeAt(Node& root, const std::string& path)
     return n;
 }
 
+// Resolves `path` once the tree exists and hands the node to `use`, unless the component is gone.
+template <typename C, typename Use>
+void fixNode(const ReadContext& context, C& component, std::string what, std::string path, Use use)
+{
+    if (path.empty())
+        return;
+    Handle<C> handle(&component);
+    std::string at = context.where + ": " + what;
+    context.fixups.push_back([handle, path, at, use](Node& root) -> Result<void> {
+        auto n = nodeAt(root, path);
+        if (!n)
+            return Error{at + ": " + n.message()};
+        if (C* c = handle.get())
+            return use(*c, **n, at);
+        return platform::success();
+    });
+}
+
+using Reader = Result<Component*> (*)(Node&, PropertyReader&, const ReadContext&);
+
+// The component with its plain fields, and `extra` for what a field list cannot say.
+template <typename C>
+Result<Component*> readPlain(Node& node, PropertyReader& props, const ReadContext&)
+{
+    auto& c = node.addComponent<C>();
+    describe(c, props);
+    return &c;
+}
+
+Result<Component*> readText(Node& node, PropertyReader& props, const ReadContext&)
+{
+    auto& c = node.addComponent<Text>();
+    describe(c, props);
+    readChoice(props, "alignment", c.alignment,
+               {{"topLeft", TextAlignment::TopLeft}, {"top", TextAlignment::Top}, {"topRight", TextAlignment::TopRight},
+                {"left", TextAlignment::Left}, {"centre", TextAlignment::Centre}, {"center", TextAlignment::Centre},
+                {"right", TextAlignment::Right}, {"bottomLeft", TextAlignment::BottomLeft},
+                {"bottom", TextAlignment::Bottom}, {"bottomRight", TextAlignment::BottomRight}},
+               "a text alignment");
+    return &c;
+}
+
+// Each onClick entry sends a message to a node of the same file when the button is clicked.
+Result<Component*> readButton(Node& node, PropertyReader& props, const ReadContext& context)
+{
+    auto& c = node.addComponent<Button>();
+    describe(c, props);
+    const nlohmann::json* clicks = props.raw("onClick");
+    if (!clicks)
+        return &c;
+    if (!clicks->is_array())
+        return context.fail("Button", "'onClick' must be a list");
+    for (const auto& click : *clicks) {
+        PropertyReader r(click, context.where + ": Button: onClick");
+        std::string send, to, argument;
+        r.read("send", send);
+        r.read("to", to);
+        r.read("argument", argument);
+        if (auto e = r.finish())
+            return Error{*e};
+        if (send.empty() || to.empty())
+            return context.fail("Button", "an onClick entry needs \"send\" and \"to\"");
+        fixNode(context, c, "Button: onClick", to, [send, argument](Button& b, Node& target, const std::string&) {
+            Handle<Node> receiver(&target);
+            b.onClick.add([receiver, send, argument] {
+                if (Node* n = receiver.get())
+                    n->sendMessage(send, argument);
+            });
+            return platform::success();
+        });
+    }
+    return &c;
+}
+
+Result<Component*> readToggle(Node& node, PropertyReader& props, const ReadContext&)
+{
+    auto& c = node.addComponent<Toggle>();
+    describe(c, props);
+    bool on = false;
+    props.read("isOn", on);
+    c.setIsOn(on, Notify::No);
+    return &c;
+}
+
+Result<Component*> readInputField(Node& node, PropertyReader& props, const ReadContext&)
+{
+    auto& c = node.addComponent<InputField>();
+    describe(c, props);
+    std::string text;
+    props.read("text", text);
+    c.setText(text);
+    return &c;
+}
+
+Result<Component*> readScrollRect(Node& node, PropertyReader& props, const ReadContext& context)
+{
+    auto& c = node.addComponent<ScrollRect>();
+    describe(c, props);
+    std::string content, viewport;
+    props.read("content", content);
+    props.read("viewport", viewport);
+    fixNode(context, c, "ScrollRect: content", content, [](ScrollRect& s, Node& n, const std::string&) {
+        s.content = &n;
+        return platform::success();
+    });
+    fixNode(context, c, "ScrollRect: viewport", viewport, [](ScrollRect& s, Node& n, const std::string&) {
+        s.viewport = &n;
+        return platform::success();
+    });
+    return &c;
+}
+
+Result<Component*> readCanvas(Node& node, PropertyReader& props, const ReadContext& context)
+{
+    auto& c = node.addComponent<Canvas>();
+    describe(c, props);
+    readChoice(props, "renderMode", c.renderMode,
+               {{"screen", RenderMode::ScreenSpace}, {"world", RenderMode::WorldSpace}}, "\"screen\" or \"world\"");
+    std::string camera;
+    props.read("camera", camera);
+    fixNode(context, c, "Canvas: camera", camera, [camera](Canvas& canvas, Node& n, const std::string& at) -> Result<void> {
+        Camera* cam = n.component<Camera>();
+        if (!cam)
+            return Error{at + ": no Camera on '" + camera + "'"};
+        canvas.camera = cam;
+        return platform::success();
+    });
+    return &c;
+}
+
+Result<Component*> readLayoutGroup(Node& node, PropertyReader& props, const ReadContext&)
+{
+    auto& c = node.addComponent<LayoutGroup>();
+    describe(c, props);
+    readChoice(props, "direction", c.direction,
+               {{"vertical", LayoutDirection::Vertical}, {"horizontal", LayoutDirection::Horizontal}},
+               "\"vertical\" or \"horizontal\"");
+    if (const nlohmann::json* p = props.raw("padding")) {
+        if (!p->is_array() || p->size() != 4 || !std::all_of(p->begin(), p->end(), [](auto& x) { return x.is_number(); }))
+            props.fail("padding must be [left, right, top, bottom]");
+        else
+            c.padding = {(*p)[0].get<float>(), (*p)[1].get<float>(), (*p)[2].get<float>(), (*p)[3].get<float>()};
+    }
+    return &c;
+}
+
+Result<Component*> readMeshRenderer(Node& node, PropertyReader& props, const ReadContext& context)
+{
+    auto& c = node.addComponent<MeshRenderer>();
+    describe(c, props);
+    if (const nlohmann::json* m = props.raw("material")) {
+        PropertyReader r(*m, context.where + ": MeshRenderer: material");
+        describe(c.material, r);
+        if (auto e = r.finish())
+            return Error{*e};
+    }
+    return &c;
+}
+
+Result<Component*> readCollider(Node& node, PropertyReader& props, const ReadContext&)
+{
+    auto& c = node.addComponent<Collider>();
+    describe(c, props);
+    readChoice(props, "shape", c.shape, {{"box", ColliderShape::Box}, {"sphere", ColliderShape::Sphere}},
+               "\"box\" or \"sphere\"");
+    return &c;
+}
+
+const std::map<std::string, Reader, std::less<>> kReaders = {
+    {"Image", &readPlain<Image>},
+    {"Text", &readText},
+    {"Button", &readButton},
+    {"Toggle", &readToggle},
+    {"InputField", &readInputField},
+    {"ScrollRect", &readScrollRect},
+    {"Canvas", &readCanvas},
+    {"CanvasGroup", &readPlain<CanvasGroup>},
+    {"LayoutGroup", &readLayoutGroup},
+    {"MeshRenderer", &readMeshRenderer},
+    {"Collider", &readCollider},
+    {"Animator", &readPlain<Animator>},
+    {"AudioSource", &readPlain<AudioSource>},
+    {"Camera", &readPlain<Camera>},
+};
+
 } // namespace
 
 Result<Component*> addBuiltinComponent(Node& node, const std::string& type, PropertyReader& props,
                                        const std::string& where, std::vector<NodeFixup>& fixups)
 {
-    auto fail = [&](const std::string& why) { return Error{where + ": " + why}; };
-    Component* made = nullptr;
-    if (type == "Image") {
-        auto& c = node.addComponent<Image>();
-        props.read("picture", c.picture);
-        props.readColor("color", c.color);
-        props.read("raycastTarget", c.raycastTarget);
-        props.read("preserveAspect", c.preserveAspect);
-        made = &c;
-    } else if (type == "Text") {
-        auto& c = node.addComponent<Text>();
-        props.read("text", c.text);
-        props.read("fontSize", c.fontSize);
-        props.readColor("color", c.color);
-        props.read("wordWrap", c.wordWrap);
-        props.read("raycastTarget", c.raycastTarget);
-        std::string alignment;
-        props.read("alignment", alignment);
-        if (!alignment.empty()) {
-            auto it = kAlignments.find(alignment);
-            if (it == kAlignments.end())
-                props.fail("unknown alignment '" + alignment + "'");
-            else
-                c.alignment = it->second;
-        }
-        made = &c;
-    } else if (type == "Button") {
-        auto& c = node.addComponent<Button>();
-        props.read("interactable", c.interactable);
-        if (const nlohmann::json* clicks = props.raw("onClick")) {
-            if (!clicks->is_array())
-                return fail("Button: 'onClick' must be a list");
-            for (const auto& click : *clicks) {
-                PropertyReader r(click, where + ": Button: onClick");
-                std::string send, to, argument;
-                r.read("send", send);
-                r.read("to", to);
-                r.read("argument", argument);
-                if (auto e = r.finish())
-                    return Error{*e};
-                if (send.empty() || to.empty())
-                    return fail("Button: an onClick entry needs \"send\" and \"to\"");
-                Handle<Button> button(&c);
-                fixups.push_back([button, send, to, argument, where](Node& root) -> Result<void> {
-                    auto target = nodeAt(root, to);
-                    if (!target)
-                        return Error{where + ": Button: onClick: " + target.message()};
-                    Handle<Node> receiver(*target);
-                    if (Button* b = button.get())
-                        b->onClick.add([receiver, send, argument] {
-                            if (Node* n = receiver.get())
-                                n->sendMessage(send, argument);
-                        });
-                    return platform::success();
-                });
-            }
-        }
-        made = &c;
-    } else if (type == "Toggle") {
-        auto& c = node.addComponent<Toggle>();
-        bool on = false;
-        props.read("isOn", on);
-        c.setIsOn(on, Notify::No);
-        props.read("interactable", c.interactable);
-        made = &c;
-    } else if (type == "InputField") {
-        auto& c = node.addComponent<InputField>();
-        std::string text;
-        props.read("text", text);
-        props.read("placeholder", c.placeholder);
-        props.read("characterLimit", c.characterLimit);
-        props.read("interactable", c.interactable);
-        c.setText(text);
-        made = &c;
-    } else if (type == "ScrollRect") {
-        auto& c = node.addComponent<ScrollRect>();
-        props.read("horizontal", c.horizontal);
-        props.read("vertical", c.vertical);
-        std::string content, viewport;
-        props.read("content", content);
-        props.read("viewport", viewport);
-        Handle<ScrollRect> scroll(&c);
-        std::string at = where + ": ScrollRect";
-        fixups.push_back([scroll, content, viewport, at](Node& root) -> Result<void> {
-            ScrollRect* s = scroll.get();
-            if (!s)
-                return platform::success();
-            if (!content.empty()) {
-                auto n = nodeAt(root, content);
-                if (!n)
-                    return Error{at + ": content: " + n.message()};
-                s->content = *n;
-            }
-            if (!viewport.empty()) {
-                auto n = nodeAt(root, viewport);
-                if (!n)
-                    return Error{at + ": viewport: " + n.message()};
-                s->viewport = *n;
-            }
-            return platform::success();
-        });
-        made = &c;
-    } else if (type == "Canvas") {
-        auto& c = node.addComponent<Canvas>();
-        std::string mode = "screen", camera;
-        props.read("renderMode", mode);
-        if (mode == "world")
-            c.renderMode = RenderMode::WorldSpace;
-        else if (mode != "screen")
-            props.fail("renderMode must be \"screen\" or \"world\"");
-        props.read("referenceSize", c.referenceSize);
-        props.read("sortOrder", c.sortOrder);
-        props.read("camera", camera);
-        if (!camera.empty()) {
-            Handle<Canvas> canvas(&c);
-            std::string at = where + ": Canvas";
-            fixups.push_back([canvas, camera, at](Node& root) -> Result<void> {
-                auto n = nodeAt(root, camera);
-                if (!n)
-                    return Error{at + ": camera: " + n.message()};
-                Camera* cam = (*n)->component<Camera>();
-                if (!cam)
-                    return Error{at + ": camera: no Camera on '" + camera + "'"};
-                if (Canvas* cv = canvas.get())
-                    cv->camera = cam;
-                return platform::success();
-            });
-        }
-        made = &c;
-    } else if (type == "CanvasGroup") {
-        auto& c = node.addComponent<CanvasGroup>();
-        props.read("alpha", c.alpha);
-        props.read("interactable", c.interactable);
-        props.read("blocksRaycasts", c.blocksRaycasts);
-        made = &c;
-    } else if (type == "LayoutGroup") {
-        auto& c = node.addComponent<LayoutGroup>();
-        std::string direction = "vertical";
-        props.read("direction", direction);
-        if (direction == "horizontal")
-            c.direction = LayoutDirection::Horizontal;
-        else if (direction != "vertical")
-            props.fail("direction must be \"vertical\" or \"horizontal\"");
-        props.read("spacing", c.spacing);
-        if (const nlohmann::json* p = props.raw("padding")) {
-            if (!p->is_array() || p->size() != 4 || !std::all_of(p->begin(), p->end(), [](auto& x) { return x.is_number(); }))
-                props.fail("padding must be [left, right, top, bottom]");
-            else
-                c.padding = {(*p)[0].get<float>(), (*p)[1].get<float>(), (*p)[2].get<float>(), (*p)[3].get<float>()};
-        }
-        props.read("controlChildWidth", c.controlChildWidth);
-        props.read("controlChildHeight", c.controlChildHeight);
-        props.read("fitContent", c.fitContent);
-        made = &c;
-    } else if (type == "MeshRenderer") {
-        auto& c = node.addComponent<MeshRenderer>();
-        props.read("mesh", c.mesh);
-        if (const nlohmann::json* m = props.raw("material")) {
-            PropertyReader r(*m, where + ": MeshRenderer: material");
-            r.read("shader", c.material.shader);
-            r.readColor("color", c.material.color);
-            r.read("picture", c.material.picture);
-            if (auto e = r.finish())
-                return Error{*e};
-        }
-        made = &c;
-    } else if (type == "Collider") {
-        auto& c = node.addComponent<Collider>();
-        std::string shape = "box";
-        props.read("shape", shape);
-        if (shape == "sphere")
-            c.shape = ColliderShape::Sphere;
-        else if (shape != "box")
-            props.fail("shape must be \"box\" or \"sphere\"");
-        props.read("centre", c.centre);
-        props.read("size", c.size);
-        props.read("radius", c.radius);
-        made = &c;
-    } else if (type == "Animator") {
-        auto& c = node.addComponent<Animator>();
-        props.read("controller", c.controller);
-        made = &c;
-    } else if (type == "AudioSource") {
-        auto& c = node.addComponent<AudioSource>();
-        props.read("clip", c.clip);
-        props.read("loop", c.loop);
-        props.read("volume", c.volume);
-        made = &c;
-    } else if (type == "Camera") {
-        auto& c = node.addComponent<Camera>();
-        props.read("main", c.isMain);
-        props.read("fieldOfView", c.fieldOfView);
-        props.read("near", c.nearPlane);
-        props.read("far", c.farPlane);
-        made = &c;
-    } else {
-        return fail("unknown component type '" + type + "'");
-    }
-    return made;
+    const auto reader = kReaders.find(type);
+    if (reader == kReaders.end())
+        return Error{where + ": unknown component type '" + type + "'"};
+    return reader->second(node, props, ReadContext{where, fixups});
 }
 
 } // namespace engine

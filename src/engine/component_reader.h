@@ -27,6 +27,13 @@ public:
     void read(const char* key, glm::vec2& out);
     void read(const char* key, glm::vec3& out);
     void readColor(const char* key, glm::vec4& out);
+    // Field lists call the reader as a visitor: `reader("key", field)`; a vec4 field is a colour.
+    template <typename Field>
+    void operator()(const char* key, Field& out)
+    {
+        read(key, out);
+    }
+    void operator()(const char* key, glm::vec4& out) { readColor(key, out); }
     // A value that the caller interprets (paths, nested objects); null when absent.
     const nlohmann::json* raw(const char* key);
     void fail(const std::string& why);
