@@ -8,70 +8,55 @@
 
 namespace vilmora {
 
-void ARMarcadorAumentado_CustomDefaultObserverEventHandler::HandleTargetStatusChanged(
-    const std::string& name, platform::TargetStatus previousStatus, platform::TargetStatus newStatus)
+bool ARMarcadorAumentado_CustomDefaultObserverEventHandler::beginReport(const std::string& name)
 {
-    engine::Scene* scene = this->scene();
-    id = referenceOf(name);
-    engine::Node* container = scene ? FindInActiveObjectByName(*scene, "ARContainer_" + id) : nullptr;
-    if (!container) {
-        mReportDropped = true;
-        return;
-    }
-    engine::Node* canvas = container->find("ImageTarget_" + id + "/UI_Panel_Initial/UI_Canvas");
-    const ArPanelControls controls = ArPanelControls::find(*scene);
-    const bool before = ShouldBeRendered(previousStatus);
-    const bool now = ShouldBeRendered(newStatus);
-    if (now && !before) {
-        controls.showHint(false);
-        if (canvas)
-            canvas->setActive(true);
-        OnTrackingFound();
-    } else if (!now && before) {
-        controls.showHint(true);
-        OnTrackingLost();
-    } else if (!now && !before) {
-        hideOnFirstReport();
-    }
-    mCallbackReceivedOnce = true;
+    m_container = findContainer(name, id);
+    return m_container != nullptr;
 }
 
-void ARObject3D_CustomDefaultObserverEventHandler::HandleTargetStatusChanged(const std::string& name,
-                                                                             platform::TargetStatus previousStatus,
-                                                                             platform::TargetStatus newStatus)
+void ARMarcadorAumentado_CustomDefaultObserverEventHandler::targetFound()
 {
-    engine::Scene* scene = this->scene();
-    id = referenceOf(name);
-    engine::Node* container = scene ? FindInActiveObjectByName(*scene, "ARContainer_" + id) : nullptr;
-    if (!container) {
-        mReportDropped = true;
-        return;
-    }
-    engine::Node* screenPanel = container->child("UI_Panel_Camera");
-    engine::Node* buttonAudio = screenPanel ? screenPanel->child("ButtonAudio") : nullptr;
+    ArPanelControls::find(*scene()).showHint(false);
+    if (engine::Node* canvas = m_container->find("ImageTarget_" + id + "/UI_Panel_Initial/UI_Canvas"))
+        canvas->setActive(true);
+    OnTrackingFound();
+}
+
+void ARMarcadorAumentado_CustomDefaultObserverEventHandler::targetLost()
+{
+    ArPanelControls::find(*scene()).showHint(true);
+    OnTrackingLost();
+}
+
+bool ARObject3D_CustomDefaultObserverEventHandler::beginReport(const std::string& name)
+{
+    m_container = findContainer(name, id);
+    return m_container != nullptr;
+}
+
+void ARObject3D_CustomDefaultObserverEventHandler::setAudio(bool found)
+{
+    engine::Node* screenPanel = m_container->child("UI_Panel_Camera");
+    if (engine::Node* buttonAudio = screenPanel ? screenPanel->child("ButtonAudio") : nullptr)
+        buttonAudio->setActive(found);
     engine::Node* audioNode = screenPanel ? screenPanel->child("Audio") : nullptr;
     engine::AudioSource* audio = audioNode ? audioNode->component<engine::AudioSource>() : nullptr;
-    const ArPanelControls controls = ArPanelControls::find(*scene);
-    const bool before = ShouldBeRendered(previousStatus);
-    const bool now = ShouldBeRendered(newStatus);
-    if (now && !before) {
-        controls.showHint(false);
-        if (buttonAudio)
-            buttonAudio->setActive(true);
-        if (audio)
-            audio->stop();
-        OnTrackingFound();
-    } else if (!now && before) {
-        controls.showHint(true);
-        if (buttonAudio)
-            buttonAudio->setActive(false);
-        if (audio && audio->isPlaying())
-            audio->stop();
-        OnTrackingLost();
-    } else if (!now && !before) {
-        hideOnFirstReport();
-    }
-    mCallbackReceivedOnce = true;
+    if (audio && (found || audio->isPlaying()))
+        audio->stop();
+}
+
+void ARObject3D_CustomDefaultObserverEventHandler::targetFound()
+{
+    ArPanelControls::find(*scene()).showHint(false);
+    setAudio(true);
+    OnTrackingFound();
+}
+
+void ARObject3D_CustomDefaultObserverEventHandler::targetLost()
+{
+    ArPanelControls::find(*scene()).showHint(true);
+    setAudio(false);
+    OnTrackingLost();
 }
 
 } // namespace vilmora

@@ -21,8 +21,14 @@ public:
         lastId.clear();
         ObserverEventHandler::start();
     }
-    void HandleTargetStatusChanged(const std::string& name, platform::TargetStatus previousStatus,
-                                   platform::TargetStatus newStatus) override;
+
+protected:
+    bool beginReport(const std::string& name) override;
+    void targetFound() override;
+    void targetLost() override;
+
+private:
+    engine::Node* m_container = nullptr; // of the report being handled
 };
 
 // The 3D-object copy: no pin; keeps the audio button of the marker in step with tracking.
@@ -32,8 +38,15 @@ public:
 
     std::string id;
 
-    void HandleTargetStatusChanged(const std::string& name, platform::TargetStatus previousStatus,
-                                   platform::TargetStatus newStatus) override;
+protected:
+    bool beginReport(const std::string& name) override;
+    void targetFound() override;
+    void targetLost() override;
+
+private:
+    engine::Node* m_container = nullptr; // of the report being handled
+    // The marker's audio button and its sound: shown and stopped on found, hidden and stopped on lost.
+    void setAudio(bool found);
 };
 
 } // namespace vilmora

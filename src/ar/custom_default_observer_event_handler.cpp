@@ -72,55 +72,49 @@ void CustomDefaultObserverEventHandler::attachPinAction(engine::Node* container,
     });
 }
 
-void CustomDefaultObserverEventHandler::HandleTargetStatusChanged(const std::string& name,
-                                                                  platform::TargetStatus previousStatus,
-                                                                  platform::TargetStatus newStatus)
+bool CustomDefaultObserverEventHandler::beginReport(const std::string& name)
 {
-    engine::Scene* scene = this->scene();
-    id = referenceOf(name);
-    engine::Node* container = scene ? FindInActiveObjectByName(*scene, "ARContainer_" + id) : nullptr;
-    if (!container) {
-        mReportDropped = true;
-        return;
-    }
-    engine::Node* uiPanelCamera = container->child("UI_Panel_Camera");
-    const ArPanelControls controls = ArPanelControls::find(*scene);
+    m_container = findContainer(name, id);
+    return m_container != nullptr;
+}
 
-    const bool before = ShouldBeRendered(previousStatus);
-    const bool now = ShouldBeRendered(newStatus);
-    if (now && !before) {
-        if (lastId != id) {
-            engine::Node* other = FindInActiveObjectByName(*scene, "ARContainer_" + lastId);
-            engine::Node* otherScreen = other ? other->child("UI_Panel_Camera") : nullptr;
-            engine::Node* otherCanvas = otherScreen ? otherScreen->child("UI_Canvas") : nullptr;
-            engine::Node* otherTargetPanel = other ? other->find("ImageTarget_" + lastId + "/UI_Panel_Initial") : nullptr;
-            if (otherCanvas && otherScreen->childCount() > 0 && otherTargetPanel) {
-                controls.setBackUsable(true);
-                isClick = false;
-                controls.setPinPicture("Images/pin");
-                resetBookPages(*otherCanvas);
-                putCanvasBack(*otherCanvas, *otherTargetPanel, kReturnedScale);
-            }
-        } else {
-            controls.showPin(true);
-            attachPinAction(container, controls, uiPanelCamera);
+void CustomDefaultObserverEventHandler::targetFound()
+{
+    engine::Scene& scene = *this->scene();
+    engine::Node* uiPanelCamera = m_container->child("UI_Panel_Camera");
+    const ArPanelControls controls = ArPanelControls::find(scene);
+    if (lastId != id) {
+        engine::Node* other = FindInActiveObjectByName(scene, "ARContainer_" + lastId);
+        engine::Node* otherScreen = other ? other->child("UI_Panel_Camera") : nullptr;
+        engine::Node* otherCanvas = otherScreen ? otherScreen->child("UI_Canvas") : nullptr;
+        engine::Node* otherTargetPanel = other ? other->find("ImageTarget_" + lastId + "/UI_Panel_Initial") : nullptr;
+        if (otherCanvas && otherScreen->childCount() > 0 && otherTargetPanel) {
+            controls.setBackUsable(true);
+            isClick = false;
+            controls.setPinPicture("Images/pin");
+            resetBookPages(*otherCanvas);
+            putCanvasBack(*otherCanvas, *otherTargetPanel, kReturnedScale);
         }
-        if (!isClick) {
-            controls.showPin(true);
-            controls.showHint(false);
-            attachPinAction(container, controls, uiPanelCamera);
-        }
-        OnTrackingFound();
-    } else if (!now && before) {
-        if (!isClick) {
-            controls.showHint(true);
-            controls.showPin(false);
-        }
-        OnTrackingLost();
-    } else if (!now && !before) {
-        hideOnFirstReport();
+    } else {
+        controls.showPin(true);
+        attachPinAction(m_container, controls, uiPanelCamera);
     }
-    mCallbackReceivedOnce = true;
+    if (!isClick) {
+        controls.showPin(true);
+        controls.showHint(false);
+        attachPinAction(m_container, controls, uiPanelCamera);
+    }
+    OnTrackingFound();
+}
+
+void CustomDefaultObserverEventHandler::targetLost()
+{
+    if (!isClick) {
+        const ArPanelControls controls = ArPanelControls::find(*scene());
+        controls.showHint(true);
+        controls.showPin(false);
+    }
+    OnTrackingLost();
 }
 
 void CustomDefaultObserverEventHandler::ClonePanel(engine::Node* arContainer, const ArPanelControls& controls,

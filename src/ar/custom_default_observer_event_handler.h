@@ -19,8 +19,6 @@ public:
     static inline std::string lastId;
     int lg = 0;
 
-    void HandleTargetStatusChanged(const std::string& name, platform::TargetStatus previousStatus,
-                                   platform::TargetStatus newStatus) override;
     void ClonePanel(engine::Node* arContainer, const ArPanelControls& controls, engine::Node* uiPanelCamera);
 
     void start() override;
@@ -30,7 +28,14 @@ public:
     static constexpr float kReturnedScale = 0.036562f;
     static constexpr float kPinnedScale = 13.09833f;
 
+protected:
+    bool beginReport(const std::string& name) override;
+    void targetFound() override;
+    void targetLost() override;
+
 private:
+    // The container of the target being reported; set by beginReport for that report only.
+    engine::Node* m_container = nullptr;
     void attachPinAction(engine::Node* container, const ArPanelControls& controls, engine::Node* uiPanelCamera);
 };
 

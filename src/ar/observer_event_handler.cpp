@@ -1,10 +1,12 @@
 #include "ar/observer_event_handler.h"
 
 #include "ar/image_target_node.h"
+#include "ar/object_lookup.h"
 #include "engine/canvas.h"
 #include "engine/collider.h"
 #include "engine/mesh_renderer.h"
 #include "engine/node.h"
+#include "engine/scene.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 
@@ -32,11 +34,36 @@ void ObserverEventHandler::OnObserverStatusChanged(const platform::TargetStatusI
     std::string name = mObserverBehaviour->name();
     if (auto id = mObserverBehaviour->instanceId())
         name += " (" + std::to_string(*id) + ")";
-    mReportDropped = false;
     HandleTargetStatusChanged(name, mPreviousTargetStatus.status, status.status);
     HandleTargetStatusInfoChanged(status.detail);
     if (!mReportDropped)
         mPreviousTargetStatus = status;
+}
+
+void ObserverEventHandler::HandleTargetStatusChanged(const std::string& name, platform::TargetStatus previousStatus,
+                                                     platform::TargetStatus newStatus)
+{
+    mReportDropped = !beginReport(name);
+    if (mReportDropped)
+        return;
+    const bool before = ShouldBeRendered(previousStatus);
+    const bool now = ShouldBeRendered(newStatus);
+    if (now && !before)
+        targetFound();
+    else if (!now && before)
+        targetLost();
+    else if (!now && !before && !mCallbackReceivedOnce)
+        OnTrackingLost(); // content starts hidden
+    mCallbackReceivedOnce = true;
+}
+
+bool ObserverEventHandler::beginReport(const std::string&) { return true; }
+
+engine::Node* ObserverEventHandler::findContainer(const std::string& name, std::string& reference)
+{
+    reference = referenceOf(name);
+    engine::Scene* scene = this->scene();
+    return scene ? FindInActiveObjectByName(*scene, "ARContainer_" + reference) : nullptr;
 }
 
 void ObserverEventHandler::HandleTargetStatusInfoChanged(platform::TargetStatusDetail detail)

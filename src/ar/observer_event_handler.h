@@ -2,7 +2,8 @@
 // The frame that every tracking-event handler shares: it subscribes to its target's status and
 // destroyed events when it becomes active, turns each report into a status change between the
 // previous and the new status, shows or hides the content under the target, and smooths the
-// target's pose when asked. Subclasses say what a status change does.
+// target's pose when asked. Every status change runs the same steps (HandleTargetStatusChanged):
+// subclasses say how a report starts, and what found and lost do.
 
 #include "ar/ar_context.h"
 #include "ar/pose_smoother.h"
@@ -32,8 +33,10 @@ public:
     static constexpr float LERP_DURATION = 0.3f;
 
     void OnObserverStatusChanged(const platform::TargetStatusInfo& status);
-    virtual void HandleTargetStatusChanged(const std::string& name, platform::TargetStatus previousStatus,
-                                           platform::TargetStatus newStatus) = 0;
+    // Starts the report (a report that cannot start is dropped), then: found when the content
+    // becomes visible, lost when it stops being visible, hidden on the first report otherwise.
+    void HandleTargetStatusChanged(const std::string& name, platform::TargetStatus previousStatus,
+                                   platform::TargetStatus newStatus);
     virtual void HandleTargetStatusInfoChanged(platform::TargetStatusDetail detail);
     virtual void OnTrackingFound();
     virtual void OnTrackingLost();
@@ -53,19 +56,22 @@ public:
     static void matchTracking(engine::Node& added);
 
 protected:
-    // Whether this is a handler's own first report; subclasses mark it after handling.
-    bool mCallbackReceivedOnce = false;
-    // Step 6 of every handler when neither status is visible: content starts hidden.
-    void hideOnFirstReport()
-    {
-        if (!mCallbackReceivedOnce)
-            OnTrackingLost();
-    }
-    // Only a report whose container exists moves the previous status on.
-    bool mReportDropped = false;
+    // The steps of a status change that differ by kind of content. `beginReport` is given the
+    // target's name; returning false drops the report (its status is not taken as the previous one).
+    virtual bool beginReport(const std::string& name);
+    virtual void targetFound() { OnTrackingFound(); }
+    virtual void targetLost() { OnTrackingLost(); }
+
+    // The container of a report's target ("ARContainer_" + its reference), found by beginReport.
+    engine::Node* findContainer(const std::string& name, std::string& reference);
+
     ArContext m_context;
 
 private:
+    // Whether this handler has had its first report.
+    bool mCallbackReceivedOnce = false;
+    // Only a report whose container exists moves the previous status on.
+    bool mReportDropped = false;
     // What the last found or lost did to the content; none before the first.
     std::optional<bool> m_contentShown;
     std::shared_ptr<platform::ImageTarget> mObserverBehaviour;

@@ -17,21 +17,7 @@ void LandmarkObserverEventHandler::showHint(bool shown)
         goCamara->setActive(shown);
 }
 
-void LandmarkObserverEventHandler::HandleTargetStatusChanged(const std::string&, platform::TargetStatus previousStatus,
-                                                             platform::TargetStatus newStatus)
-{
-    const bool before = ShouldBeRendered(previousStatus);
-    const bool now = ShouldBeRendered(newStatus);
-    if (now && !before)
-        found();
-    else if (!now && before)
-        lost();
-    else if (!now && !before)
-        hideOnFirstReport();
-    mCallbackReceivedOnce = true;
-}
-
-void LandmarkObserverEventHandler::found()
+void LandmarkObserverEventHandler::targetFound()
 {
     if (!goCamara)
         creategoCamara();
@@ -39,7 +25,7 @@ void LandmarkObserverEventHandler::found()
     OnTrackingFound();
 }
 
-void LandmarkObserverEventHandler::lost()
+void LandmarkObserverEventHandler::targetLost()
 {
     showHint(true);
     OnTrackingLost();

@@ -18,13 +18,11 @@ public:
 
     engine::Node* goCamara = nullptr;
 
-    void HandleTargetStatusChanged(const std::string& name, platform::TargetStatus previousStatus,
-                                   platform::TargetStatus newStatus) override;
     void creategoCamara();
 
 protected:
-    virtual void found();
-    virtual void lost();
+    void targetFound() override;
+    void targetLost() override;
     void showHint(bool shown);
 };
 

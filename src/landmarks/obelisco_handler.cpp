@@ -15,7 +15,7 @@ void show(engine::Node* node, bool shown)
 
 } // namespace
 
-void Obelisco_CustomDefaultObserverEventHandler::found()
+void Obelisco_CustomDefaultObserverEventHandler::targetFound()
 {
     show(objeto3D, true);
     if (!goCamara)
@@ -25,7 +25,7 @@ void Obelisco_CustomDefaultObserverEventHandler::found()
     OnTrackingFound();
 }
 
-void Obelisco_CustomDefaultObserverEventHandler::lost()
+void Obelisco_CustomDefaultObserverEventHandler::targetLost()
 {
     show(objeto3D, false);
     showHint(true);

@@ -21,8 +21,8 @@ public:
     void CloseCanvas();
 
 protected:
-    void found() override;
-    void lost() override;
+    void targetFound() override;
+    void targetLost() override;
 };
 
 } // namespace vilmora

@@ -11,7 +11,7 @@ void enableCanvas(engine::Node* node, bool enabled)
         canvas->setEnabled(enabled);
 }
 
-void Pontes_CustomDefaultObserverEventHandler::found()
+void Pontes_CustomDefaultObserverEventHandler::targetFound()
 {
     if (!goCamara)
         creategoCamara();
@@ -20,7 +20,7 @@ void Pontes_CustomDefaultObserverEventHandler::found()
     OnTrackingFound();
 }
 
-void Pontes_CustomDefaultObserverEventHandler::lost() { showHint(true); }
+void Pontes_CustomDefaultObserverEventHandler::targetLost() { showHint(true); }
 
 void Pontes_CustomDefaultObserverEventHandler::CloseCanvas()
 {

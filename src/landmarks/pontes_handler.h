@@ -16,8 +16,8 @@ public:
     void CloseCanvas();
 
 protected:
-    void found() override;
-    void lost() override;
+    void targetFound() override;
+    void targetLost() override;
 };
 
 // Enables or disables the canvas component of a node (null is ignored).
