@@ -44,12 +44,6 @@ std::optional<glm::vec4> maskColour(std::string text)
     return glm::vec4(channel(16), channel(8), channel(0), 1.0f);
 }
 
-void ARMarcadorAumentado::onEnable()
-{
-    if (!Instance)
-        Instance = this;
-}
-
 void ARMarcadorAumentado::init(int lgValue, int jogoid, bool isJogoPrivado)
 {
     lg = lgValue;
@@ -60,12 +54,6 @@ void ARMarcadorAumentado::init(int lgValue, int jogoid, bool isJogoPrivado)
     if (m_context.platform.storage.exists(pathToArMaum + "InitialInfo.json"))
         ARMarcadorAumentado_LangResolver::SetPath(pathToArMaum);
     subscribe(pathToArMaum);
-}
-
-void ARMarcadorAumentado::OnArEnginePaused(bool paused)
-{
-    if (paused && Instance == this)
-        Instance = nullptr;
 }
 
 void ARMarcadorAumentado::CreateImageTargetFromSideloadedTexture(int)
@@ -100,7 +88,6 @@ void ARMarcadorAumentado::CreateImageTargetFromSideloadedTexture(int)
         }
         auto& handler = (*target)->addComponent<ARMarcadorAumentado_CustomDefaultObserverEventHandler>(m_context);
         handler.StatusFilter = TrackingStatusFilter::Tracked;
-        handler.lg = lg;
         engine::Node* targetPanel = make("Prefabs/MA/UI_Panel_Initial", *target, "UI_Panel_Initial");
         engine::Node* canvas = targetPanel ? useMainCamera(targetPanel->child("UI_Canvas")) : nullptr;
         if (!canvas)

@@ -17,7 +17,6 @@ class ARMarcadorAumentado : public ContentBuilder {
 public:
     using ContentBuilder::ContentBuilder;
 
-    static inline ARMarcadorAumentado* Instance = nullptr;
     static constexpr const char* urlImagesPortugal = "Images/portugal";
     static constexpr const char* urlImagesUnitedKingdom = "Images/united-kingdom";
 
@@ -26,8 +25,6 @@ public:
 
     void init(int lg, int jogoid, bool isJogoPrivado);
     void CreateImageTargetFromSideloadedTexture(int error) override;
-    void OnArEnginePaused(bool paused) override;
-    void onEnable() override;
 
     void CreatePanel(engine::Node* panelCanvas, engine::Node* rawImagePanelHabito, float numberPanel,
                      const std::string& maskForTheMarker, const std::string& colorsMasksForThemMarker,

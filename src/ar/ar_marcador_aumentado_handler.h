@@ -11,16 +11,7 @@ class ARMarcadorAumentado_CustomDefaultObserverEventHandler : public ObserverEve
 public:
     using ObserverEventHandler::ObserverEventHandler;
 
-    bool isClick = false;
     std::string id;
-    static inline std::string lastId;
-    int lg = 0;
-
-    void start() override
-    {
-        lastId.clear();
-        ObserverEventHandler::start();
-    }
 
 protected:
     bool beginReport(const std::string& name) override;

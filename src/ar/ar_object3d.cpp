@@ -18,12 +18,6 @@
 
 namespace vilmora {
 
-void ARObject3D::onEnable()
-{
-    if (!Instance)
-        Instance = this;
-}
-
 void ARObject3D::init(int lgValue, int jogoid, bool isJogoPrivado)
 {
     lg = lgValue;
@@ -32,12 +26,6 @@ void ARObject3D::init(int lgValue, int jogoid, bool isJogoPrivado)
                         .string()
                     + "/";
     subscribe(pathToArObj3D);
-}
-
-void ARObject3D::OnArEnginePaused(bool paused)
-{
-    if (paused && Instance == this)
-        Instance = nullptr;
 }
 
 void ARObject3D::CreateImageTargetFromSideloadedTexture(int) { startTask(build()); }

@@ -15,13 +15,10 @@ class ARObject3D : public ContentBuilder {
 public:
     using ContentBuilder::ContentBuilder;
 
-    static inline ARObject3D* Instance = nullptr;
     std::string pathToArObj3D;
 
     void init(int lg, int jogoid, bool isJogoPrivado);
     void CreateImageTargetFromSideloadedTexture(int error) override;
-    void OnArEnginePaused(bool paused) override;
-    void onEnable() override;
 
 private:
     engine::Task build();

@@ -9,8 +9,6 @@ namespace vilmora {
 
 void ARVilmora::awake()
 {
-    if (!Instance)
-        Instance = this;
     markerContentContainerNormal = m_context.engine.scene().find("MarkerContentContainer");
 }
 

@@ -17,7 +17,6 @@ class ARVilmora : public engine::Behaviour {
 public:
     explicit ARVilmora(const ArContext& context) : m_context(context) {}
 
-    static inline ARVilmora* Instance = nullptr;
     static constexpr const char* IDAZULEJOTORVELO = "7";
     static constexpr const char* IDDEPOSITO = "10";
     static constexpr const char* IDSANTAILVENA = "15";

@@ -55,11 +55,6 @@ void BookBuilder<F>::prepare(std::string folder)
 }
 
 template <LangFamily F>
-void BookBuilder<F>::OnArEnginePaused(bool)
-{
-}
-
-template <LangFamily F>
 void BookBuilder<F>::CreateImageTargetFromSideloadedTexture(int)
 {
     auto text = m_context.platform.storage.readText(pathInitialInfo);
@@ -245,12 +240,6 @@ void BookBuilder<F>::AddRectTransformWithWidthHeigth(engine::Node* n, float anch
 
 ARBook::ARBook(const ArContext& context) : BookBuilder(context, {"MarkerContentContainer", "Prefabs/", false}) {}
 
-void ARBook::onEnable()
-{
-    if (!Instance)
-        Instance = this;
-}
-
 void ARBook::init(int lgValue, int jogoid, bool isJogoPrivado)
 {
     lg = lgValue;
@@ -264,23 +253,9 @@ void ARBook::funcpathinitialinfo(int jogoid, bool isJogoPrivado)
     prepare(folder.string() + "/");
 }
 
-void ARBook::OnArEnginePaused(bool paused)
-{
-    // The shell holds this builder for the whole run, so it is not destroyed: it only forgets that
-    // it was the recorded instance.
-    if (paused && Instance == this)
-        Instance = nullptr;
-}
-
 ARBook33::ARBook33(const ArContext& context)
     : BookBuilder(context, {"MarkerContentContainer_33ARBooks", "Prefabs/ARBooks33/", true})
 {
-}
-
-void ARBook33::onEnable()
-{
-    if (!Instance)
-        Instance = this;
 }
 
 void ARBook33::initOs33ARBs(int lgValue)
@@ -290,12 +265,6 @@ void ARBook33::initOs33ARBs(int lgValue)
 }
 
 void ARBook33::funcpathinitialinfo33ARBs() { prepare(paths::os33arbooksFolder(m_context.platform.storage).string() + "/"); }
-
-void ARBook33::OnArEnginePaused(bool paused)
-{
-    if (paused && Instance == this)
-        Instance = nullptr;
-}
 
 template class BookBuilder<LangFamily::ARBook>;
 template class BookBuilder<LangFamily::ARBook33>;

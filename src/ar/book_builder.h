@@ -37,7 +37,6 @@ public:
     int numberContent = 0;
 
     void CreateImageTargetFromSideloadedTexture(int error) override;
-    void OnArEnginePaused(bool paused) override;
 
     void CreatePanelGeneral(engine::Node* ignored, engine::Node* canvas, const std::string& namePanel,
                             const std::string& textPrefix, const std::string& titleKey, const std::string& commonNameKey,
@@ -75,22 +74,16 @@ private:
 class ARBook : public BookBuilder<LangFamily::ARBook> {
 public:
     explicit ARBook(const ArContext& context);
-    static inline ARBook* Instance = nullptr;
     void init(int lg, int jogoid, bool isJogoPrivado);
     void funcpathinitialinfo(int jogoid, bool isJogoPrivado);
-    void onEnable() override;
-    void OnArEnginePaused(bool paused) override;
 };
 
 // Builds the books of the downloadable 33-book pack for free exploration.
 class ARBook33 : public BookBuilder<LangFamily::ARBook33> {
 public:
     explicit ARBook33(const ArContext& context);
-    static inline ARBook33* Instance = nullptr;
     void initOs33ARBs(int lg);
     void funcpathinitialinfo33ARBs();
-    void onEnable() override;
-    void OnArEnginePaused(bool paused) override;
 };
 
 } // namespace vilmora

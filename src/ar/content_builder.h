@@ -31,8 +31,8 @@ public:
 
     // The build itself; the engine's error code is ignored.
     virtual void CreateImageTargetFromSideloadedTexture(int error) = 0;
-    // On a pause the builder forgets its recorded instance; its containers and subscriptions stay.
-    virtual void OnArEnginePaused(bool paused) = 0;
+    // A pause leaves the builder's containers and subscriptions as they are.
+    virtual void OnArEnginePaused(bool) {}
 
 protected:
     // Steps 3 to 5 of the preparation: with a descriptor, the build runs once the engine is
