@@ -4,6 +4,7 @@
 #include "game/jogo.h"
 
 #include "content/player.h"
+#include "content/save_system.h"
 #include "game/jogo_shell.h"
 #include "engine/ui.h"
 #include "sensors/sensores.h"
@@ -22,13 +23,10 @@ namespace ui = engine::ui;
 
 namespace {
 
-void guardarFlagIncompleto(JogoShell& m, platform::Log& log, bool incompleto)
+// UpdatePlayer logs a refusal or a failed save itself.
+void guardarFlagIncompleto(JogoShell& m, bool incompleto)
 {
-    Player fresco(m.saves());
-    fresco.LoadPlayer();
-    fresco.jogoincompleto = incompleto;
-    if (auto gravado = fresco.SavePlayer(); !gravado)
-        log.error("[Jogo] O registo do jogador não foi gravado: " + gravado.message());
+    (void)m.saves().UpdatePlayer([incompleto](Player& fresco) { fresco.jogoincompleto = incompleto; });
 }
 
 void criarPasta(platform::Platform& p, const std::filesystem::path& pasta)
@@ -53,7 +51,7 @@ void Jogo::comecarJogo()
     tempodecorrido = 0;
     lista_historicos.clear();
     isPlaying = true;
-    guardarFlagIncompleto(*manager, m_platform.log, true);
+    guardarFlagIncompleto(*manager, true);
 
     // A minute already used by an earlier game moves on to the next free one, so that no game's
     // files are overwritten.
@@ -138,7 +136,7 @@ void Jogo::continuarRecoverGame()
         // The game is no longer installed (the shell shows its error window): forget the unfinished game.
         m_aRecuperar = false;
         isPlaying = false;
-        guardarFlagIncompleto(*manager, m_platform.log, false);
+        guardarFlagIncompleto(*manager, false);
         return;
     }
     const double jaJogado = materialAGravar.tempo;

@@ -9,6 +9,7 @@
 #include "engine/task.h"
 #include "game/historico.h"
 #include "content/player.h"
+#include "content/save_system.h"
 #include "game/pontuacao.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -87,16 +88,17 @@ void Jogo::paginaResultados()
     ui::setAction(bt_continuar3, this, [this] { changePanel(9); });
     slidepanel(paginas[7], paginas[9]);
 
-    Player fresco(manager->saves());
-    fresco.LoadPlayer();
-    fresco.pontos_total += resultadodata.pontos;
-    fresco.pontos_ra_total += resultadodata.pontos_ra;
-    fresco.resp_corretas_total += resultadodata.resp_corretas;
-    fresco.resp_erradas_total += resultadodata.resp_erradas;
-    fresco.tempo_minutos += resultadodata.tempo_minutos;
-    fresco.jogoincompleto = false;
-    if (auto gravado = fresco.SavePlayer(); !gravado)
-        m_platform.log.error("[Jogo] O registo do jogador não foi gravado: " + gravado.message());
+    // The totals go through the one load-change-save, which never saves over a record it could not
+    // read; the page above keeps showing this game's own values either way.
+    const Resultadodata& r = resultadodata;
+    (void)manager->saves().UpdatePlayer([&r](Player& fresco) {
+        fresco.pontos_total = somaSaturada(fresco.pontos_total, r.pontos);
+        fresco.pontos_ra_total = somaSaturada(fresco.pontos_ra_total, r.pontos_ra);
+        fresco.resp_corretas_total = somaSaturada(fresco.resp_corretas_total, r.resp_corretas);
+        fresco.resp_erradas_total = somaSaturada(fresco.resp_erradas_total, r.resp_erradas);
+        fresco.tempo_minutos = somaSaturada(fresco.tempo_minutos, r.tempo_minutos);
+        fresco.jogoincompleto = false;
+    });
 
     if (!isJogoPrivado)
         enviaEstatisticas();

@@ -323,6 +323,34 @@ TEST_F(JogoJogar, EachAnswerIsCountedAndSavedAndTheResultsAddToThePlayer)
     EXPECT_EQ(r.pontos, 3);
 }
 
+// A player record that cannot be read at the moment (an I/O error) may still hold the player's
+// scores: no write of the game replaces it, and once it reads again the next game adds to it.
+TEST_F(JogoJogar, APlayerRecordThatCannotBeReadIsNeverSavedOver)
+{
+    app.storePlayer({.username = "grupo", .pontos_total = 40, .resp_corretas_total = 8, .tempo_minutos = 90});
+    const auto ficheiro = vilmora::paths::playerFile(app.storage);
+    const auto antes = app.storage.readBytes(ficheiro);
+    ASSERT_TRUE(antes);
+    app.faults.failingReads[ficheiro.string()] = "Input/output error";
+
+    jogarAteAoFim(2);
+    tapSettled(J + "final_quiz/myScrollRect_final/content/go_objvazio_msnfinal/bt_continuar_final");
+    EXPECT_EQ(jogo->pagina, 8);
+    const std::string R = J + "panel_final/myScrollRect_resultados/content/";
+    EXPECT_EQ(app.text(R + "card_pontuacao_valor/pontuacao_valor"), "15"); // the game's own points
+    EXPECT_EQ(app.storage.readBytes(ficheiro).value(), antes.value());
+    EXPECT_TRUE(app.log.containsPart("so as not to replace a file that could not be read"));
+
+    app.faults.failingReads.clear();
+    jogarAteAoFim(2);
+    tapSettled(J + "final_quiz/myScrollRect_final/content/go_objvazio_msnfinal/bt_continuar_final");
+    const vilmora::PlayerData p = app.storedPlayer();
+    EXPECT_EQ(p.username, "grupo");
+    EXPECT_EQ(p.pontos_total, 55);
+    EXPECT_EQ(p.resp_corretas_total, 11);
+    EXPECT_FALSE(p.jogoincompleto);
+}
+
 TEST_F(JogoJogar, UploadOutcomes)
 {
     static const struct {
