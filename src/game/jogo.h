@@ -215,6 +215,9 @@ private:
     void esconderMedia(std::initializer_list<const MediaSlot*> slots);
     int lg() const;
     bool m_aRecuperar = false; // a continue waits for Manager to load the game
+    bool m_progressoRecusado = false; // the continue found the progress record unusable
+    // Ends a continue whose progress record cannot be used: logged, the flag cleared, the error window.
+    void recusarProgresso(const std::string& porque);
     engine::Text* rotulo(const char* nome) const;
     void criarLinhaInfo(const std::string& titulo, const std::string& texto, int tipo);
     void criarLinha(const std::string& modelo, engine::Node* contentor, const std::string& titulo, int id, int tipo,

@@ -1,12 +1,14 @@
 #pragma once
 // ReadFaultStorage: passes everything to another platform::Storage, except that reading a path in
 // `failingReads` fails with the given text while the file stays there and writes to it still succeed,
-// as a file behind an intermittent I/O error does.
+// as a file behind an intermittent I/O error does. It also notes the file name of every whole-file
+// write, in order, for tests of what is written before what.
 
 #include "platform/storage.h"
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace fakes {
 
@@ -16,6 +18,7 @@ public:
     explicit ReadFaultStorage(platform::Storage& inner) : m_inner(inner) {}
 
     std::map<std::string, std::string> failingReads; // path -> error text of every read
+    std::vector<std::string> writes;                  // file names written by writeFile, in order
 
     std::filesystem::path dataDir() const override { return m_inner.dataDir(); }
     std::filesystem::path cacheDir() const override { return m_inner.cacheDir(); }
@@ -36,6 +39,7 @@ public:
     }
     platform::Result<void> writeFile(const std::filesystem::path& p, std::span<const std::uint8_t> bytes) override
     {
+        writes.push_back(p.filename().string());
         return m_inner.writeFile(p, bytes);
     }
     platform::Result<void> replaceTail(const std::filesystem::path& p, std::uint64_t offset,

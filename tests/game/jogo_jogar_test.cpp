@@ -481,6 +481,84 @@ TEST_F(JogoContinuar, APositionPastTheLastMarkerOpensTheClosingPage)
     EXPECT_EQ(resultado("202405071201").tempo_minutos, 5);
 }
 
+// The unfinished flag is written last when play starts: a kill before it leaves no flag, a kill after
+// it finds the new game's own progress record and result file.
+TEST_F(JogoJogar, StartingPlayWritesTheGamesFilesBeforeTheUnfinishedFlag)
+{
+    abrir();
+    tapSettled(J + "panel_slide2/myScrollRect2/content/bt_sensorNao");
+    app.faults.writes.clear();
+    tapSettled(J + "intro_quiz/myScrollRect_intro/content/go_objvazio_intro/bt_continuar");
+    ASSERT_TRUE(app.storedPlayer().jogoincompleto);
+    const auto& w = app.faults.writes;
+    const auto flag = std::find(w.begin(), w.end(), "player.fun");
+    ASSERT_NE(flag, w.end());
+    EXPECT_NE(std::find(w.begin(), flag, "_recres.json"), flag) << "the progress record comes after the flag";
+    EXPECT_NE(std::find(w.begin(), flag, "202405071405.json"), flag) << "the result file comes after the flag";
+}
+
+// A flag beside the record of a game already played to its results (a kill from an older version, or
+// a flag written by hand) is not continued: its points are not counted twice.
+TEST_F(JogoContinuar, ARecordOfAFinishedGameIsNotContinued)
+{
+    guardar({.idDB = 7, .index_marcador = 2, .indexperg_acumulativa = 3, .resp_corretas = 3, .tempo = 300,
+             .ficheiro_historial = "202405071201"});
+    app.storePlayer({.pontos_total = 17, .jogoincompleto = true});
+    vilmora::Resultadodata terminado{7, 15};
+    terminado.completo = true;
+    terminado.enviado = true;
+    std::filesystem::create_directories(vilmora::paths::historialFolder(app.storage));
+    ASSERT_TRUE(app.storage.writeText(vilmora::paths::historialFile(app.storage, "202405071201"), vilmora::toJson(terminado)));
+    continuar();
+    EXPECT_FALSE(jogo->isPlaying);
+    EXPECT_NE(jogo->pagina, 10);
+    EXPECT_EQ(app.storedPlayer().pontos_total, 17);
+    EXPECT_FALSE(app.storedPlayer().jogoincompleto);
+    EXPECT_EQ(resultado("202405071201"), terminado);
+}
+
+// A damaged or crafted progress record, or one that does not fit the installed game, is unreadable:
+// the error window, the flag cleared, nothing written where the record points.
+TEST_F(JogoContinuar, ARecordThatDoesNotFitTheGameIsUnreadable)
+{
+    const vilmora::MaterialAGravar bom{.idDB = 7, .index_pergunta = 1, .indexperg_acumulativa = 1, .resp_corretas = 1,
+                                       .ficheiro_historial = "202405071201"};
+    const auto com = [&bom](auto muda) {
+        vilmora::MaterialAGravar m = bom;
+        muda(m);
+        return vilmora::toJson(m);
+    };
+    using M = vilmora::MaterialAGravar;
+    static const std::string escape = "../../escape";
+    const struct {
+        const char* nome;
+        std::string registo;
+    } cases[] = {
+        {"not JSON", "{\"idDB\": 7, "},
+        {"stamp leaving the folder", com([](M& m) { m.ficheiro_historial = escape; })},
+        {"absolute stamp", com([this](M& m) { m.ficheiro_historial = (app.folder / "absoluto").string(); })},
+        {"empty stamp", com([](M& m) { m.ficheiro_historial.clear(); })},
+        {"marker past the closing page", com([](M& m) { m.index_marcador = 3; })},
+        {"negative marker", com([](M& m) { m.index_marcador = -1; })},
+        {"question past the marker's", com([](M& m) { m.index_pergunta = 2; })},
+        {"more answers than questions", com([](M& m) { m.resp_erradas = 3; })},
+        {"counter past the game", com([](M& m) { m.indexperg_acumulativa = 2147483647; })},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app.storage.writeText(vilmora::paths::recresFile(app.storage), c.registo));
+        app.storePlayer({.jogoincompleto = true});
+        continuar();
+        EXPECT_TRUE(app.shown(apptest::kWindow)) << c.nome;
+        EXPECT_EQ(app.text(apptest::kMsn), "O jogo por acabar não pode ser continuado: o seu registo está danificado.")
+            << c.nome;
+        EXPECT_FALSE(app.storedPlayer().jogoincompleto) << c.nome;
+        EXPECT_FALSE(jogo->isPlaying) << c.nome;
+        EXPECT_FALSE(std::filesystem::exists(app.folder / "escape.json")) << c.nome;
+        EXPECT_FALSE(std::filesystem::exists(app.folder / "absoluto.json")) << c.nome;
+        app.tap(apptest::kBtVoltar);
+    }
+}
+
 TEST_F(JogoContinuar, AGameNoLongerInstalledShowsTheErrorAndForgetsTheUnfinishedGame)
 {
     guardar({.idDB = 99, .ficheiro_historial = "202405071201"});
