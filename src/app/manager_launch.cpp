@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/text.h"
+#include "game/jogo.h"
 #include "map/mapa_online.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -43,6 +44,9 @@ void Manager::start()
     launchPlayer();
     launchMap();
     changeLg(lg);
+    // Results of games finished without a network go as soon as the app is back.
+    if (jogo)
+        jogo->enviarResultadosPendentes();
 
     hideAllPanel();
     ui::show(aviso_panel);

@@ -7,6 +7,7 @@
 
 #include "app/janela_mensagem.h"
 #include "app/lg_text.h"
+#include "admin/admin.h"
 #include "app/ui.h"
 #include "content/document_text.h"
 #include "content/storage_paths.h"
@@ -53,6 +54,13 @@ std::shared_ptr<platform::HttpRequest> pedido(Manager& m, const std::string& url
 }
 
 const std::string kSemCliente = "não há cliente HTTP";
+
+// The platform answered: results put off for want of a network go now.
+void servidorRespondeu(Manager& m)
+{
+    if (m.jogo)
+        m.jogo->enviarResultadosPendentes();
+}
 
 // The bound on a package that announces no size before its download and no Content-Length.
 constexpr std::uint64_t kSemTamanhoAnunciado = std::uint64_t{200} << 20;
@@ -170,6 +178,7 @@ engine::Task getJogos(Manager& m)
     }
     m.lista_jogosParaDescarregar = catalogo::jogosParaDescarregar(*catalogoLido, *m.lista_jogosprontos, m.lg);
     avisoCatalogo(m, false);
+    servidorRespondeu(m);
     m.GetJogosPrivados();
 }
 
@@ -193,6 +202,7 @@ engine::Task getJogoPrivado(Manager& m, std::string codigo)
         erro(request->errorText(), transferencia::textoFalha(*request));
         co_return;
     }
+    servidorRespondeu(m);
     auto resposta = catalogo::lerRespostaPrivada(request->text());
     if (!resposta) {
         p.log.error(std::string(kLog) + "Erro a ler o jogo privado: " + resposta.message());
@@ -260,6 +270,7 @@ engine::Task descarregar(Manager& m, Descarga d)
         erro(request->errorText(), transferencia::textoFalha(*request));
         co_return;
     }
+    servidorRespondeu(m);
     if (tamanhoFicheiro(d.cache) == 0) {
         p.log.info(std::string(kLog) + d.logVazio);
         m.loadingPanel(false);
@@ -352,6 +363,12 @@ std::shared_ptr<platform::HttpRequest> Manager::postApi(const std::string& camin
 std::shared_ptr<platform::HttpRequest> Manager::getApi(const std::string& caminho)
 {
     return pedido(*this, url_api + caminho);
+}
+
+void Manager::resultadoEnviado()
+{
+    if (admin && admin->panel_1 && admin->panel_1->activeInHierarchy())
+        admin->getFilesFromFolder();
 }
 
 void Manager::GetJogosPrivados()

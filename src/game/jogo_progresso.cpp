@@ -48,6 +48,7 @@ void Jogo::comecarJogo()
     indexperg_acumulativa = 0;
     resultadodata = Resultadodata{};
     resultadodata.jogo_id = idDB;
+    resultadodata.privado = isJogoPrivado;
     startTime = p.clock.utcNow();
     tempodecorrido = 0;
     lista_historicos.clear();

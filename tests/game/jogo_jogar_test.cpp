@@ -359,13 +359,17 @@ TEST_F(JogoJogar, UploadOutcomes)
         bool privado;
         std::size_t pedidos;
         bool enviado;
+        bool aviso; // the results page says the results will be sent later
     } cases[] = {
-        {"200", fakes::FakeHttp::Reply::text("ok"), false, 1, true},
-        {"500", fakes::FakeHttp::Reply::text("erro", 500), false, 1, false},
-        {"sem rede", std::nullopt, false, 0, false},
-        {"privado", fakes::FakeHttp::Reply::text("ok"), true, 0, false},
+        {"200", fakes::FakeHttp::Reply::text("ok"), false, 1, true, false},
+        {"500", fakes::FakeHttp::Reply::text("erro", 500), false, 1, false, true},
+        {"sem rede", std::nullopt, false, 0, false, true},
+        {"privado", fakes::FakeHttp::Reply::text("ok"), true, 0, false, false},
     };
+    const std::string aviso = J + "panel_final/myScrollRect_resultados/content/aviso_envio";
     for (const auto& c : cases) {
+        // Each case's game is the only unsent one.
+        std::filesystem::remove_all(vilmora::paths::historialFolder(app.storage));
         app.http.requests.clear();
         app.http.reachable = c.resposta.has_value();
         if (c.resposta)
@@ -394,6 +398,10 @@ TEST_F(JogoJogar, UploadOutcomes)
         EXPECT_TRUE(r.completo) << c.nome;
         EXPECT_EQ(r.enviado, c.enviado) << c.nome;
         EXPECT_EQ(r.pontos, 15) << c.nome;
+        EXPECT_EQ(r.privado, c.privado) << c.nome;
+        EXPECT_EQ(app.shown(aviso), c.aviso) << c.nome;
+        if (c.aviso)
+            EXPECT_EQ(app.text(aviso), "Sem ligação: os resultados serão enviados quando houver rede.") << c.nome;
     }
 }
 
@@ -605,6 +613,110 @@ TEST_F(JogoJogar, APrivateRowPlaysAndDeletesThePrivateGame)
     tapSettled(linha + "go_simnao/btapagar_sim");
     EXPECT_FALSE(app.storage.exists(vilmora::paths::gameFolder(app.storage, 7, vilmora::paths::GameKind::Private)));
     EXPECT_TRUE(app.storage.exists(vilmora::paths::gameFolder(app.storage, 7, vilmora::paths::GameKind::Public)));
+}
+
+} // namespace
+
+namespace {
+
+// Results of finished games that the platform did not take (no network, a server error) go by
+// themselves: at launch and after any request to the platform that succeeded, oldest first, each
+// marked sent before the next one goes, so none is ever sent twice.
+struct ResultadosPendentes : ::testing::Test {
+    void guardar(const std::string& carimbo, int pontos, bool completo, bool enviado = false, bool privado = false)
+    {
+        vilmora::Resultadodata r{7, pontos};
+        r.completo = completo;
+        r.enviado = enviado;
+        r.privado = privado;
+        r.historico = "11:" + std::to_string(pontos) + ":";
+        std::filesystem::create_directories(vilmora::paths::historialFolder(app.storage));
+        ASSERT_TRUE(app.storage.writeText(vilmora::paths::historialFile(app.storage, carimbo), vilmora::toJson(r)));
+    }
+    vilmora::Resultadodata resultado(const std::string& carimbo)
+    {
+        return *vilmora::Resultadodata::CreateFromJSON(*app.storage.readText(vilmora::paths::historialFile(app.storage, carimbo)));
+    }
+    std::vector<std::string> pontosEnviados()
+    {
+        std::vector<std::string> pontos;
+        for (const auto& pedido : app.http.requests)
+            if (pedido.url.ends_with("saveEstatistica"))
+                pontos.push_back(pedido.field("pontos").value_or("?"));
+        return pontos;
+    }
+    void SetUp() override
+    {
+        app.installArPack();
+        guardar("202405061200", 3, true);
+        guardar("202405061000", 1, true);
+        guardar("202405061100", 2, true, true); // already taken
+        guardar("202405061300", 4, false);      // quit before its results
+        guardar("202405061400", 5, true, false, true); // a private game's
+    }
+
+    AppHarness app;
+};
+
+TEST_F(ResultadosPendentes, GoAtLaunchOldestFirstEachMarkedBeforeTheNext)
+{
+    const auto url = [this] { return app.manager->url_api + "saveEstatistica"; };
+    app.http.replies.push(fakes::FakeHttp::Reply::text("ok").withProgress({0.5}));
+    app.http.replies.push(fakes::FakeHttp::Reply::text("ok").withProgress({0.5}));
+    ASSERT_NO_FATAL_FAILURE(app.launch());
+    for (int i = 0; i < 20 && app.http.requests.size() < 2; ++i)
+        app.tick();
+    ASSERT_EQ(pontosEnviados(), (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(app.http.requests[0].url, url());
+    EXPECT_EQ(app.http.requests[0].field("historico"), "11:1:");
+    // The first was marked sent by the time the second went.
+    EXPECT_TRUE(resultado("202405061000").enviado);
+    EXPECT_FALSE(resultado("202405061200").enviado);
+    app.tick(5);
+    EXPECT_TRUE(resultado("202405061200").enviado);
+    EXPECT_FALSE(resultado("202405061300").enviado);
+    EXPECT_FALSE(resultado("202405061400").enviado);
+
+    // Later rounds find nothing left to send.
+    app.manager->jogo->enviarResultadosPendentes();
+    app.tick(5);
+    EXPECT_EQ(pontosEnviados().size(), 2u);
+}
+
+TEST_F(ResultadosPendentes, AFailureEndsTheRoundAndTheNextSuccessfulRequestResumesIt)
+{
+    app.http.replies.push(fakes::FakeHttp::Reply::text("erro", 500));
+    ASSERT_NO_FATAL_FAILURE(app.launch());
+    app.tick(5);
+    EXPECT_EQ(pontosEnviados(), (std::vector<std::string>{"1"}));
+    EXPECT_FALSE(resultado("202405061000").enviado);
+
+    // A round asked for while one runs comes after it, and sends nothing twice.
+    app.http.replies.push(fakes::FakeHttp::Reply::text("ok").withProgress({0.5, 0.6}));
+    app.http.replies.push(fakes::FakeHttp::Reply::text("ok"));
+    app.manager->jogo->enviarResultadosPendentes();
+    app.tick();
+    app.manager->jogo->enviarResultadosPendentes();
+    app.tick(10);
+    EXPECT_EQ(pontosEnviados(), (std::vector<std::string>{"1", "1", "3"}));
+    EXPECT_TRUE(resultado("202405061000").enviado);
+    EXPECT_TRUE(resultado("202405061200").enviado);
+}
+
+TEST_F(ResultadosPendentes, AnsweredCatalogueRequestSendsThem)
+{
+    app.http.reachable = false;
+    ASSERT_NO_FATAL_FAILURE(app.launch());
+    app.tick(5);
+    EXPECT_TRUE(pontosEnviados().empty());
+    app.http.reachable = true;
+    app.http.replies.push(fakes::FakeHttp::Reply::text(R"({"data":[],"total":0})"));
+    app.http.replies.push(fakes::FakeHttp::Reply::text("ok"));
+    app.http.replies.push(fakes::FakeHttp::Reply::text("ok"));
+    app.tap("Canvas/aviso_panel/card/bt_avisovoltar");
+    app.manager->changePanel("novojg");
+    app.tick(10);
+    EXPECT_EQ(pontosEnviados(), (std::vector<std::string>{"1", "3"}));
 }
 
 } // namespace

@@ -160,7 +160,7 @@ TEST(Registos, DocumentsKeepTheirFieldsInOrder)
     r.completo = true;
     const std::string texto = vilmora::toJson(r);
     EXPECT_EQ(texto, R"({"jogo_id":1,"pontos":-4,"pontos_ra":0,"resp_corretas":0,"resp_erradas":0,"tempo":95.5,)"
-                     R"("tempo_minutos":0,"historico":"12:3:","enviado":false,"completo":true})");
+                     R"("tempo_minutos":0,"historico":"12:3:","enviado":false,"completo":true,"privado":false})");
     EXPECT_EQ(*vilmora::Resultadodata::CreateFromJSON(texto), r);
 
     vilmora::MaterialAGravar m;

@@ -90,6 +90,8 @@ TEST_F(ScriptRunnerTest, ExpectReportsWhatWasFoundInstead)
         {"expect estado contains \"x\"", "expected contains \"x\", but Canvas/menu/estado has text \"idle\""},
         {"expect panelB/bt_ok shown", "expected shown, but Canvas/panelB/bt_ok is hidden (Canvas/panelB is not active)"},
         {"expect menu text \"x\"", "expected text \"x\", but Canvas/menu has no text"},
+        {"expect menu/bt_ok disabled", "expected disabled, but Canvas/menu/bt_ok is enabled"},
+        {"expect menu enabled", "expected enabled, but Canvas/menu has no button"},
         {"expect bt_ok shown", "'bt_ok' is not unique, give a path: Canvas/menu/bt_ok (shown), Canvas/panelB/bt_ok (hidden)"},
         {"expect panelB hidden\nexpect menu hidden", "expected hidden, but Canvas/menu is shown"},
     };
