@@ -218,6 +218,8 @@ public:
 private:
     void launchAddresses();
     void launchPlayer();
+    // Rebuilds a damaged list of installed games (either kind); answers whether one was rebuilt.
+    bool launchLists();
     void launchMap();
     void afterWarning();
     void openArFromJogo();

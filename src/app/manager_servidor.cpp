@@ -18,6 +18,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/storage.h"
+#include "server/arrumacao.h"
 #include "server/catalogo.h"
 #include "server/certificados_tls.h"
 #include "server/download_jogo.h"
@@ -66,24 +67,6 @@ void servidorRespondeu(Manager& m)
 constexpr std::uint64_t kSemTamanhoAnunciado = std::uint64_t{200} << 20;
 // The AR pack's size as the launch question names it, for the free-space check.
 constexpr std::uint64_t kTamanhoArbooks = std::uint64_t{147} << 20;
-
-// The game id of a game folder ("id42", "p_id42"); none for any other name.
-std::optional<int> idDaPasta(const std::filesystem::path& pasta)
-{
-    std::string nome = pasta.filename().string();
-    for (const char* prefixo : {"p_id", "id"})
-        if (nome.rfind(prefixo, 0) == 0) {
-            try {
-                std::size_t lidos = 0;
-                const int id = std::stoi(nome.substr(std::string(prefixo).size()), &lidos);
-                if (lidos == nome.size() - std::string(prefixo).size())
-                    return id;
-            } catch (const std::exception&) {
-            }
-            return std::nullopt;
-        }
-    return std::nullopt;
-}
 
 // Size of a downloaded file; 0 when it is missing or cannot be read.
 std::uintmax_t tamanhoFicheiro(const std::filesystem::path& file)
@@ -458,7 +441,7 @@ void Manager::instalarjogo_3(const std::string&, const std::filesystem::path&, c
     Instalacao i;
     i.pacote = pacote;
     i.pasta = pathtojogoid;
-    i.idJogo = idDaPasta(pathtojogoid);
+    i.idJogo = arrumacao::idDaPasta(pathtojogoid, kindOf(isjogoprivado));
     i.logPrefixo = "instalarjogo_3: ";
     i.logSemDados = "instalarjogo_3: bytes null/vazio, abortado.";
     i.erroSemDados = "Erro ao instalar o jogo (sem dados).";
