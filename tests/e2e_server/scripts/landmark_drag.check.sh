@@ -1,0 +1,25 @@
+#!/bin/sh
+# After landmark_drag.txt: the town hall's canvas is drawn while its marker is tracked, also after the
+# drag, and not drawn once the marker is lost, though it stays active in the hierarchy.
+work=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+python3 - "$work" <<'PY' || fail "the dumps do not show the town hall's canvas as expected"
+import json, sys
+work = sys.argv[1]
+
+def find(nodes, name):
+    for n in nodes:
+        if n["name"] == name:
+            return n
+        found = find(n.get("children", []), name)
+        if found:
+            return found
+    return None
+
+for dump, drawn in (("found.json", True), ("dragged.json", True), ("lost.json", False)):
+    with open(f"{work}/{dump}") as f:
+        canvas = find(json.load(f)["nodes"], "Canvas_Camara")
+    if canvas is None or canvas["drawn"] != drawn or not canvas["activeInHierarchy"]:
+        sys.exit(f"{dump}: Canvas_Camara {canvas and {k: canvas[k] for k in ('activeInHierarchy', 'drawn')}}")
+print("landmark_drag: the town hall's canvas is drawn while tracked and not once lost")
+PY
