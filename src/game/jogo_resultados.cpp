@@ -109,7 +109,8 @@ engine::Task Jogo::UploadEstatisticas()
             auto ficheiro = paths::stampFile(paths::historialFolder(p.storage), carimbo);
             auto texto = ficheiro ? p.storage.readText(*ficheiro) : platform::Result<std::string>(ficheiro.error());
             auto resultado = texto ? Resultadodata::CreateFromJSON(*texto) : platform::Result<Resultadodata>(texto.error());
-            if (!resultado)
+            // The console may have sent it since the round began.
+            if (!resultado || resultado->enviado)
                 continue;
             auto pedido = manager->postApi("saveEstatistica", formularioEstatisticas(*resultado));
             if (!pedido) {

@@ -403,6 +403,13 @@ TEST_F(JogoJogar, UploadOutcomes)
         if (c.aviso)
             EXPECT_EQ(app.text(aviso), "Sem ligação: os resultados serão enviados quando houver rede.") << c.nome;
     }
+
+    // In English.
+    app.manager->changeLg(vilmora::EN);
+    app.http.reachable = false;
+    jogarAteAoFim(2);
+    tapSettled(J + "final_quiz/myScrollRect_final/content/go_objvazio_msnfinal/bt_continuar_final");
+    EXPECT_EQ(app.text(aviso), "No connection: the results will be sent when there is a network.");
 }
 
 TEST_F(JogoJogar, AnUploadFinishingLateWritesItsOwnGamesFile)
