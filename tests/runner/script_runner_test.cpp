@@ -288,6 +288,17 @@ TEST_F(ScriptRunnerTest, TapAndDragReachModelsWhereTheCameraDrawsThem)
     Arrastavel* edificio = modelo("Edificio", {0, 0, -5});
     modelo("Atras", {0, 0, 5});
     modelo("Longe", {40, 0, -5});
+    // AR content on a world-space canvas: a page behind the camera and one far to its right.
+    const auto pagina = [&](const char* name, glm::vec3 at) {
+        engine::Node* page = conteudo->createChild(name);
+        page->addComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
+        page->rect().sizeDelta = {200, 100};
+        page->setLocalScale(glm::vec3(0.0025f));
+        page->setLocalPosition(at);
+        test::TestScreen::button(*page, "bt", 0, "bt");
+    };
+    pagina("PaginaAtras", {0, 0, 1});
+    pagina("PaginaLonge", {30, 0, -1});
     screen.canvas->setActive(false); // nothing of the screen over the view
 
     EXPECT_EQ(run("tap Edificio"), ScriptState::Passed) << runner.report();
@@ -310,6 +321,8 @@ TEST_F(ScriptRunnerTest, TapAndDragReachModelsWhereTheCameraDrawsThem)
         {"tap Atras", "MarkerContentContainer/Atras is behind the camera"},
         {"drag Longe 10 0", "MarkerContentContainer/Longe is off the screen: its centre ("},
         {"tap Edificio", "MarkerContentContainer/Edificio is covered at (240, 960) by Canvas/menu"},
+        {"tap PaginaAtras/bt", "MarkerContentContainer/PaginaAtras/bt is behind the camera"},
+        {"tap PaginaLonge/bt", "MarkerContentContainer/PaginaLonge/bt is off the screen: its centre ("},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.line), ScriptState::Failed) << c.line;
