@@ -60,15 +60,17 @@ void Jogo::comecarJogo()
         return p.storage.exists(paths::historialFile(p.storage, carimbo)) ||
                p.storage.exists(paths::sensordataFile(p.storage, carimbo));
     });
-    // The new game's files come first and the unfinished flag last: a kill at any point leaves either
-    // no flag or a flag with this game's own progress record, never a flag beside the previous game's.
+    // The new game's files come first and the unfinished flag last, so that a kill in between never
+    // leaves the flag beside a finished game's progress record; without its record the game is not
+    // marked unfinished at all, as it could not be continued.
     saveProgress(false);
     materialAGravar = MaterialAGravar{};
     materialAGravar.idDB = idDB;
     materialAGravar.ficheiro_historial = nomeficheiro;
     if (auto gravado = MaterialAGravar::saveit(p.storage, materialAGravar); !gravado)
         p.log.error("[Jogo] O progresso não foi gravado: " + gravado.message());
-    guardarFlagIncompleto(*manager, true);
+    else
+        guardarFlagIncompleto(*manager, true);
 
     if (sensores)
         sensores->criarRegisto(paths::sensordataFile(p.storage, nomeficheiro), idDB);
