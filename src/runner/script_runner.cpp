@@ -280,16 +280,18 @@ ScriptRunner::Progress ScriptRunner::tap(const Command& c)
     engine::Node& node = **found;
     if (!node.activeInHierarchy())
         return fail(c, describeHidden(node));
-    engine::Node* handler = engine::clickHandler(node);
+    // A 3D object's behaviours get the press and the release on its collider, whatever they take.
+    const bool objecto = !node.componentInParent<engine::Canvas>();
+    engine::Node* handler = objecto ? &node : engine::clickHandler(node);
     if (!handler)
         return fail(c, node.path() + " is not interactable: no Button, Toggle or InputField takes its taps");
-    if (!engine::takesClick(*handler))
+    if (!objecto && !engine::takesClick(*handler))
         return fail(c, (handler == &node ? node.path() : node.path() + " (through " + handler->path() + ")")
                            + " is not interactable now");
     const auto centre = pressPoint(node);
     if (!centre)
         return fail(c, centre.message());
-    if (!node.componentInParent<engine::Canvas>()) {
+    if (objecto) {
         if (auto reached = reachesObject(node, *centre); !reached)
             return fail(c, reached.message());
     } else if (auto target = tapTarget(node, centre->x, centre->y); !target) {

@@ -272,6 +272,13 @@ private:
     glm::vec2 m_offset{0.0f};
 };
 
+// A landmark's 3D button: its behaviour acts on the release on its collider, without taking clicks.
+class AoLargar : public engine::Behaviour {
+public:
+    void onPointerUp(const engine::PointerEvent&) override { ++largado; }
+    int largado = 0;
+};
+
 // Models drawn by the AR camera are pressed where the camera draws their centre, and a script is told
 // when that is behind the camera or off the screen.
 TEST_F(ScriptRunnerTest, TapAndDragReachModelsWhereTheCameraDrawsThem)
@@ -299,7 +306,14 @@ TEST_F(ScriptRunnerTest, TapAndDragReachModelsWhereTheCameraDrawsThem)
     };
     pagina("PaginaAtras", {0, 0, 1});
     pagina("PaginaLonge", {30, 0, -1});
+    engine::Node* botao = conteudo->createChild("Botao3D");
+    botao->setLocalPosition({0, 1, -4});
+    botao->addComponent<engine::Collider>().size = glm::vec3(0.3f);
+    auto& largar = botao->addComponent<AoLargar>();
     screen.canvas->setActive(false); // nothing of the screen over the view
+
+    EXPECT_EQ(run("tap Botao3D"), ScriptState::Passed) << runner.report();
+    EXPECT_EQ(largar.largado, 1);
 
     EXPECT_EQ(run("tap Edificio"), ScriptState::Passed) << runner.report();
     EXPECT_EQ(edificio->taps, 1);
