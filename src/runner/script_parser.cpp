@@ -235,7 +235,7 @@ struct Builtin {
 
 // The language's own commands, in the order --help lists them.
 constexpr Builtin kBuiltins[] = {
-    {"tap", {"tap PATH", "press and release at the centre of the node", {}, {}}, {1, 1}, readTap},
+    {"tap", {"tap PATH", "press and release at the centre of the node (3D objects where the camera draws it)", {}, {}}, {1, 1}, readTap},
     {"type", {"type PATH TEXT", "enter TEXT into an input field (focus, text, end of edit)", {}, {}}, {2, 2}, readType},
     {"drag", {"drag PATH DX DY [SECONDS]", "press at the node's centre, move by (DX, DY) over SECONDS (0.3) "
               "in frame steps, release", {}, {}}, {3, 4}, readDrag},
