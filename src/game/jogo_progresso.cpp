@@ -124,15 +124,17 @@ ProgressoLido lerProgresso(platform::Platform& p)
     return {ProgressoLido::Estado::Lido, std::move(lido).value(), {}};
 }
 
-// Whether the result file of `carimbo` says its game was played to the results page.
-bool jogoTerminado(platform::Platform& p, const std::string& carimbo)
+// The result file of `carimbo` as stored, when it can be read.
+std::optional<Resultadodata> resultadoGuardado(platform::Platform& p, const std::string& carimbo)
 {
     const auto ficheiro = paths::stampFile(paths::historialFolder(p.storage), carimbo);
     if (!ficheiro || !p.storage.exists(*ficheiro))
-        return false;
+        return std::nullopt;
     auto texto = p.storage.readText(*ficheiro);
     auto resultado = texto ? Resultadodata::CreateFromJSON(*texto) : platform::Result<Resultadodata>(texto.error());
-    return resultado && resultado->completo;
+    if (!resultado)
+        return std::nullopt;
+    return std::move(resultado).value();
 }
 
 std::vector<int> perguntasPorMarcador(const Marcadorlista& lista)
@@ -174,7 +176,8 @@ void Jogo::continuarRecoverGame()
         recusarProgresso(progresso.porque);
         return;
     }
-    if (jogoTerminado(p, progresso.registo.ficheiro_historial)) {
+    const std::optional<Resultadodata> guardado = resultadoGuardado(p, progresso.registo.ficheiro_historial);
+    if (guardado && guardado->completo) {
         // The record belongs to a game already played to its results: replaying it would count it twice.
         p.log.info("[Jogo] O jogo de " + progresso.registo.ficheiro_historial + " já terminou: não é continuado.");
         guardarFlagIncompleto(*manager, false);
@@ -207,6 +210,8 @@ void Jogo::continuarRecoverGame()
     tempodecorrido = jaJogado;
     resultadodata = Resultadodata{};
     resultadodata.jogo_id = idDB;
+    // A private game's result stays private, so that it is never sent as a public game's.
+    resultadodata.privado = guardado && guardado->privado;
     lista_historicos = stringToHistorico(materialAGravar.historico);
 }
 

@@ -60,7 +60,7 @@ void Jogo::paginaResultados()
         fresco.jogoincompleto = false;
     });
 
-    if (!isJogoPrivado)
+    if (!isJogoPrivado && !resultadodata.privado)
         enviaEstatisticas();
 }
 

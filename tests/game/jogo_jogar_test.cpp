@@ -484,6 +484,31 @@ TEST_F(JogoContinuar, OpensTheSavedMarkerWithItsCountersAndClock)
     EXPECT_EQ(r.historico, "11:1:|12:1,3:");
 }
 
+// The continued game writes on in its own result file and keeps it private when it was, so that the
+// background upload never sends it as a public game's.
+TEST_F(JogoContinuar, AContinuedPrivateResultStaysPrivate)
+{
+    guardar({.idDB = 7, .index_marcador = 1, .indexperg_acumulativa = 2, .resp_corretas = 2, .tempo = 60,
+             .ficheiro_historial = "202405071201"});
+    vilmora::Resultadodata privado{7, 10};
+    privado.privado = true;
+    std::filesystem::create_directories(vilmora::paths::historialFolder(app.storage));
+    ASSERT_TRUE(app.storage.writeText(vilmora::paths::historialFile(app.storage, "202405071201"), vilmora::toJson(privado)));
+    app.http.repliesByUrl[app.manager->url_api + "saveEstatistica"] = fakes::FakeHttp::Reply::text("ok");
+    continuar();
+    tapSettled(J + "panel3/myScrollRect3/content/bt_continuar2");
+    responder(2);
+    tapSettled(kCerto);
+    tapSettled(J + "final_quiz/myScrollRect_final/content/go_objvazio_msnfinal/bt_continuar_final");
+    app.tick(5);
+    const auto r = resultado("202405071201");
+    EXPECT_TRUE(r.completo);
+    EXPECT_TRUE(r.privado);
+    EXPECT_FALSE(r.enviado);
+    EXPECT_TRUE(app.http.requests.empty());
+    EXPECT_FALSE(app.shown(J + "panel_final/myScrollRect_resultados/content/aviso_envio"));
+}
+
 TEST_F(JogoContinuar, APositionPastTheLastMarkerOpensTheClosingPage)
 {
     guardar({.idDB = 7, .index_marcador = 2, .indexperg_acumulativa = 3, .resp_corretas = 3, .tempo = 300,
