@@ -2,7 +2,8 @@
 // ReadFaultStorage: passes everything to another platform::Storage, except that reading a path in
 // `failingReads` fails with the given text while the file stays there and writes to it still succeed,
 // as a file behind an intermittent I/O error does. It also notes the file name of every whole-file
-// write, in order, for tests of what is written before what.
+// write, in order, for tests of what is written before what, and can stop all writes after a number
+// of them, as a kill at that point would (`writesLeft`).
 
 #include "platform/storage.h"
 
@@ -19,6 +20,7 @@ public:
 
     std::map<std::string, std::string> failingReads; // path -> error text of every read
     std::vector<std::string> writes;                  // file names written by writeFile, in order
+    int writesLeft = -1;                              // whole-file writes still made; -1: no limit
 
     std::filesystem::path dataDir() const override { return m_inner.dataDir(); }
     std::filesystem::path cacheDir() const override { return m_inner.cacheDir(); }
@@ -39,6 +41,10 @@ public:
     }
     platform::Result<void> writeFile(const std::filesystem::path& p, std::span<const std::uint8_t> bytes) override
     {
+        if (writesLeft == 0)
+            return platform::Error{"the process was stopped"};
+        if (writesLeft > 0)
+            --writesLeft;
         writes.push_back(p.filename().string());
         return m_inner.writeFile(p, bytes);
     }

@@ -537,6 +537,31 @@ TEST_F(JogoJogar, StartingPlayWritesTheGamesFilesBeforeTheUnfinishedFlag)
     EXPECT_NE(std::find(w.begin(), flag, "202405071405.json"), flag) << "the result file comes after the flag";
 }
 
+// Play starts after a finished game and stops for good after each of its writes in turn, as a kill
+// there would: whatever is on disk, a continue never replays the finished game nor counts it twice.
+TEST_F(JogoJogar, AStopAtAnyWriteOfPlayStartNeverReplaysTheFinishedGame)
+{
+    jogarAteAoFim(2);
+    tapSettled(J + "final_quiz/myScrollRect_final/content/go_objvazio_msnfinal/bt_continuar_final");
+    ASSERT_EQ(app.storedPlayer().pontos_total, 15);
+    const std::string terminado = jogo->nomeficheiro;
+    for (int k = 0; k < 4; ++k) {
+        app.faults.writesLeft = k;
+        ateAPrimeiraPergunta();
+        app.faults.writesLeft = -1;
+        if (app.storedPlayer().jogoincompleto) {
+            app.manager->confirmaContinuarJogo(true);
+            settle();
+            EXPECT_NE(jogo->nomeficheiro, terminado) << k;
+            EXPECT_NE(jogo->pagina, 10) << k;
+        }
+        EXPECT_EQ(app.storedPlayer().pontos_total, 15) << k;
+        EXPECT_TRUE(resultado(terminado).completo) << k;
+        // The player quits, which clears the flag before the next round.
+        (void)app.manager->saves().UpdatePlayer([](vilmora::Player& p) { p.jogoincompleto = false; });
+    }
+}
+
 // A flag beside the record of a game already played to its results (a kill from an older version, or
 // a flag written by hand) is not continued: its points are not counted twice.
 TEST_F(JogoContinuar, ARecordOfAFinishedGameIsNotContinued)
