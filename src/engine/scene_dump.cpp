@@ -1,6 +1,7 @@
 #include "engine/scene_dump.h"
 
 #include "engine/button.h"
+#include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/collider.h"
 #include "engine/image.h"
@@ -52,6 +53,21 @@ bool canvasesAboveEnabled(const Node& node)
     return true;
 }
 
+// A 3D object (a mesh renderer or a collider, on no canvas): where the main camera draws its origin,
+// when that is in front of the camera.
+std::optional<glm::vec2> onCameraScreen(const Node& node)
+{
+    if (!node.component<MeshRenderer>() && !node.component<Collider>())
+        return std::nullopt;
+    const Camera* camera = node.scene() ? node.scene()->mainCamera() : nullptr;
+    if (!camera || !camera->node() || node.componentInParent<Canvas>())
+        return std::nullopt;
+    const glm::vec3 at = camera->worldToScreenPoint(node.worldPosition());
+    if (at.z <= 0)
+        return std::nullopt;
+    return glm::vec2(at);
+}
+
 nlohmann::ordered_json dumpWith(const Node& node, const PictureSize& pictureSize, bool canvasesAbove);
 
 } // namespace
@@ -77,6 +93,8 @@ nlohmann::ordered_json dumpWith(const Node& node, const PictureSize& pictureSize
         const Rect rect = node.canvasRect();
         j["size"] = pair(rect.size());
         j["position"] = pair(rect.position());
+    } else if (const auto at = onCameraScreen(node)) {
+        j["screen"] = pair(*at);
     }
     if (const Text* t = node.component<Text>())
         j["text"] = t->text;

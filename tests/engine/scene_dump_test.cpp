@@ -1,4 +1,5 @@
 #include "engine/button.h"
+#include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/collider.h"
 #include "engine/image.h"
@@ -97,7 +98,7 @@ TEST(SceneDumpTest, DrawnFollowsTheRenderersCollidersAndCanvasesThatDrawANode)
     auto& renderer = model->addComponent<MeshRenderer>();
     auto& collider = model->addComponent<Collider>();
 
-    const auto drawn = [&f](const Node& n) { return dumpNode(n)["drawn"].get<bool>(); };
+    const auto drawn = [](const Node& n) { return dumpNode(n)["drawn"].get<bool>(); };
     for (const Node* n : {target, book, page, model})
         EXPECT_TRUE(drawn(*n)) << n->name();
 
@@ -122,4 +123,17 @@ TEST(SceneDumpTest, DrawnFollowsTheRenderersCollidersAndCanvasesThatDrawANode)
         EXPECT_EQ(tree[0]["children"][0]["drawn"].get<bool>(), c.page) << "the whole dump agrees";
         EXPECT_TRUE(tree[0]["activeInHierarchy"].get<bool>());
     }
+}
+
+// A 3D object tells where the camera draws it, so that a script can see it move.
+TEST(SceneDumpTest, AnObjectInFrontOfTheMainCameraGivesItsScreenPoint)
+{
+    enginetest::EngineFixture f;
+    f.scene().createNode("ARCamera")->addComponent<Camera>().isMain = true;
+    Node* model = f.scene().createNode("modelo");
+    model->addComponent<Collider>();
+    model->setLocalPosition({0, 0, -5});
+    EXPECT_EQ(dumpNode(*model)["screen"], nlohmann::ordered_json::parse("[540.0, 960.0]"));
+    model->setLocalPosition({0, 0, 5});
+    EXPECT_FALSE(dumpNode(*model).contains("screen")) << "behind the camera";
 }
