@@ -116,6 +116,8 @@ public:
     std::shared_ptr<platform::HttpRequest> postApi(const std::string& caminho,
                                                    std::vector<platform::FormField> campos) override;
     std::shared_ptr<platform::HttpRequest> getApi(const std::string& caminho) override;
+    // The console's result list, when open, is listed again so that a sent result cannot be sent twice.
+    void resultadoEnviado() override;
     void mudaModoMapa(const std::string& modo) override;
     // Background task: the AR book pack is streamed into <cache>/os33arbooks.zip, then installed.
     void GetOs33arbooks();
@@ -216,6 +218,8 @@ public:
 private:
     void launchAddresses();
     void launchPlayer();
+    // Rebuilds a damaged list of installed games (either kind); answers whether one was rebuilt.
+    bool launchLists();
     void launchMap();
     void afterWarning();
     void openArFromJogo();

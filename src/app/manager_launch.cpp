@@ -2,17 +2,21 @@
 
 #include "app/manager.h"
 
+#include "app/janela_mensagem.h"
+#include "app/lg_text.h"
 #include "app/ui.h"
 #include "content/storage_paths.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/text.h"
+#include "game/jogo.h"
 #include "map/mapa_online.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/storage.h"
 #include "server/certificados_tls.h"
+#include "server/arrumacao.h"
 #include "server/instalacao.h"
 
 namespace vilmora {
@@ -37,12 +41,18 @@ void Manager::start()
         p.log.info("[Manager] No HTTP client or certificate service: pinned certificates not loaded");
     }
 
-    // What an install cut short by a crash left behind goes before anything reads the folders.
+    // What an install cut short by a crash left behind goes before anything reads the folders; a
+    // damaged list is rebuilt first, so that the sweep goes by the rebuilt one.
     instalacao::varrerRestos(p.storage);
+    const bool listasRefeitas = launchLists();
+    arrumacao::varrerSobras(p.storage, p.log);
     launchAddresses();
     launchPlayer();
     launchMap();
     changeLg(lg);
+    // Results of games finished without a network go as soon as the app is back.
+    if (jogo)
+        jogo->enviarResultadosPendentes();
 
     hideAllPanel();
     ui::show(aviso_panel);
@@ -50,6 +60,32 @@ void Manager::start()
         iniPanel();
         afterWarning();
     });
+    if (listasRefeitas) {
+        // A short note over the warning; its button only closes it.
+        ui::show(window_panel);
+        ui::setText(msn_text, LgText{"A lista de jogos estava danificada e foi refeita com os jogos instalados.",
+                                     "The game list was damaged and has been rebuilt from the installed games."}
+                                  .pick(lg));
+        ajustarMensagem(msn_text);
+        ui::hide(spinnerWindowInfo);
+        ui::setText(label_bt_voltar, LgText{"Voltar", "Back"}.pick(lg));
+        ui::show(bt_voltar);
+        ui::setAction(bt_voltar, this, [this] { ui::hide(window_panel); });
+    }
+}
+
+bool Manager::launchLists()
+{
+    platform::Platform& p = m_context.platform;
+    bool refeita = false;
+    for (const auto kind : {paths::GameKind::Public, paths::GameKind::Private}) {
+        auto feita = arrumacao::reconstruirListaDanificada(p.storage, kind, p.log);
+        if (!feita)
+            p.log.error("[Manager] A lista de jogos danificada não foi refeita: " + feita.message());
+        else
+            refeita = refeita || *feita;
+    }
+    return refeita;
 }
 
 void Manager::launchAddresses()

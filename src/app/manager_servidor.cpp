@@ -7,6 +7,7 @@
 
 #include "app/janela_mensagem.h"
 #include "app/lg_text.h"
+#include "admin/admin.h"
 #include "app/ui.h"
 #include "content/document_text.h"
 #include "content/storage_paths.h"
@@ -17,6 +18,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/storage.h"
+#include "server/arrumacao.h"
 #include "server/catalogo.h"
 #include "server/certificados_tls.h"
 #include "server/download_jogo.h"
@@ -54,28 +56,17 @@ std::shared_ptr<platform::HttpRequest> pedido(Manager& m, const std::string& url
 
 const std::string kSemCliente = "não há cliente HTTP";
 
+// The platform answered: results put off for want of a network go now.
+void servidorRespondeu(Manager& m)
+{
+    if (m.jogo)
+        m.jogo->enviarResultadosPendentes();
+}
+
 // The bound on a package that announces no size before its download and no Content-Length.
 constexpr std::uint64_t kSemTamanhoAnunciado = std::uint64_t{200} << 20;
 // The AR pack's size as the launch question names it, for the free-space check.
 constexpr std::uint64_t kTamanhoArbooks = std::uint64_t{147} << 20;
-
-// The game id of a game folder ("id42", "p_id42"); none for any other name.
-std::optional<int> idDaPasta(const std::filesystem::path& pasta)
-{
-    std::string nome = pasta.filename().string();
-    for (const char* prefixo : {"p_id", "id"})
-        if (nome.rfind(prefixo, 0) == 0) {
-            try {
-                std::size_t lidos = 0;
-                const int id = std::stoi(nome.substr(std::string(prefixo).size()), &lidos);
-                if (lidos == nome.size() - std::string(prefixo).size())
-                    return id;
-            } catch (const std::exception&) {
-            }
-            return std::nullopt;
-        }
-    return std::nullopt;
-}
 
 // Size of a downloaded file; 0 when it is missing or cannot be read.
 std::uintmax_t tamanhoFicheiro(const std::filesystem::path& file)
@@ -170,6 +161,7 @@ engine::Task getJogos(Manager& m)
     }
     m.lista_jogosParaDescarregar = catalogo::jogosParaDescarregar(*catalogoLido, *m.lista_jogosprontos, m.lg);
     avisoCatalogo(m, false);
+    servidorRespondeu(m);
     m.GetJogosPrivados();
 }
 
@@ -193,6 +185,7 @@ engine::Task getJogoPrivado(Manager& m, std::string codigo)
         erro(request->errorText(), transferencia::textoFalha(*request));
         co_return;
     }
+    servidorRespondeu(m);
     auto resposta = catalogo::lerRespostaPrivada(request->text());
     if (!resposta) {
         p.log.error(std::string(kLog) + "Erro a ler o jogo privado: " + resposta.message());
@@ -260,6 +253,7 @@ engine::Task descarregar(Manager& m, Descarga d)
         erro(request->errorText(), transferencia::textoFalha(*request));
         co_return;
     }
+    servidorRespondeu(m);
     if (tamanhoFicheiro(d.cache) == 0) {
         p.log.info(std::string(kLog) + d.logVazio);
         m.loadingPanel(false);
@@ -352,6 +346,12 @@ std::shared_ptr<platform::HttpRequest> Manager::getApi(const std::string& caminh
     return pedido(*this, url_api + caminho);
 }
 
+void Manager::resultadoEnviado()
+{
+    if (admin && admin->panel_1 && admin->panel_1->activeInHierarchy())
+        admin->getFilesFromFolder();
+}
+
 void Manager::GetJogosPrivados()
 {
     platform::Platform& p = m_context.platform;
@@ -439,7 +439,7 @@ void Manager::instalarjogo_3(const std::string&, const std::filesystem::path&, c
     Instalacao i;
     i.pacote = pacote;
     i.pasta = pathtojogoid;
-    i.idJogo = idDaPasta(pathtojogoid);
+    i.idJogo = arrumacao::idDaPasta(pathtojogoid, kindOf(isjogoprivado));
     i.logPrefixo = "instalarjogo_3: ";
     i.logSemDados = "instalarjogo_3: bytes null/vazio, abortado.";
     i.erroSemDados = "Erro ao instalar o jogo (sem dados).";

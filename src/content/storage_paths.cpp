@@ -50,6 +50,15 @@ platform::Result<path> contentFile(const path& folder, std::string_view name)
     return folder / relative;
 }
 
+platform::Result<path> stampFile(const path& folder, std::string_view startStamp)
+{
+    const std::string nome(startStamp);
+    if (nome.empty() || nome == "." || nome == ".." || nome.find_first_of("/\\") != std::string::npos ||
+        nome.find('\0') != std::string::npos)
+        return platform::Error{"start stamp \"" + nome + "\" is not a file name"};
+    return contentFile(folder, nome + ".json");
+}
+
 platform::Result<path> pacoteObj3dAudio(const platform::Storage& storage, std::string_view name)
 {
     return contentFile(pacoteObj3dFolder(storage), name);

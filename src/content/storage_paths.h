@@ -30,6 +30,11 @@ path historialFile(const platform::Storage& storage, std::string_view startStamp
 path sensordataFolder(const platform::Storage& storage);
 path sensordataFile(const platform::Storage& storage, std::string_view startStamp); // <stamp>.json
 path recresFile(const platform::Storage& storage);           // _recres.json
+// <folder>/<stamp>.json for a start stamp read back from a stored record (the result file in
+// historialFolder, the sensor log in sensordataFolder). A stamp that is not one plain file name
+// (empty, absolute, with a folder part, "." or "..") is refused, so a damaged record cannot point a
+// write anywhere else.
+platform::Result<path> stampFile(const path& folder, std::string_view startStamp);
 
 // Inside a game folder (or, for initialInfoFile, inside any AR content folder).
 path infojogoFile(const path& gameFolder);

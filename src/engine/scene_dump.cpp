@@ -1,8 +1,12 @@
 #include "engine/scene_dump.h"
 
 #include "engine/button.h"
+#include "engine/camera.h"
+#include "engine/canvas.h"
+#include "engine/collider.h"
 #include "engine/image.h"
 #include "engine/input_field.h"
+#include "engine/mesh_renderer.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/text.h"
@@ -31,18 +35,66 @@ std::optional<glm::ivec2> pixelSize(const Image& image, const PictureSize& pictu
     return std::nullopt;
 }
 
+template <typename C>
+bool allEnabled(const Node& node)
+{
+    for (const C* c : node.components<C>())
+        if (!c->enabled())
+            return false;
+    return true;
+}
+
+// Whether every canvas on the node's ancestors (not the node itself) is enabled.
+bool canvasesAboveEnabled(const Node& node)
+{
+    for (const Node* n = node.parent(); n; n = n->parent())
+        if (!allEnabled<Canvas>(*n))
+            return false;
+    return true;
+}
+
+// A 3D object (a mesh renderer or a collider, on no canvas): where the main camera draws its origin,
+// when that is in front of the camera.
+std::optional<glm::vec2> onCameraScreen(const Node& node)
+{
+    if (!node.component<MeshRenderer>() && !node.component<Collider>())
+        return std::nullopt;
+    const Camera* camera = node.scene() ? node.scene()->mainCamera() : nullptr;
+    if (!camera || !camera->node() || node.componentInParent<Canvas>())
+        return std::nullopt;
+    const glm::vec3 at = camera->worldToScreenPoint(node.worldPosition());
+    if (at.z <= 0)
+        return std::nullopt;
+    return glm::vec2(at);
+}
+
+nlohmann::ordered_json dumpWith(const Node& node, const PictureSize& pictureSize, bool canvasesAbove);
+
 } // namespace
 
 nlohmann::ordered_json dumpNode(const Node& node, const PictureSize& pictureSize)
 {
+    return dumpWith(node, pictureSize, canvasesAboveEnabled(node));
+}
+
+namespace {
+
+nlohmann::ordered_json dumpWith(const Node& node, const PictureSize& pictureSize, bool canvasesAbove)
+{
+    // Tracking hides a lost target's content by disabling its renderers, colliders and canvases while
+    // the nodes stay active, so being shown takes both.
+    const bool canvases = canvasesAbove && allEnabled<Canvas>(node);
     nlohmann::ordered_json j;
     j["name"] = node.name();
     j["active"] = node.activeSelf();
     j["activeInHierarchy"] = node.activeInHierarchy();
+    j["drawn"] = node.activeInHierarchy() && canvases && allEnabled<MeshRenderer>(node) && allEnabled<Collider>(node);
     if (node.hasRect()) {
         const Rect rect = node.canvasRect();
         j["size"] = pair(rect.size());
         j["position"] = pair(rect.position());
+    } else if (const auto at = onCameraScreen(node)) {
+        j["screen"] = pair(*at);
     }
     if (const Text* t = node.component<Text>())
         j["text"] = t->text;
@@ -60,11 +112,13 @@ nlohmann::ordered_json dumpNode(const Node& node, const PictureSize& pictureSize
     if (node.childCount() > 0) {
         nlohmann::ordered_json children = nlohmann::ordered_json::array();
         for (std::size_t i = 0; i < node.childCount(); ++i)
-            children.push_back(dumpNode(*node.childAt(i), pictureSize));
+            children.push_back(dumpWith(*node.childAt(i), pictureSize, canvases));
         j["children"] = std::move(children);
     }
     return j;
 }
+
+} // namespace
 
 nlohmann::ordered_json dumpScene(const Scene& scene, const PictureSize& pictureSize)
 {

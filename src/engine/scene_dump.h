@@ -1,7 +1,10 @@
 #pragma once
 // Scene dump: the tree as JSON for tests and the script runner. Per node, in this order: name,
-// active (own flag), activeInHierarchy, size and position (a node with a rect part: [width, height]
-// and the top-left corner [x, y] in its canvas's layout units, as of the last layout pass), then
+// active (own flag), activeInHierarchy, drawn (active in the hierarchy, and every mesh renderer and
+// collider on it and every canvas on it or above it enabled), size and position (a node with a rect
+// part: [width, height] and the top-left corner [x, y] in its canvas's layout units, as of the last
+// layout pass) or screen (a 3D object: the [x, y] at which the main camera draws its origin, when in
+// front of it), then
 // text (Text), picture and pixels (Image: the resource path and the [width, height] of the picture
 // in pixels, when known), interactable (Button), isOn (Toggle), input (InputField) when present,
 // then children (only when there are any).

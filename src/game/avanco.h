@@ -2,7 +2,13 @@
 // Where a game goes after an answer: the next question of the marker, the directions to the next
 // marker, or the closing page after the last marker.
 
+#include "platform/result.h"
+
+#include <vector>
+
 namespace vilmora {
+
+struct MaterialAGravar;
 
 struct Posicao {
     int index_marcador = 0;
@@ -17,5 +23,11 @@ struct Avanco {
 };
 
 Avanco avancar(Posicao p, int perguntasDoMarcador, int marcadores);
+
+// Whether a progress record can be continued in a game whose markers hold `perguntasPorMarcador`
+// questions each: the marker is one of the game's (or one past the last, the closing page), the
+// question one of that marker's, and no counter is negative or above the game's questions. The error
+// says which value is out of range.
+platform::Result<void> progressoDentroDoJogo(const MaterialAGravar& m, const std::vector<int>& perguntasPorMarcador);
 
 } // namespace vilmora

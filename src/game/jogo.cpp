@@ -66,6 +66,7 @@ void Jogo::bind(Jogo& j, engine::Binder& b)
     if (j.panel_fullscrnImage)
         b.component("rawimg_fullscrn", j.rawimg_fullscrn);
     b.component("sensores", j.sensores, engine::Binding::Optional);
+    b.component("aviso_envio", j.aviso_envio, engine::Binding::Optional);
     JogoElementos::bind(j, b);
     for (const RotuloJogo& r : rotulosJogo()) {
         engine::Text* texto = nullptr;

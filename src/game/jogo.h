@@ -99,6 +99,11 @@ public:
     void continuarRecoverGame_Fase3();
     // --- results and upload (jogo_resultados.cpp) ---
     void enviaEstatisticas();
+    // Sends every stored result of a finished public game that the platform has not accepted yet,
+    // oldest first and one at a time, each marked sent on its success before the next goes; the first
+    // failure ends the round. Called at launch and after a request to the platform succeeded; a call
+    // during a round asks for one more round after it.
+    void enviarResultadosPendentes();
     // --- page helpers (jogo_media.cpp) ---
     std::string getPathOfJogo() const;
     void loadImage(engine::Image* img, const std::string& file);
@@ -187,6 +192,7 @@ public:
     engine::Node* panel_fullscrnImage = nullptr;
     engine::Button* bt_fechar_mapa = nullptr; // the map panel's close button
     engine::Image* rawimg_fullscrn = nullptr;
+    engine::Text* aviso_envio = nullptr; // the results page's note that the upload is put off
 
     // The rows made by the last init(); a row destroyed by someone else reads as empty.
     std::vector<engine::Handle<engine::Node>> lista_itemModelo;
@@ -215,6 +221,15 @@ private:
     void esconderMedia(std::initializer_list<const MediaSlot*> slots);
     int lg() const;
     bool m_aRecuperar = false; // a continue waits for Manager to load the game
+    bool m_aEnviar = false;     // a round of enviarResultadosPendentes is running
+    bool m_outraRonda = false;  // another round was asked for during it
+    bool m_esperaEnvio = false; // the results page's wait window stays up until the round ends
+    engine::Task UploadEstatisticas();
+    void envioTerminado();
+    void avisarEnvioAdiado();
+    bool m_progressoRecusado = false; // the continue found the progress record unusable
+    // Ends a continue whose progress record cannot be used: logged, the flag cleared, the error window.
+    void recusarProgresso(const std::string& porque);
     engine::Text* rotulo(const char* nome) const;
     void criarLinhaInfo(const std::string& titulo, const std::string& texto, int tipo);
     void criarLinha(const std::string& modelo, engine::Node* contentor, const std::string& titulo, int id, int tipo,

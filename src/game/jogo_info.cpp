@@ -142,6 +142,7 @@ engine::Task Jogo::GetInfoJogoFromDB(int id)
         manager->mostraErro("Erro em GetMarcadoresFromDB: " + transferencia::textoFalha(*pedido));
         co_return;
     }
+    enviarResultadosPendentes(); // the platform answered: results put off go now
     auto jogo = fromJson<Jogodata>(pedido->text());
     if (!jogo) {
         // An answer that is not a description is a failed request, not an empty panel.

@@ -4,10 +4,12 @@
 #include "game/jogo.h"
 
 #include "content/player.h"
+#include "content/save_system.h"
 #include "game/jogo_shell.h"
 #include "engine/ui.h"
 #include "sensors/sensores.h"
 #include "content/storage_paths.h"
+#include "game/avanco.h"
 #include "game/carimbo.h"
 #include "game/historico.h"
 #include "game/pontuacao.h"
@@ -22,13 +24,10 @@ namespace ui = engine::ui;
 
 namespace {
 
-void guardarFlagIncompleto(JogoShell& m, platform::Log& log, bool incompleto)
+// UpdatePlayer logs a refusal or a failed save itself.
+void guardarFlagIncompleto(JogoShell& m, bool incompleto)
 {
-    Player fresco(m.saves());
-    fresco.LoadPlayer();
-    fresco.jogoincompleto = incompleto;
-    if (auto gravado = fresco.SavePlayer(); !gravado)
-        log.error("[Jogo] O registo do jogador não foi gravado: " + gravado.message());
+    (void)m.saves().UpdatePlayer([incompleto](Player& fresco) { fresco.jogoincompleto = incompleto; });
 }
 
 void criarPasta(platform::Platform& p, const std::filesystem::path& pasta)
@@ -49,11 +48,11 @@ void Jogo::comecarJogo()
     indexperg_acumulativa = 0;
     resultadodata = Resultadodata{};
     resultadodata.jogo_id = idDB;
+    resultadodata.privado = isJogoPrivado;
     startTime = p.clock.utcNow();
     tempodecorrido = 0;
     lista_historicos.clear();
     isPlaying = true;
-    guardarFlagIncompleto(*manager, m_platform.log, true);
 
     // A minute already used by an earlier game moves on to the next free one, so that no game's
     // files are overwritten.
@@ -61,13 +60,17 @@ void Jogo::comecarJogo()
         return p.storage.exists(paths::historialFile(p.storage, carimbo)) ||
                p.storage.exists(paths::sensordataFile(p.storage, carimbo));
     });
+    // The new game's files come first and the unfinished flag last, so that a kill in between never
+    // leaves the flag beside a finished game's progress record; without its record the game is not
+    // marked unfinished at all, as it could not be continued.
+    saveProgress(false);
     materialAGravar = MaterialAGravar{};
     materialAGravar.idDB = idDB;
     materialAGravar.ficheiro_historial = nomeficheiro;
     if (auto gravado = MaterialAGravar::saveit(p.storage, materialAGravar); !gravado)
         p.log.error("[Jogo] O progresso não foi gravado: " + gravado.message());
-
-    saveProgress(false);
+    else
+        guardarFlagIncompleto(*manager, true);
 
     if (sensores)
         sensores->criarRegisto(paths::sensordataFile(p.storage, nomeficheiro), idDB);
@@ -80,8 +83,13 @@ void Jogo::saveProgress(bool enviado)
     platform::Platform& p = m_platform;
     resultadodata.enviado = enviado;
     resultadodata.historico = toTextHistorico(lista_historicos);
+    const auto ficheiro = paths::stampFile(paths::historialFolder(p.storage), nomeficheiro);
+    if (!ficheiro) {
+        p.log.error("[Jogo] O resultado não foi gravado: " + ficheiro.message());
+        return;
+    }
     criarPasta(p, paths::historialFolder(p.storage));
-    if (auto gravado = p.storage.writeText(paths::historialFile(p.storage, nomeficheiro), toJson(resultadodata)); !gravado)
+    if (auto gravado = p.storage.writeText(*ficheiro, toJson(resultadodata)); !gravado)
         p.log.error("[Jogo] O resultado não foi gravado: " + gravado.message());
 }
 
@@ -95,35 +103,88 @@ void Jogo::saveSensorData()
 
 namespace {
 
-std::optional<MaterialAGravar> lerProgresso(platform::Platform& p)
+// What the progress file gave: nothing (no file), a record that cannot be continued (why), or the record.
+struct ProgressoLido {
+    enum class Estado { Ausente, Ilegivel, Lido } estado = Estado::Ausente;
+    MaterialAGravar registo;
+    std::string porque;
+};
+
+ProgressoLido lerProgresso(platform::Platform& p)
 {
     const auto ficheiro = paths::recresFile(p.storage);
     if (!p.storage.exists(ficheiro))
-        return std::nullopt;
+        return {};
     auto texto = p.storage.readText(ficheiro);
     auto lido = texto ? MaterialAGravar::CreateFromJSON(*texto) : platform::Result<MaterialAGravar>(texto.error());
-    if (!lido) {
-        p.log.error("[Jogo] _recres.json ilegível: " + lido.message());
-        return std::nullopt;
-    }
-    return std::move(lido).value();
+    if (!lido)
+        return {ProgressoLido::Estado::Ilegivel, {}, lido.message()};
+    if (auto nome = paths::stampFile(paths::historialFolder(p.storage), lido->ficheiro_historial); !nome)
+        return {ProgressoLido::Estado::Ilegivel, {}, nome.message()};
+    return {ProgressoLido::Estado::Lido, std::move(lido).value(), {}};
 }
 
+// The result file of `carimbo` as stored, when it can be read.
+std::optional<Resultadodata> resultadoGuardado(platform::Platform& p, const std::string& carimbo)
+{
+    const auto ficheiro = paths::stampFile(paths::historialFolder(p.storage), carimbo);
+    if (!ficheiro || !p.storage.exists(*ficheiro))
+        return std::nullopt;
+    auto texto = p.storage.readText(*ficheiro);
+    auto resultado = texto ? Resultadodata::CreateFromJSON(*texto) : platform::Result<Resultadodata>(texto.error());
+    if (!resultado)
+        return std::nullopt;
+    return std::move(resultado).value();
+}
+
+std::vector<int> perguntasPorMarcador(const Marcadorlista& lista)
+{
+    std::vector<int> perguntas;
+    for (const Marcadordata& m : lista.data)
+        perguntas.push_back(static_cast<int>(m.questoes.size()));
+    return perguntas;
+}
+
+constexpr const char* kProgressoIlegivel = "O jogo por acabar não pode ser continuado: o seu registo está danificado.";
+
 } // namespace
+
+void Jogo::recusarProgresso(const std::string& porque)
+{
+    m_platform.log.error("[Jogo] _recres.json ilegível: " + porque);
+    m_aRecuperar = false;
+    m_progressoRecusado = true;
+    isPlaying = false;
+    guardarFlagIncompleto(*manager, false);
+    manager->mostraErro(kProgressoIlegivel);
+}
 
 void Jogo::continuarRecoverGame()
 {
     if (!manager)
         return;
     platform::Platform& p = m_platform;
-    auto progresso = lerProgresso(p);
-    if (!progresso) {
+    m_progressoRecusado = false;
+    ProgressoLido progresso = lerProgresso(p);
+    if (progresso.estado == ProgressoLido::Estado::Ausente) {
         p.log.info("_recres.json não existe.");
         // The panel is already open: show the game list rather than an empty panel.
         manager->changePanel("novojg");
         return;
     }
-    materialAGravar = *progresso;
+    if (progresso.estado == ProgressoLido::Estado::Ilegivel) {
+        recusarProgresso(progresso.porque);
+        return;
+    }
+    const std::optional<Resultadodata> guardado = resultadoGuardado(p, progresso.registo.ficheiro_historial);
+    if (guardado && guardado->completo) {
+        // The record belongs to a game already played to its results: replaying it would count it twice.
+        p.log.info("[Jogo] O jogo de " + progresso.registo.ficheiro_historial + " já terminou: não é continuado.");
+        guardarFlagIncompleto(*manager, false);
+        manager->changePanel("novojg");
+        return;
+    }
+    materialAGravar = progresso.registo;
     isJogoPrivado = false;
     isPlaying = true;
     idDB = materialAGravar.idDB;
@@ -134,11 +195,13 @@ void Jogo::continuarRecoverGame()
 
     m_aRecuperar = true;
     manager->setJogoAtual_loadMarcadores(idDB, false, true);
+    if (m_progressoRecusado)
+        return;
     if (m_aRecuperar) {
         // The game is no longer installed (the shell shows its error window): forget the unfinished game.
         m_aRecuperar = false;
         isPlaying = false;
-        guardarFlagIncompleto(*manager, m_platform.log, false);
+        guardarFlagIncompleto(*manager, false);
         return;
     }
     const double jaJogado = materialAGravar.tempo;
@@ -147,6 +210,8 @@ void Jogo::continuarRecoverGame()
     tempodecorrido = jaJogado;
     resultadodata = Resultadodata{};
     resultadodata.jogo_id = idDB;
+    // A private game's result stays private, so that it is never sent as a public game's.
+    resultadodata.privado = guardado && guardado->privado;
     lista_historicos = stringToHistorico(materialAGravar.historico);
 }
 
@@ -155,10 +220,21 @@ void Jogo::continuarRecoverGame_Fase2()
     m_aRecuperar = false;
     if (!manager)
         return;
-    if (auto progresso = lerProgresso(m_platform))
-        materialAGravar = *progresso;
-    else
-        materialAGravar = MaterialAGravar{};
+    ProgressoLido progresso = lerProgresso(m_platform);
+    if (progresso.estado == ProgressoLido::Estado::Ilegivel) {
+        recusarProgresso(progresso.porque);
+        return;
+    }
+    materialAGravar = progresso.estado == ProgressoLido::Estado::Lido ? progresso.registo : MaterialAGravar{};
+    // A position or a counter outside the game now installed would open a page whose continue leads
+    // nowhere: the record is as unreadable as a damaged one.
+    if (auto dentro = progressoDentroDoJogo(materialAGravar, perguntasPorMarcador(manager->Lista_marcadores())); !dentro) {
+        recusarProgresso(dentro.message());
+        return;
+    }
+    index_marcador = materialAGravar.index_marcador;
+    index_pergunta = materialAGravar.index_pergunta;
+    indexperg_acumulativa = materialAGravar.indexperg_acumulativa;
     continuarRecoverGame_Fase3();
 }
 

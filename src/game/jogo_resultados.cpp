@@ -1,14 +1,17 @@
 // The results page: the result completed and shown, the player's totals, and the statistics sent
-// to the platform for a public game.
+// to the platform for a public game, together with any earlier result that is still unsent.
 
 #include "game/jogo.h"
 
-#include "game/jogo_shell.h"
-#include "engine/ui.h"
+#include "content/player.h"
+#include "content/save_system.h"
 #include "content/storage_paths.h"
 #include "engine/task.h"
-#include "game/historico.h"
-#include "content/player.h"
+#include "engine/text.h"
+#include "engine/ui.h"
+#include "game/envio_resultados.h"
+#include "game/jogo_shell.h"
+#include "game/jogo_textos.h"
 #include "game/pontuacao.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -21,52 +24,8 @@ namespace ui = engine::ui;
 
 namespace {
 
-std::vector<platform::FormField> formularioEstatisticas(const Resultadodata& r, const std::vector<Historicodata>& h)
-{
-    return {{"jogo_id", std::to_string(r.jogo_id)},
-            {"pontos", std::to_string(r.pontos)},
-            {"pontos_ra", std::to_string(r.pontos_ra)},
-            {"resp_corretas", std::to_string(r.resp_corretas)},
-            {"resp_erradas", std::to_string(r.resp_erradas)},
-            {"tempo", std::to_string(r.tempo_minutos)},
-            {"historico", toTextHistorico(h)}};
-}
-
-void gravarResultado(platform::Platform& p, const std::string& carimbo, const Resultadodata& r)
-{
-    if (auto pasta = p.storage.createDirectories(paths::historialFolder(p.storage)); !pasta)
-        p.log.error("[Jogo] A pasta historial não foi criada: " + pasta.message());
-    if (auto gravado = p.storage.writeText(paths::historialFile(p.storage, carimbo), toJson(r)); !gravado)
-        p.log.error("[Jogo] O resultado não foi gravado: " + gravado.message());
-}
-
-// Sends one game's statistics and records the outcome in that game's result file, whatever game
-// is being played when the answer comes.
-engine::Task UploadEstatisticas(Jogo& jogo, platform::Platform& p, Resultadodata data,
-                                std::vector<Historicodata> historicodatas, std::string carimbo)
-{
-    JogoShell& m = *jogo.manager;
-    auto pedido = m.postApi("saveEstatistica", formularioEstatisticas(data, historicodatas));
-    if (!pedido) {
-        p.log.info("Erro UploadEstatisticas sem cliente HTTP");
-        m.fechaJanelaEspera();
-        co_return;
-    }
-    pedido->send();
-    co_await engine::operation(*pedido);
-    data.historico = toTextHistorico(historicodatas);
-    if (pedido->succeeded()) {
-        p.log.info("Form upload complete!");
-        data.enviado = true;
-    } else {
-        p.log.info("Erro UploadEstatisticas " + pedido->errorText());
-        data.enviado = false;
-    }
-    gravarResultado(p, carimbo, data);
-    if (jogo.nomeficheiro == carimbo)
-        jogo.resultadodata.enviado = data.enviado;
-    m.fechaJanelaEspera();
-}
+constexpr TextoLg kEnvioAdiado{"Sem ligação: os resultados serão enviados quando houver rede.",
+                               "No connection: the results will be sent when there is a network."};
 
 } // namespace
 
@@ -74,6 +33,8 @@ void Jogo::paginaResultados()
 {
     ui::show(paginas[7]);
     ui::hide(footer_jogo);
+    if (aviso_envio)
+        ui::hide(aviso_envio->node());
     if (!manager)
         return;
     recalcularResultado(resultadodata, materialAGravar, tempodecorrido);
@@ -87,18 +48,19 @@ void Jogo::paginaResultados()
     ui::setAction(bt_continuar3, this, [this] { changePanel(9); });
     slidepanel(paginas[7], paginas[9]);
 
-    Player fresco(manager->saves());
-    fresco.LoadPlayer();
-    fresco.pontos_total += resultadodata.pontos;
-    fresco.pontos_ra_total += resultadodata.pontos_ra;
-    fresco.resp_corretas_total += resultadodata.resp_corretas;
-    fresco.resp_erradas_total += resultadodata.resp_erradas;
-    fresco.tempo_minutos += resultadodata.tempo_minutos;
-    fresco.jogoincompleto = false;
-    if (auto gravado = fresco.SavePlayer(); !gravado)
-        m_platform.log.error("[Jogo] O registo do jogador não foi gravado: " + gravado.message());
+    // The totals go through the one load-change-save, which never saves over a record it could not
+    // read; the page above keeps showing this game's own values either way.
+    const Resultadodata& r = resultadodata;
+    (void)manager->saves().UpdatePlayer([&r](Player& fresco) {
+        fresco.pontos_total = somaSaturada(fresco.pontos_total, r.pontos);
+        fresco.pontos_ra_total = somaSaturada(fresco.pontos_ra_total, r.pontos_ra);
+        fresco.resp_corretas_total = somaSaturada(fresco.resp_corretas_total, r.resp_corretas);
+        fresco.resp_erradas_total = somaSaturada(fresco.resp_erradas_total, r.resp_erradas);
+        fresco.tempo_minutos = somaSaturada(fresco.tempo_minutos, r.tempo_minutos);
+        fresco.jogoincompleto = false;
+    });
 
-    if (!isJogoPrivado)
+    if (!isJogoPrivado && !resultadodata.privado)
         enviaEstatisticas();
 }
 
@@ -112,9 +74,90 @@ void Jogo::enviaEstatisticas()
     if (!p.http || !p.http->networkReachable()) {
         saveProgress(false);
         manager->fechaJanelaEspera();
+        avisarEnvioAdiado();
         return;
     }
-    startTask(UploadEstatisticas(*this, m_platform, resultadodata, lista_historicos, nomeficheiro));
+    // This game's result is already stored as finished and unsent: it goes out with the round, after
+    // any older result still waiting.
+    m_esperaEnvio = true;
+    enviarResultadosPendentes();
+}
+
+void Jogo::enviarResultadosPendentes()
+{
+    if (!manager)
+        return;
+    if (m_aEnviar) {
+        m_outraRonda = true;
+        return;
+    }
+    if (!m_platform.http || !m_platform.http->networkReachable()) {
+        envioTerminado();
+        return;
+    }
+    m_aEnviar = true;
+    startTask(UploadEstatisticas());
+}
+
+engine::Task Jogo::UploadEstatisticas()
+{
+    platform::Platform& p = m_platform;
+    bool falhou = false;
+    do {
+        m_outraRonda = false;
+        for (const std::string& carimbo : resultadosPorEnviar(p.storage)) {
+            auto ficheiro = paths::stampFile(paths::historialFolder(p.storage), carimbo);
+            auto texto = ficheiro ? p.storage.readText(*ficheiro) : platform::Result<std::string>(ficheiro.error());
+            auto resultado = texto ? Resultadodata::CreateFromJSON(*texto) : platform::Result<Resultadodata>(texto.error());
+            // The console may have sent it since the round began.
+            if (!resultado || resultado->enviado)
+                continue;
+            auto pedido = manager->postApi("saveEstatistica", formularioEstatisticas(*resultado));
+            if (!pedido) {
+                p.log.info("Erro UploadEstatisticas sem cliente HTTP");
+                falhou = true;
+                break;
+            }
+            pedido->send();
+            co_await engine::operation(*pedido);
+            if (!pedido->succeeded()) {
+                p.log.info("Erro UploadEstatisticas " + pedido->errorText());
+                falhou = true;
+                break;
+            }
+            p.log.info("Form upload complete!");
+            // Marked before the next one goes, so that no result is ever sent twice.
+            if (auto marcado = marcarResultadoEnviado(p.storage, carimbo); !marcado) {
+                p.log.error("[Jogo] O resultado " + carimbo + " foi enviado mas não marcado: " + marcado.message());
+                falhou = true;
+                break;
+            }
+            if (nomeficheiro == carimbo)
+                resultadodata.enviado = true;
+            manager->resultadoEnviado();
+        }
+    } while (m_outraRonda && !falhou);
+    m_aEnviar = false;
+    m_outraRonda = false;
+    envioTerminado();
+}
+
+void Jogo::envioTerminado()
+{
+    if (!m_esperaEnvio)
+        return;
+    m_esperaEnvio = false;
+    manager->fechaJanelaEspera();
+    if (!resultadodata.enviado)
+        avisarEnvioAdiado();
+}
+
+void Jogo::avisarEnvioAdiado()
+{
+    if (!aviso_envio)
+        return;
+    ui::setText(aviso_envio, kEnvioAdiado.em(lg()));
+    ui::show(aviso_envio->node());
 }
 
 } // namespace vilmora

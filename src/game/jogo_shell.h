@@ -73,6 +73,8 @@ public:
     // An unsent GET of the platform's API (`caminho` after the API base address), pinned the same way;
     // null when there is no HTTP client.
     virtual std::shared_ptr<platform::HttpRequest> getApi(const std::string& caminho) = 0;
+    // A stored result was marked sent by the background upload: what lists the results shows it again.
+    virtual void resultadoEnviado() = 0;
     // Switches the map's controller to `modo` ("emjogo" for the map panel of a game).
     virtual void mudaModoMapa(const std::string& modo) = 0;
 };

@@ -8,9 +8,11 @@ namespace vilmora {
 struct MaterialAGravar;
 struct Resultadodata;
 
-// 5 points a right answer, minus one a wrong one; the score may be negative.
+// a + b, held at the int range's ends instead of wrapping round (running totals and scores).
+int somaSaturada(int a, int b);
+// 5 points a right answer, minus one a wrong one; the score may be negative. Saturates like somaSaturada.
 int pontosDe(int resp_corretas, int resp_erradas);
-// 5 points a right answer to a question with AR content.
+// 5 points a right answer to a question with AR content; saturates.
 int pontosRaDe(int perg_com_ra);
 // Elapsed seconds in whole minutes: the quotient narrowed to single precision, halves to even.
 int tempoMinutosDe(double segundos);

@@ -36,6 +36,7 @@ struct Resultadodata {
     std::string historico;
     bool enviado = false;
     bool completo = false;
+    bool privado = false; // a private game's: its statistics are sent only from the console
 
     template <typename Self, typename Visit>
     static void describe(Self& s, Visit& v)
@@ -50,6 +51,7 @@ struct Resultadodata {
         v("historico", s.historico);
         v("enviado", s.enviado);
         v("completo", s.completo);
+        v("privado", s.privado);
     }
 
     static platform::Result<Resultadodata> CreateFromJSON(std::string_view text);

@@ -49,6 +49,15 @@ Observation observe(const engine::Node& node, const Condition& condition)
         return {shown, shown ? node.path() + " is shown" : describeHidden(node)};
     case Condition::Kind::Hidden:
         return {!shown, shown ? node.path() + " is shown" : describeHidden(node)};
+    case Condition::Kind::Enabled:
+    case Condition::Kind::Disabled: {
+        const auto* button = node.component<engine::Button>();
+        if (!button)
+            return {false, node.path() + " has no button"};
+        const bool enabled = button->interactable;
+        return {enabled == (condition.kind == Condition::Kind::Enabled),
+                node.path() + (enabled ? " is enabled" : " is disabled")};
+    }
     case Condition::Kind::TextEquals:
     case Condition::Kind::TextContains: {
         const std::string* text = nodeText(node);

@@ -187,8 +187,8 @@ std::string usageText(std::string_view program)
     }
     text += "PATH is a node's name or names from an ancestor down to it, '/' between them; levels\n"
             "between two names may be skipped (creditos_panel/bt_voltar), a leading '/' starts at the\n"
-            "top level. CONDITION is shown, hidden, text \"...\" (exact) or contains \"...\". DX and DY\n"
-            "are layout units of the 1080 x 1920 screen.\n";
+            "top level. CONDITION is shown, hidden, enabled, disabled (a button's state), text \"...\"\n"
+            "(exact) or contains \"...\". DX and DY are layout units of the 1080 x 1920 screen.\n";
     return text;
 }
 

@@ -30,7 +30,7 @@
 namespace vilmora {
 
 struct Condition {
-    enum class Kind { Shown, Hidden, TextEquals, TextContains };
+    enum class Kind { Shown, Hidden, TextEquals, TextContains, Enabled, Disabled };
     Kind kind = Kind::Shown;
     std::string text;
 };

@@ -92,7 +92,7 @@ std::optional<double> secondsValue(const std::string& text)
 platform::Result<std::size_t> parseCondition(const std::vector<Token>& tokens, std::size_t at, Condition& out)
 {
     if (at >= tokens.size())
-        return platform::Error{"missing condition (shown, hidden, text \"...\" or contains \"...\")"};
+        return platform::Error{"missing condition (shown, hidden, enabled, disabled, text \"...\" or contains \"...\")"};
     const std::string& word = tokens[at].text;
     if (!tokens[at].quoted && word == "shown") {
         out.kind = Condition::Kind::Shown;
@@ -100,6 +100,10 @@ platform::Result<std::size_t> parseCondition(const std::vector<Token>& tokens, s
     }
     if (!tokens[at].quoted && word == "hidden") {
         out.kind = Condition::Kind::Hidden;
+        return std::size_t{1};
+    }
+    if (!tokens[at].quoted && (word == "enabled" || word == "disabled")) {
+        out.kind = word == "enabled" ? Condition::Kind::Enabled : Condition::Kind::Disabled;
         return std::size_t{1};
     }
     if (!tokens[at].quoted && (word == "text" || word == "contains")) {
@@ -112,7 +116,7 @@ platform::Result<std::size_t> parseCondition(const std::vector<Token>& tokens, s
         out.text = tokens[at + 1].text;
         return std::size_t{2};
     }
-    return platform::Error{"unknown condition '" + word + "' (shown, hidden, text \"...\" or contains \"...\")"};
+    return platform::Error{"unknown condition '" + word + "' (shown, hidden, enabled, disabled, text \"...\" or contains \"...\")"};
 }
 
 std::optional<double> offsetValue(const std::string& text)
@@ -231,13 +235,13 @@ struct Builtin {
 
 // The language's own commands, in the order --help lists them.
 constexpr Builtin kBuiltins[] = {
-    {"tap", {"tap PATH", "press and release at the centre of the node", {}, {}}, {1, 1}, readTap},
+    {"tap", {"tap PATH", "press and release at the centre of the node (3D objects where the camera draws it)", {}, {}}, {1, 1}, readTap},
     {"type", {"type PATH TEXT", "enter TEXT into an input field (focus, text, end of edit)", {}, {}}, {2, 2}, readType},
     {"drag", {"drag PATH DX DY [SECONDS]", "press at the node's centre, move by (DX, DY) over SECONDS (0.3) "
               "in frame steps, release", {}, {}}, {3, 4}, readDrag},
     {"frames", {"frames N", "run N frames", {}, {}}, {1, 1}, readFrames},
     {"wait", {"wait SECONDS", "run frames until SECONDS of app time have passed", {}, {}}, {1, 1}, readWait},
-    {"expect", {"expect PATH CONDITION", "check once: shown, hidden, text \"...\" or contains \"...\"", {}, {}},
+    {"expect", {"expect PATH CONDITION", "check once: shown, hidden, enabled, disabled, text \"...\" or contains \"...\"", {}, {}},
      {1, kAny}, readCheck},
     {"waitfor", {"waitfor PATH CONDITION [SECONDS]", "run frames until it holds; fail after SECONDS of real "
                  "time (10)", {}, {}}, {1, kAny}, readCheck},
@@ -366,6 +370,10 @@ std::string conditionText(const Condition& condition)
         return "shown";
     case Condition::Kind::Hidden:
         return "hidden";
+    case Condition::Kind::Enabled:
+        return "enabled";
+    case Condition::Kind::Disabled:
+        return "disabled";
     case Condition::Kind::TextEquals:
         return "text " + quoted(condition.text);
     case Condition::Kind::TextContains:

@@ -3,8 +3,10 @@
 #include "runner/conditions.h"
 #include "runner/node_lookup.h"
 
+#include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
+#include "engine/collider.h"
 #include "engine/engine.h"
 #include "engine/input_field.h"
 #include "engine/node.h"
@@ -185,28 +187,81 @@ platform::Result<engine::Node*> ScriptRunner::tapTarget(engine::Node& node, floa
     return platform::Error{node.path() + " is covered at " + point(x, y) + " by " + cover->path()};
 }
 
+namespace {
+
+// Where the camera draws a world point: on the screen, or why a finger cannot reach it there.
+platform::Result<glm::vec2> onCameraScreen(const engine::Node& node, const engine::Camera& camera, glm::vec3 world)
+{
+    const glm::vec3 screen = camera.worldToScreenPoint(world);
+    if (screen.z <= 0)
+        return platform::Error{node.path() + " is behind the camera"};
+    if (screen.x < 0 || screen.y < 0 || screen.x > camera.screenSize.x || screen.y > camera.screenSize.y)
+        return platform::Error{node.path() + " is off the screen: its centre " + point(screen.x, screen.y)
+                               + " lies outside the camera's view"};
+    return glm::vec2(screen);
+}
+
+// The centre of a 3D object in the world: its collider's, else its node's origin.
+glm::vec3 worldCentre(const engine::Node& node)
+{
+    if (const auto* collider = node.component<engine::Collider>())
+        return glm::vec3(node.worldMatrix() * glm::vec4(collider->centre, 1.0f));
+    return node.worldPosition();
+}
+
+} // namespace
+
 platform::Result<glm::vec2> ScriptRunner::pressPoint(engine::Node& node)
 {
     m_engine.scene().applyLayout();
+    const auto* canvas = node.componentInParent<engine::Canvas>();
+    // A 3D object (a model with a collider) is pressed where the camera draws its centre.
+    if (!canvas) {
+        const engine::Camera* camera = m_engine.scene().mainCamera();
+        if (!camera)
+            return platform::Error{node.path() + " is on no canvas and there is no camera that shows it"};
+        return onCameraScreen(node, *camera, worldCentre(node));
+    }
     auto centre = node.centre();
     // On a world-space canvas (AR content on a marker) the centre is where the camera shows it.
-    if (const auto* world = node.componentInParent<engine::Canvas>();
-        world && world->renderMode == engine::RenderMode::WorldSpace) {
+    if (canvas->renderMode == engine::RenderMode::WorldSpace) {
+        const engine::Canvas* world = canvas;
         const auto* outer = world->node()->parent() ? world->node()->parent()->componentInParent<engine::Canvas>() : nullptr;
         if (!outer) {
             const auto onScreen = engine::worldCanvasToScreen(m_engine.scene(), *world, centre);
             if (!onScreen)
-                return platform::Error{node.path() + " is not in front of the camera"};
+                return platform::Error{node.path() + " is behind the camera"};
+            const engine::Camera* camera = world->camera ? world->camera.get() : m_engine.scene().mainCamera();
+            const glm::vec2 screen = camera ? camera->screenSize : engine::Canvas::kReferenceSize;
+            if (onScreen->x < 0 || onScreen->y < 0 || onScreen->x > screen.x || onScreen->y > screen.y)
+                return platform::Error{node.path() + " is off the screen: its centre " + point(onScreen->x, onScreen->y)
+                                       + " lies outside the camera's view"};
             centre = *onScreen;
         }
     }
     // Hit testing does not clip to the screen, but a user can only reach what is on it.
-    if (const auto* canvas = node.componentInParent<engine::Canvas>();
-        canvas && canvas->renderMode == engine::RenderMode::ScreenSpace
-        && !canvas->node()->canvasRect().contains(centre))
+    if (canvas->renderMode == engine::RenderMode::ScreenSpace && !canvas->node()->canvasRect().contains(centre))
         return platform::Error{node.path() + " is off the screen: its centre " + point(centre.x, centre.y)
                                + " lies outside " + canvas->node()->path()};
     return centre;
+}
+
+// A press on a 3D object reaches it when no UI element lies over the point and the camera's ray hits
+// its collider (or one below it) first.
+platform::Result<void> ScriptRunner::reachesObject(engine::Node& node, glm::vec2 at)
+{
+    const engine::HitResult ui = m_engine.hitTest(at.x, at.y);
+    if (ui.target)
+        return platform::Error{node.path() + " is covered at " + point(at.x, at.y) + " by " + ui.target->path()};
+    const engine::Camera* camera = m_engine.scene().mainCamera();
+    const auto hit = camera ? engine::raycast(m_engine.scene(), camera->screenPointToRay(at)) : std::nullopt;
+    if (!hit)
+        return platform::Error{"nothing at " + point(at.x, at.y) + " takes a press (" + node.path()
+                               + " has no enabled collider there)"};
+    engine::Node* hitNode = hit->collider->node();
+    if (hitNode != &node && !hitNode->isDescendantOf(node))
+        return platform::Error{node.path() + " is covered at " + point(at.x, at.y) + " by " + hitNode->path()};
+    return platform::success();
 }
 
 ScriptRunner::Progress ScriptRunner::tap(const Command& c)
@@ -225,17 +280,23 @@ ScriptRunner::Progress ScriptRunner::tap(const Command& c)
     engine::Node& node = **found;
     if (!node.activeInHierarchy())
         return fail(c, describeHidden(node));
-    engine::Node* handler = engine::clickHandler(node);
+    // A 3D object's behaviours get the press and the release on its collider, whatever they take.
+    const bool objecto = !node.componentInParent<engine::Canvas>();
+    engine::Node* handler = objecto ? &node : engine::clickHandler(node);
     if (!handler)
         return fail(c, node.path() + " is not interactable: no Button, Toggle or InputField takes its taps");
-    if (!engine::takesClick(*handler))
+    if (!objecto && !engine::takesClick(*handler))
         return fail(c, (handler == &node ? node.path() : node.path() + " (through " + handler->path() + ")")
                            + " is not interactable now");
     const auto centre = pressPoint(node);
     if (!centre)
         return fail(c, centre.message());
-    if (auto target = tapTarget(node, centre->x, centre->y); !target)
+    if (objecto) {
+        if (auto reached = reachesObject(node, *centre); !reached)
+            return fail(c, reached.message());
+    } else if (auto target = tapTarget(node, centre->x, centre->y); !target) {
         return fail(c, target.message());
+    }
     m_tapX = centre->x;
     m_tapY = centre->y;
     m_engine.input().pointerDown(kPointerId, m_tapX, m_tapY);
@@ -278,6 +339,11 @@ ScriptRunner::Progress ScriptRunner::drag(const Command& c)
     const auto centre = pressPoint(node);
     if (!centre)
         return fail(c, centre.message());
+    if (!node.componentInParent<engine::Canvas>()) {
+        if (auto reached = reachesObject(node, *centre); !reached)
+            return fail(c, reached.message());
+        return pressAt(*centre);
+    }
     // The press must land on the node (or inside it), or on what drags along with it.
     const engine::HitResult hit = m_engine.hitTest(centre->x, centre->y);
     if (!hit.target)
@@ -287,11 +353,16 @@ ScriptRunner::Progress ScriptRunner::drag(const Command& c)
     if (hit.target != &node && !hit.target->isDescendantOf(node)
         && (!dragged || engine::dragHandler(*hit.target) != dragged))
         return fail(c, node.path() + " is covered at " + point(centre->x, centre->y) + " by " + hit.target->path());
-    m_tapX = centre->x;
-    m_tapY = centre->y;
+    return pressAt(*centre);
+}
+
+ScriptRunner::Progress ScriptRunner::pressAt(glm::vec2 at)
+{
+    m_tapX = at.x;
+    m_tapY = at.y;
     m_startTime = m_engine.time();
     m_engine.input().pointerDown(kPointerId, m_tapX, m_tapY);
-    m_phase = Move;
+    m_phase = 1; // the drag's Move phase
     return Progress::NeedsFrame;
 }
 

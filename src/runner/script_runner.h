@@ -75,8 +75,12 @@ private:
     Progress tap(const Command& command);
     Progress type(const Command& command);
     Progress drag(const Command& command);
-    // Where a user would press the node: its centre, on the screen and not covered by another.
+    // Where a user would press the node: its centre, on the screen and not covered by another; for
+    // AR content and 3D objects, where the camera draws that centre.
     platform::Result<glm::vec2> pressPoint(engine::Node& node);
+    platform::Result<void> reachesObject(engine::Node& node, glm::vec2 at);
+    // Presses at `at` and goes on with the drag's moves.
+    Progress pressAt(glm::vec2 at);
     Progress waitFor(const Command& command);
     Progress dump(const Command& command);
     Progress fail(const Command& command, std::string message);

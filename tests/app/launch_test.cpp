@@ -2,6 +2,10 @@
 
 #include "app_harness.h"
 
+#include "content/jogodata.h"
+#include "content/jogopronto.h"
+#include "content/storage_paths.h"
+
 namespace apptest {
 namespace {
 
@@ -148,6 +152,106 @@ TEST(Launch, MapIsHiddenWithItsNoticeEmptied)
     EXPECT_EQ(app.text("Canvas/MapaOnline/aviso"), "");
     EXPECT_FALSE(app.manager->adminmode);
     EXPECT_FALSE(app.shown("Canvas/menugeral_panel/bt_admin"));
+}
+
+} // namespace
+} // namespace apptest
+
+namespace apptest {
+namespace {
+
+void plantGame(AppHarness& app, const std::string& folder, int id)
+{
+    const auto pasta = app.folder / "data" / "jogo" / folder;
+    std::filesystem::create_directories(pasta);
+    vilmora::Jogodata j;
+    j.id = id;
+    j.nome_pt = "Jogo " + std::to_string(id);
+    j.lgs = {0};
+    ASSERT_TRUE(app.storage.writeText(vilmora::paths::infojogoFile(pasta), vilmora::toJson(j)));
+}
+
+std::vector<int> idsIn(AppHarness& app, const std::filesystem::path& list)
+{
+    std::vector<int> ids;
+    const auto lida = vilmora::JogoprontoLista::CreateFromJSON(*app.storage.readText(list));
+    EXPECT_TRUE(lida) << list;
+    if (lida)
+        for (const auto& j : lida->data)
+            ids.push_back(j.id);
+    return ids;
+}
+
+// A damaged list of installed games no longer locks the players out of them: it is rebuilt from the
+// game folders whose description is intact, the damaged file is kept aside, and a note says so.
+TEST(Launch, ADamagedListIsRebuiltFromTheIntactGameFolders)
+{
+    static const struct {
+        bool privado;
+        const char* prefixo;
+    } cases[] = {{false, "id"}, {true, "p_id"}};
+    for (const auto& c : cases) {
+        AppHarness app;
+        app.installArPack();
+        const std::string p = c.prefixo;
+        plantGame(app, p + "5", 5);
+        plantGame(app, p + "3", 3);
+        plantGame(app, p + "8", 9); // describes another game
+        std::filesystem::create_directories(app.folder / "data" / "jogo" / (p + "6")); // no description
+        plantGame(app, c.privado ? "id4" : "p_id4", 4); // the other kind's
+        const auto lista = c.privado ? vilmora::paths::listaJogosPrivadosFile(app.storage)
+                                     : vilmora::paths::listaJogosProntosFile(app.storage);
+        const auto outra = c.privado ? vilmora::paths::listaJogosProntosFile(app.storage)
+                                     : vilmora::paths::listaJogosPrivadosFile(app.storage);
+        ASSERT_TRUE(app.storage.writeText(outra, R"({"data":[{"id":4}],"total":1})"));
+        ASSERT_TRUE(app.storage.writeText(lista, R"({"data":[{"id":3,"nome_pt":)"));
+
+        app.launch();
+        EXPECT_EQ(idsIn(app, lista), (std::vector<int>{3, 5})) << p;
+        auto guardada = lista;
+        guardada += ".bad";
+        EXPECT_EQ(app.storage.readText(guardada).value(), R"({"data":[{"id":3,"nome_pt":)") << p;
+        EXPECT_EQ(idsIn(app, outra), (std::vector<int>{4})) << p;
+        EXPECT_TRUE(std::filesystem::exists(app.folder / "data" / "jogo" / (c.privado ? "id4" : "p_id4"))) << p;
+        ASSERT_TRUE(app.shown(kWindow)) << p;
+        EXPECT_EQ(app.text(kMsn), "A lista de jogos estava danificada e foi refeita com os jogos instalados.") << p;
+        app.tap(kBtVoltar);
+        EXPECT_FALSE(app.shown(kWindow)) << p;
+        EXPECT_TRUE(app.shown(kAvisoPanel)) << p;
+    }
+}
+
+// Temporary files of killed writes and game folders of installs killed before their list entry are
+// gone after the next launch; folders a list names, other files, and everything under a list that
+// cannot be read stay.
+TEST(Launch, LeftoversOfKilledWritesAndInstallsAreSwept)
+{
+    AppHarness app;
+    app.installArPack();
+    const auto data = app.folder / "data";
+    std::filesystem::create_directories(data / "historial");
+    std::filesystem::create_directories(data / "sensordata");
+    const std::filesystem::path sobras[] = {data / ".player.fun.tmp-a1B2c3", data / "historial" / ".202405071405.json.tmp-Zz9",
+                                            data / "sensordata" / ".202405071405.json.tmp-000001",
+                                            app.folder / "cache" / ".x.json.tmp-q"};
+    for (const auto& f : sobras)
+        ASSERT_TRUE(app.storage.writeText(f, "torn"));
+    ASSERT_TRUE(app.storage.writeText(data / "historial" / "202405071405.json", "{}"));
+    plantGame(app, "id3", 3);
+    plantGame(app, "id9", 9);   // installed, never listed
+    plantGame(app, "p_id2", 2); // the private list is unreadable: kept
+    ASSERT_TRUE(app.storage.writeText(vilmora::paths::listaJogosProntosFile(app.storage), R"({"data":[{"id":3}],"total":1})"));
+    ASSERT_TRUE(app.storage.writeText(vilmora::paths::listaJogosPrivadosFile(app.storage), R"({"data":[]})"));
+    app.faults.failingReads[vilmora::paths::listaJogosPrivadosFile(app.storage).string()] = "Input/output error";
+
+    app.launch();
+    for (const auto& f : sobras)
+        EXPECT_FALSE(std::filesystem::exists(f)) << f;
+    EXPECT_TRUE(std::filesystem::exists(data / "historial" / "202405071405.json"));
+    EXPECT_TRUE(std::filesystem::exists(data / "jogo" / "id3"));
+    EXPECT_FALSE(std::filesystem::exists(data / "jogo" / "id9"));
+    EXPECT_TRUE(std::filesystem::exists(data / "jogo" / "p_id2"));
+    EXPECT_FALSE(app.shown(kWindow));
 }
 
 } // namespace

@@ -55,6 +55,13 @@ TEST(StoragePaths, ContentNamesThatLeaveTheFolderAreRefused)
     }
 }
 
+TEST(StoragePaths, StampsReadFromRecordsNameOnlyAFileInTheirFolder)
+{
+    EXPECT_EQ(stampFile("/d/historial", "202405071405").value().string(), "/d/historial/202405071405.json");
+    for (const char* stamp : {"", "../../escape", "/tmp/x", "a/b", "..", ".", "sub\\x"})
+        EXPECT_FALSE(stampFile("/d/historial", stamp).ok()) << stamp;
+}
+
 TEST(StoragePaths, StartStampIsYearThenTwoDigitFields)
 {
     EXPECT_EQ(startStamp({2024, 5, 7, 9, 3, 59}), "202405070903");

@@ -66,6 +66,7 @@ public:
         record("getApi " + caminho);
         return http ? http->get("https://api.test/" + caminho) : nullptr;
     }
+    void resultadoEnviado() override {}
     void mudaModoMapa(const std::string& modo) override { record("mudaModoMapa " + modo); }
 
     std::optional<vilmora::JogoprontoLista> lista_jogosprontos;

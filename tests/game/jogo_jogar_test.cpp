@@ -323,6 +323,34 @@ TEST_F(JogoJogar, EachAnswerIsCountedAndSavedAndTheResultsAddToThePlayer)
     EXPECT_EQ(r.pontos, 3);
 }
 
+// A player record that cannot be read at the moment (an I/O error) may still hold the player's
+// scores: no write of the game replaces it, and once it reads again the next game adds to it.
+TEST_F(JogoJogar, APlayerRecordThatCannotBeReadIsNeverSavedOver)
+{
+    app.storePlayer({.username = "grupo", .pontos_total = 40, .resp_corretas_total = 8, .tempo_minutos = 90});
+    const auto ficheiro = vilmora::paths::playerFile(app.storage);
+    const auto antes = app.storage.readBytes(ficheiro);
+    ASSERT_TRUE(antes);
+    app.faults.failingReads[ficheiro.string()] = "Input/output error";
+
+    jogarAteAoFim(2);
+    tapSettled(J + "final_quiz/myScrollRect_final/content/go_objvazio_msnfinal/bt_continuar_final");
+    EXPECT_EQ(jogo->pagina, 8);
+    const std::string R = J + "panel_final/myScrollRect_resultados/content/";
+    EXPECT_EQ(app.text(R + "card_pontuacao_valor/pontuacao_valor"), "15"); // the game's own points
+    EXPECT_EQ(app.storage.readBytes(ficheiro).value(), antes.value());
+    EXPECT_TRUE(app.log.containsPart("so as not to replace a file that could not be read"));
+
+    app.faults.failingReads.clear();
+    jogarAteAoFim(2);
+    tapSettled(J + "final_quiz/myScrollRect_final/content/go_objvazio_msnfinal/bt_continuar_final");
+    const vilmora::PlayerData p = app.storedPlayer();
+    EXPECT_EQ(p.username, "grupo");
+    EXPECT_EQ(p.pontos_total, 55);
+    EXPECT_EQ(p.resp_corretas_total, 11);
+    EXPECT_FALSE(p.jogoincompleto);
+}
+
 TEST_F(JogoJogar, UploadOutcomes)
 {
     static const struct {
@@ -331,13 +359,17 @@ TEST_F(JogoJogar, UploadOutcomes)
         bool privado;
         std::size_t pedidos;
         bool enviado;
+        bool aviso; // the results page says the results will be sent later
     } cases[] = {
-        {"200", fakes::FakeHttp::Reply::text("ok"), false, 1, true},
-        {"500", fakes::FakeHttp::Reply::text("erro", 500), false, 1, false},
-        {"sem rede", std::nullopt, false, 0, false},
-        {"privado", fakes::FakeHttp::Reply::text("ok"), true, 0, false},
+        {"200", fakes::FakeHttp::Reply::text("ok"), false, 1, true, false},
+        {"500", fakes::FakeHttp::Reply::text("erro", 500), false, 1, false, true},
+        {"sem rede", std::nullopt, false, 0, false, true},
+        {"privado", fakes::FakeHttp::Reply::text("ok"), true, 0, false, false},
     };
+    const std::string aviso = J + "panel_final/myScrollRect_resultados/content/aviso_envio";
     for (const auto& c : cases) {
+        // Each case's game is the only unsent one.
+        std::filesystem::remove_all(vilmora::paths::historialFolder(app.storage));
         app.http.requests.clear();
         app.http.reachable = c.resposta.has_value();
         if (c.resposta)
@@ -366,7 +398,18 @@ TEST_F(JogoJogar, UploadOutcomes)
         EXPECT_TRUE(r.completo) << c.nome;
         EXPECT_EQ(r.enviado, c.enviado) << c.nome;
         EXPECT_EQ(r.pontos, 15) << c.nome;
+        EXPECT_EQ(r.privado, c.privado) << c.nome;
+        EXPECT_EQ(app.shown(aviso), c.aviso) << c.nome;
+        if (c.aviso)
+            EXPECT_EQ(app.text(aviso), "Sem ligação: os resultados serão enviados quando houver rede.") << c.nome;
     }
+
+    // In English.
+    app.manager->changeLg(vilmora::EN);
+    app.http.reachable = false;
+    jogarAteAoFim(2);
+    tapSettled(J + "final_quiz/myScrollRect_final/content/go_objvazio_msnfinal/bt_continuar_final");
+    EXPECT_EQ(app.text(aviso), "No connection: the results will be sent when there is a network.");
 }
 
 TEST_F(JogoJogar, AnUploadFinishingLateWritesItsOwnGamesFile)
@@ -441,6 +484,31 @@ TEST_F(JogoContinuar, OpensTheSavedMarkerWithItsCountersAndClock)
     EXPECT_EQ(r.historico, "11:1:|12:1,3:");
 }
 
+// The continued game writes on in its own result file and keeps it private when it was, so that the
+// background upload never sends it as a public game's.
+TEST_F(JogoContinuar, AContinuedPrivateResultStaysPrivate)
+{
+    guardar({.idDB = 7, .index_marcador = 1, .indexperg_acumulativa = 2, .resp_corretas = 2, .tempo = 60,
+             .ficheiro_historial = "202405071201"});
+    vilmora::Resultadodata privado{7, 10};
+    privado.privado = true;
+    std::filesystem::create_directories(vilmora::paths::historialFolder(app.storage));
+    ASSERT_TRUE(app.storage.writeText(vilmora::paths::historialFile(app.storage, "202405071201"), vilmora::toJson(privado)));
+    app.http.repliesByUrl[app.manager->url_api + "saveEstatistica"] = fakes::FakeHttp::Reply::text("ok");
+    continuar();
+    tapSettled(J + "panel3/myScrollRect3/content/bt_continuar2");
+    responder(2);
+    tapSettled(kCerto);
+    tapSettled(J + "final_quiz/myScrollRect_final/content/go_objvazio_msnfinal/bt_continuar_final");
+    app.tick(5);
+    const auto r = resultado("202405071201");
+    EXPECT_TRUE(r.completo);
+    EXPECT_TRUE(r.privado);
+    EXPECT_FALSE(r.enviado);
+    EXPECT_TRUE(app.http.requests.empty());
+    EXPECT_FALSE(app.shown(J + "panel_final/myScrollRect_resultados/content/aviso_envio"));
+}
+
 TEST_F(JogoContinuar, APositionPastTheLastMarkerOpensTheClosingPage)
 {
     guardar({.idDB = 7, .index_marcador = 2, .indexperg_acumulativa = 3, .resp_corretas = 3, .tempo = 300,
@@ -451,6 +519,109 @@ TEST_F(JogoContinuar, APositionPastTheLastMarkerOpensTheClosingPage)
     tapSettled(J + "final_quiz/myScrollRect_final/content/go_objvazio_msnfinal/bt_continuar_final");
     EXPECT_EQ(resultado("202405071201").pontos, 15);
     EXPECT_EQ(resultado("202405071201").tempo_minutos, 5);
+}
+
+// The unfinished flag is written last when play starts: a kill before it leaves no flag, a kill after
+// it finds the new game's own progress record and result file.
+TEST_F(JogoJogar, StartingPlayWritesTheGamesFilesBeforeTheUnfinishedFlag)
+{
+    abrir();
+    tapSettled(J + "panel_slide2/myScrollRect2/content/bt_sensorNao");
+    app.faults.writes.clear();
+    tapSettled(J + "intro_quiz/myScrollRect_intro/content/go_objvazio_intro/bt_continuar");
+    ASSERT_TRUE(app.storedPlayer().jogoincompleto);
+    const auto& w = app.faults.writes;
+    const auto flag = std::find(w.begin(), w.end(), "player.fun");
+    ASSERT_NE(flag, w.end());
+    EXPECT_NE(std::find(w.begin(), flag, "_recres.json"), flag) << "the progress record comes after the flag";
+    EXPECT_NE(std::find(w.begin(), flag, "202405071405.json"), flag) << "the result file comes after the flag";
+}
+
+// Play starts after a finished game and stops for good after each of its writes in turn, as a kill
+// there would: whatever is on disk, a continue never replays the finished game nor counts it twice.
+TEST_F(JogoJogar, AStopAtAnyWriteOfPlayStartNeverReplaysTheFinishedGame)
+{
+    jogarAteAoFim(2);
+    tapSettled(J + "final_quiz/myScrollRect_final/content/go_objvazio_msnfinal/bt_continuar_final");
+    ASSERT_EQ(app.storedPlayer().pontos_total, 15);
+    const std::string terminado = jogo->nomeficheiro;
+    for (int k = 0; k < 4; ++k) {
+        app.faults.writesLeft = k;
+        ateAPrimeiraPergunta();
+        app.faults.writesLeft = -1;
+        if (app.storedPlayer().jogoincompleto) {
+            app.manager->confirmaContinuarJogo(true);
+            settle();
+            EXPECT_NE(jogo->nomeficheiro, terminado) << k;
+            EXPECT_NE(jogo->pagina, 10) << k;
+        }
+        EXPECT_EQ(app.storedPlayer().pontos_total, 15) << k;
+        EXPECT_TRUE(resultado(terminado).completo) << k;
+        // The player quits, which clears the flag before the next round.
+        (void)app.manager->saves().UpdatePlayer([](vilmora::Player& p) { p.jogoincompleto = false; });
+    }
+}
+
+// A flag beside the record of a game already played to its results (a kill from an older version, or
+// a flag written by hand) is not continued: its points are not counted twice.
+TEST_F(JogoContinuar, ARecordOfAFinishedGameIsNotContinued)
+{
+    guardar({.idDB = 7, .index_marcador = 2, .indexperg_acumulativa = 3, .resp_corretas = 3, .tempo = 300,
+             .ficheiro_historial = "202405071201"});
+    app.storePlayer({.pontos_total = 17, .jogoincompleto = true});
+    vilmora::Resultadodata terminado{7, 15};
+    terminado.completo = true;
+    terminado.enviado = true;
+    std::filesystem::create_directories(vilmora::paths::historialFolder(app.storage));
+    ASSERT_TRUE(app.storage.writeText(vilmora::paths::historialFile(app.storage, "202405071201"), vilmora::toJson(terminado)));
+    continuar();
+    EXPECT_FALSE(jogo->isPlaying);
+    EXPECT_NE(jogo->pagina, 10);
+    EXPECT_EQ(app.storedPlayer().pontos_total, 17);
+    EXPECT_FALSE(app.storedPlayer().jogoincompleto);
+    EXPECT_EQ(resultado("202405071201"), terminado);
+}
+
+// A damaged or crafted progress record, or one that does not fit the installed game, is unreadable:
+// the error window, the flag cleared, nothing written where the record points.
+TEST_F(JogoContinuar, ARecordThatDoesNotFitTheGameIsUnreadable)
+{
+    const vilmora::MaterialAGravar bom{.idDB = 7, .index_pergunta = 1, .indexperg_acumulativa = 1, .resp_corretas = 1,
+                                       .ficheiro_historial = "202405071201"};
+    const auto com = [&bom](auto muda) {
+        vilmora::MaterialAGravar m = bom;
+        muda(m);
+        return vilmora::toJson(m);
+    };
+    using M = vilmora::MaterialAGravar;
+    static const std::string escape = "../../escape";
+    const struct {
+        const char* nome;
+        std::string registo;
+    } cases[] = {
+        {"not JSON", "{\"idDB\": 7, "},
+        {"stamp leaving the folder", com([](M& m) { m.ficheiro_historial = escape; })},
+        {"absolute stamp", com([this](M& m) { m.ficheiro_historial = (app.folder / "absoluto").string(); })},
+        {"empty stamp", com([](M& m) { m.ficheiro_historial.clear(); })},
+        {"marker past the closing page", com([](M& m) { m.index_marcador = 3; })},
+        {"negative marker", com([](M& m) { m.index_marcador = -1; })},
+        {"question past the marker's", com([](M& m) { m.index_pergunta = 2; })},
+        {"more answers than questions", com([](M& m) { m.resp_erradas = 3; })},
+        {"counter past the game", com([](M& m) { m.indexperg_acumulativa = 2147483647; })},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app.storage.writeText(vilmora::paths::recresFile(app.storage), c.registo));
+        app.storePlayer({.jogoincompleto = true});
+        continuar();
+        EXPECT_TRUE(app.shown(apptest::kWindow)) << c.nome;
+        EXPECT_EQ(app.text(apptest::kMsn), "O jogo por acabar não pode ser continuado: o seu registo está danificado.")
+            << c.nome;
+        EXPECT_FALSE(app.storedPlayer().jogoincompleto) << c.nome;
+        EXPECT_FALSE(jogo->isPlaying) << c.nome;
+        EXPECT_FALSE(std::filesystem::exists(app.folder / "escape.json")) << c.nome;
+        EXPECT_FALSE(std::filesystem::exists(app.folder / "absoluto.json")) << c.nome;
+        app.tap(apptest::kBtVoltar);
+    }
 }
 
 TEST_F(JogoContinuar, AGameNoLongerInstalledShowsTheErrorAndForgetsTheUnfinishedGame)
@@ -499,6 +670,110 @@ TEST_F(JogoJogar, APrivateRowPlaysAndDeletesThePrivateGame)
     tapSettled(linha + "go_simnao/btapagar_sim");
     EXPECT_FALSE(app.storage.exists(vilmora::paths::gameFolder(app.storage, 7, vilmora::paths::GameKind::Private)));
     EXPECT_TRUE(app.storage.exists(vilmora::paths::gameFolder(app.storage, 7, vilmora::paths::GameKind::Public)));
+}
+
+} // namespace
+
+namespace {
+
+// Results of finished games that the platform did not take (no network, a server error) go by
+// themselves: at launch and after any request to the platform that succeeded, oldest first, each
+// marked sent before the next one goes, so none is ever sent twice.
+struct ResultadosPendentes : ::testing::Test {
+    void guardar(const std::string& carimbo, int pontos, bool completo, bool enviado = false, bool privado = false)
+    {
+        vilmora::Resultadodata r{7, pontos};
+        r.completo = completo;
+        r.enviado = enviado;
+        r.privado = privado;
+        r.historico = "11:" + std::to_string(pontos) + ":";
+        std::filesystem::create_directories(vilmora::paths::historialFolder(app.storage));
+        ASSERT_TRUE(app.storage.writeText(vilmora::paths::historialFile(app.storage, carimbo), vilmora::toJson(r)));
+    }
+    vilmora::Resultadodata resultado(const std::string& carimbo)
+    {
+        return *vilmora::Resultadodata::CreateFromJSON(*app.storage.readText(vilmora::paths::historialFile(app.storage, carimbo)));
+    }
+    std::vector<std::string> pontosEnviados()
+    {
+        std::vector<std::string> pontos;
+        for (const auto& pedido : app.http.requests)
+            if (pedido.url.ends_with("saveEstatistica"))
+                pontos.push_back(pedido.field("pontos").value_or("?"));
+        return pontos;
+    }
+    void SetUp() override
+    {
+        app.installArPack();
+        guardar("202405061200", 3, true);
+        guardar("202405061000", 1, true);
+        guardar("202405061100", 2, true, true); // already taken
+        guardar("202405061300", 4, false);      // quit before its results
+        guardar("202405061400", 5, true, false, true); // a private game's
+    }
+
+    AppHarness app;
+};
+
+TEST_F(ResultadosPendentes, GoAtLaunchOldestFirstEachMarkedBeforeTheNext)
+{
+    const auto url = [this] { return app.manager->url_api + "saveEstatistica"; };
+    app.http.replies.push(fakes::FakeHttp::Reply::text("ok").withProgress({0.5}));
+    app.http.replies.push(fakes::FakeHttp::Reply::text("ok").withProgress({0.5}));
+    ASSERT_NO_FATAL_FAILURE(app.launch());
+    for (int i = 0; i < 20 && app.http.requests.size() < 2; ++i)
+        app.tick();
+    ASSERT_EQ(pontosEnviados(), (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(app.http.requests[0].url, url());
+    EXPECT_EQ(app.http.requests[0].field("historico"), "11:1:");
+    // The first was marked sent by the time the second went.
+    EXPECT_TRUE(resultado("202405061000").enviado);
+    EXPECT_FALSE(resultado("202405061200").enviado);
+    app.tick(5);
+    EXPECT_TRUE(resultado("202405061200").enviado);
+    EXPECT_FALSE(resultado("202405061300").enviado);
+    EXPECT_FALSE(resultado("202405061400").enviado);
+
+    // Later rounds find nothing left to send.
+    app.manager->jogo->enviarResultadosPendentes();
+    app.tick(5);
+    EXPECT_EQ(pontosEnviados().size(), 2u);
+}
+
+TEST_F(ResultadosPendentes, AFailureEndsTheRoundAndTheNextSuccessfulRequestResumesIt)
+{
+    app.http.replies.push(fakes::FakeHttp::Reply::text("erro", 500));
+    ASSERT_NO_FATAL_FAILURE(app.launch());
+    app.tick(5);
+    EXPECT_EQ(pontosEnviados(), (std::vector<std::string>{"1"}));
+    EXPECT_FALSE(resultado("202405061000").enviado);
+
+    // A round asked for while one runs comes after it, and sends nothing twice.
+    app.http.replies.push(fakes::FakeHttp::Reply::text("ok").withProgress({0.5, 0.6}));
+    app.http.replies.push(fakes::FakeHttp::Reply::text("ok"));
+    app.manager->jogo->enviarResultadosPendentes();
+    app.tick();
+    app.manager->jogo->enviarResultadosPendentes();
+    app.tick(10);
+    EXPECT_EQ(pontosEnviados(), (std::vector<std::string>{"1", "1", "3"}));
+    EXPECT_TRUE(resultado("202405061000").enviado);
+    EXPECT_TRUE(resultado("202405061200").enviado);
+}
+
+TEST_F(ResultadosPendentes, AnsweredCatalogueRequestSendsThem)
+{
+    app.http.reachable = false;
+    ASSERT_NO_FATAL_FAILURE(app.launch());
+    app.tick(5);
+    EXPECT_TRUE(pontosEnviados().empty());
+    app.http.reachable = true;
+    app.http.replies.push(fakes::FakeHttp::Reply::text(R"({"data":[],"total":0})"));
+    app.http.replies.push(fakes::FakeHttp::Reply::text("ok"));
+    app.http.replies.push(fakes::FakeHttp::Reply::text("ok"));
+    app.tap("Canvas/aviso_panel/card/bt_avisovoltar");
+    app.manager->changePanel("novojg");
+    app.tick(10);
+    EXPECT_EQ(pontosEnviados(), (std::vector<std::string>{"1", "3"}));
 }
 
 } // namespace

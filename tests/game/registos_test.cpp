@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -61,6 +62,25 @@ TEST(Pontuacao, PointsAndMinutes)
     } cases[] = {{150, 2}, {210, 4}, {89, 1}, {270, 4}, {0, 0}, {29.9, 0}, {30, 0}, {90, 2}, {3600, 60}};
     for (const auto& c : cases)
         EXPECT_EQ(vilmora::tempoMinutosDe(c.segundos), c.minutos) << c.segundos << " s";
+}
+
+// Counters and totals from a damaged record or a long life of play end at the int range instead of
+// wrapping round to the opposite sign.
+TEST(Pontuacao, SumsAndScoresHoldAtTheEndsOfTheRange)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    EXPECT_EQ(vilmora::somaSaturada(kMax - 1, 5), kMax);
+    EXPECT_EQ(vilmora::somaSaturada(kMin + 1, -5), kMin);
+    EXPECT_EQ(vilmora::somaSaturada(40, -3), 37);
+    EXPECT_EQ(vilmora::pontosDe(kMax, 0), kMax);
+    EXPECT_EQ(vilmora::pontosDe(0, kMax), -kMax);
+    EXPECT_EQ(vilmora::pontosDe(kMin, kMax), kMin);
+    EXPECT_EQ(vilmora::pontosRaDe(kMax / 2), kMax);
+    EXPECT_EQ(vilmora::tempoMinutosDe(1e300), kMax);
+    EXPECT_EQ(vilmora::tempoMinutosDe(-1e300), kMin);
+    EXPECT_EQ(vilmora::tempoMinutosDe(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_LE(vilmora::textoRelogio(1e300).size(), std::string("23:59:59").size());
 }
 
 TEST(Pontuacao, ResultFollowsTheProgressCounters)
@@ -140,7 +160,7 @@ TEST(Registos, DocumentsKeepTheirFieldsInOrder)
     r.completo = true;
     const std::string texto = vilmora::toJson(r);
     EXPECT_EQ(texto, R"({"jogo_id":1,"pontos":-4,"pontos_ra":0,"resp_corretas":0,"resp_erradas":0,"tempo":95.5,)"
-                     R"("tempo_minutos":0,"historico":"12:3:","enviado":false,"completo":true})");
+                     R"("tempo_minutos":0,"historico":"12:3:","enviado":false,"completo":true,"privado":false})");
     EXPECT_EQ(*vilmora::Resultadodata::CreateFromJSON(texto), r);
 
     vilmora::MaterialAGravar m;

@@ -2,6 +2,10 @@
 
 #include "test_screen.h"
 
+#include "engine/behaviour.h"
+#include "engine/camera.h"
+#include "engine/collider.h"
+#include "engine/scene.h"
 #include "engine/scroll_rect.h"
 
 #include "fakes/temp_folder.h"
@@ -90,6 +94,8 @@ TEST_F(ScriptRunnerTest, ExpectReportsWhatWasFoundInstead)
         {"expect estado contains \"x\"", "expected contains \"x\", but Canvas/menu/estado has text \"idle\""},
         {"expect panelB/bt_ok shown", "expected shown, but Canvas/panelB/bt_ok is hidden (Canvas/panelB is not active)"},
         {"expect menu text \"x\"", "expected text \"x\", but Canvas/menu has no text"},
+        {"expect menu/bt_ok disabled", "expected disabled, but Canvas/menu/bt_ok is enabled"},
+        {"expect menu enabled", "expected enabled, but Canvas/menu has no button"},
         {"expect bt_ok shown", "'bt_ok' is not unique, give a path: Canvas/menu/bt_ok (shown), Canvas/panelB/bt_ok (hidden)"},
         {"expect panelB hidden\nexpect menu hidden", "expected hidden, but Canvas/menu is shown"},
     };
@@ -236,6 +242,102 @@ TEST_F(ScriptRunnerTest, DragMovesInFrameStepsOverItsTimeAndReleases)
     };
     lista->rect().sizeDelta = {1080, 1920}; // now covering the whole menu
     lista->rect().anchoredPosition = {0, 0};
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.line), ScriptState::Failed) << c.line;
+        EXPECT_EQ(runner.failure().message.rfind(c.message, 0), 0u) << runner.failure().message;
+    }
+}
+
+// A 3D object grabbed by its own behaviour: follows the finger at its distance from the camera, as the
+// landmarks' draggable models do, and counts its taps.
+class Arrastavel : public engine::Behaviour {
+public:
+    Arrastavel() { setPointerEvents(engine::PointerEvents::Down | engine::PointerEvents::Click | engine::PointerEvents::Drag); }
+    void onPointerDown(const engine::PointerEvent& e) override
+    {
+        const engine::Camera* camera = scene()->mainCamera();
+        m_at = camera->worldToScreenPoint(node()->worldPosition());
+        m_offset = e.position - glm::vec2(m_at);
+    }
+    void onDrag(const engine::PointerEvent& e) override
+    {
+        const glm::vec2 to = e.position - m_offset;
+        node()->setWorldPosition(scene()->mainCamera()->screenToWorldPoint({to.x, to.y, m_at.z}));
+    }
+    void onPointerClick(const engine::PointerEvent&) override { ++taps; }
+    int taps = 0;
+
+private:
+    glm::vec3 m_at{0.0f};
+    glm::vec2 m_offset{0.0f};
+};
+
+// A landmark's 3D button: its behaviour acts on the release on its collider, without taking clicks.
+class AoLargar : public engine::Behaviour {
+public:
+    void onPointerUp(const engine::PointerEvent&) override { ++largado; }
+    int largado = 0;
+};
+
+// Models drawn by the AR camera are pressed where the camera draws their centre, and a script is told
+// when that is behind the camera or off the screen.
+TEST_F(ScriptRunnerTest, TapAndDragReachModelsWhereTheCameraDrawsThem)
+{
+    engine::Node* ar = screen.engine.scene().createNode("ARCamera");
+    ar->addComponent<engine::Camera>().isMain = true;
+    engine::Node* conteudo = screen.engine.scene().createNode("MarkerContentContainer");
+    const auto modelo = [&](const char* name, glm::vec3 at) {
+        engine::Node* n = conteudo->createChild(name);
+        n->setLocalPosition(at);
+        n->addComponent<engine::Collider>().size = glm::vec3(0.5f);
+        return &n->addComponent<Arrastavel>();
+    };
+    Arrastavel* edificio = modelo("Edificio", {0, 0, -5});
+    modelo("Atras", {0, 0, 5});
+    modelo("Longe", {40, 0, -5});
+    // AR content on a world-space canvas: a page behind the camera and one far to its right.
+    const auto pagina = [&](const char* name, glm::vec3 at) {
+        engine::Node* page = conteudo->createChild(name);
+        page->addComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
+        page->rect().sizeDelta = {200, 100};
+        page->setLocalScale(glm::vec3(0.0025f));
+        page->setLocalPosition(at);
+        test::TestScreen::button(*page, "bt", 0, "bt");
+    };
+    pagina("PaginaAtras", {0, 0, 1});
+    pagina("PaginaLonge", {30, 0, -1});
+    engine::Node* botao = conteudo->createChild("Botao3D");
+    botao->setLocalPosition({0, 1, -4});
+    botao->addComponent<engine::Collider>().size = glm::vec3(0.3f);
+    auto& largar = botao->addComponent<AoLargar>();
+    screen.canvas->setActive(false); // nothing of the screen over the view
+
+    EXPECT_EQ(run("tap Botao3D"), ScriptState::Passed) << runner.report();
+    EXPECT_EQ(largar.largado, 1);
+
+    EXPECT_EQ(run("tap Edificio"), ScriptState::Passed) << runner.report();
+    EXPECT_EQ(edificio->taps, 1);
+    const glm::vec3 antes = ar->component<engine::Camera>()->worldToScreenPoint(edificio->node()->worldPosition());
+    EXPECT_NEAR(antes.x, 540.0f, 0.01f);
+    EXPECT_NEAR(antes.y, 960.0f, 0.01f);
+    EXPECT_EQ(run("drag /MarkerContentContainer/Edificio -300 0"), ScriptState::Passed) << runner.report();
+    const glm::vec3 depois = ar->component<engine::Camera>()->worldToScreenPoint(edificio->node()->worldPosition());
+    EXPECT_NEAR(depois.x, 240.0f, 0.5f) << "the model stays under the finger";
+    EXPECT_NEAR(depois.y, 960.0f, 0.5f);
+    EXPECT_NEAR(depois.z, antes.z, 1e-3f) << "at its distance from the camera";
+    EXPECT_EQ(edificio->taps, 1) << "a drag is no tap";
+
+    screen.canvas->setActive(true);
+    static const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"tap Atras", "MarkerContentContainer/Atras is behind the camera"},
+        {"drag Longe 10 0", "MarkerContentContainer/Longe is off the screen: its centre ("},
+        {"tap Edificio", "MarkerContentContainer/Edificio is covered at (240, 960) by Canvas/menu"},
+        {"tap PaginaAtras/bt", "MarkerContentContainer/PaginaAtras/bt is behind the camera"},
+        {"tap PaginaLonge/bt", "MarkerContentContainer/PaginaLonge/bt is off the screen: its centre ("},
+    };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.line), ScriptState::Failed) << c.line;
         EXPECT_EQ(runner.failure().message.rfind(c.message, 0), 0u) << runner.failure().message;

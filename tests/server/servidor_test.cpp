@@ -320,6 +320,7 @@ TEST(ServidorArranque, LaunchSweepsWhatAnInterruptedInstallLeft)
 {
     ServidorHarness run;
     run.writeData("jogo/id3/infojogo.json", "{}");
+    run.writeData("listajogosprontos.json", lista({jogo(3)}));
     run.writeData("jogo/id3/.extract-AbC123/0", "partial");
     run.writeData("os33arbooks/.extract-XyZ/1", "partial");
     std::filesystem::create_directories(run.folder / "cache");

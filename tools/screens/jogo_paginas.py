@@ -115,6 +115,7 @@ def jogo_paginas():
         node("text_feedback", hbar(0, 130), [txt(L("text_feedback"), 44, DARK, "centre")]),
         cartao_valor("label_pontuacao", "pontuacao_valor"), cartao_valor("label_pontuacao_RA", "pontuacaoRA_valor"),
         cartao_valor("label_questoes", "correta_incorreta_valor"), cartao_valor("label_tempo_jogo", "tempo_valor"),
+        node("aviso_envio", hbar(0, 110), [txt("", 38, MUTED, "centre")], active=False),
         continuar("bt_continuar3", "label_bt_continuar3")], bottom=0)
     autores = pagina("panel_final_2", "myScrollRect_autores", [
         node("texto_go_titulo", hbar(0, 100), [txt(L("texto_go_titulo"), 60, TEAL, "centre")]),
@@ -167,7 +168,7 @@ CAMPOS = ["panel_slide2", "myScrollRect2", "bt_sensorSim", "bt_sensorNao", "intr
     "feedback_certo", "bt_certo_continuar", "go_objvazio_certo", "panel_resp_errada", "myScrollRect6",
     "nome_pontointeresse_errado", "feedback_errado", "bt_errado_continuar", "go_objvazio_errado", "final_quiz",
     "myScrollRect_final", "msg_finaljogo_txt", "bt_continuar_final", "go_objvazio_msnfinal", "panel_final",
-    "pontuacao_valor", "pontuacaoRA_valor", "correta_incorreta_valor", "tempo_valor", "bt_continuar3", "panel_final_2",
+    "pontuacao_valor", "pontuacaoRA_valor", "correta_incorreta_valor", "tempo_valor", "aviso_envio", "bt_continuar3", "panel_final_2",
     "text_dos_autores", "bt_continuar4", "panel_sensores", "texto_ajuda", "bt_bluetooth", "bt_blue_continuar",
     "bt_fazdecontaqtemsensor", "footer_jogo", "bt_ar_footer", "bt_mapa", "bt_sensores_footer", "num_marcadores_txt",
     "num_perguntas_txt", "tempo_txt", "panel_info", "myScrollRect7", "contentor", "bt_ok", "label_bt_ok",

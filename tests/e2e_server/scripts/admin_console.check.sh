@@ -1,6 +1,7 @@
 #!/bin/sh
 # After admin_console.txt: the played game left one unsent result and one sensor log. Two fixture
-# files join them (a result and a sensor log with samples, started at 10:30 on 15 March 2026, and an
+# files join them (an unfinished result, which only the console sends, and a sensor log with samples,
+# both started at 10:30 on 15 March 2026, and an
 # unreadable result that the console skips); a second launch sends all four from the console
 # (admin_console_2.txt), and the stand-in must have received each form with its fields in order.
 work=$1

@@ -1,6 +1,6 @@
 #pragma once
 // ScreenHarness: the app core over a hand-moved clock, a capturing log, a fake device, a scripted HTTP
-// client, the real zip extractor and file storage on a fresh temp folder (assets from the source
+// client, the real zip extractor and file storage on a fresh temp folder (reads can be made to fail) (assets from the source
 // tree), with helpers to tick frames, tap nodes at their centres, read texts and reach the stored
 // player record.
 
@@ -15,6 +15,7 @@
 #include "fakes/fake_clock.h"
 #include "fakes/fake_device.h"
 #include "fakes/fake_http.h"
+#include "fakes/read_fault_storage.h"
 #include "fakes/temp_folder.h"
 #include "platform/libzip/libzip_zip.h"
 #include "platform/platform.h"
@@ -34,7 +35,7 @@ class ScreenHarness : public ScreenDriver<ScreenHarness> {
 public:
     ScreenHarness()
         : storage(folder / "data", folder / "cache", VILMORA_SOURCE_ASSETS),
-          platform{log, clock, storage, images, device, &http, &zip},
+          platform{log, clock, faults, images, device, &http, &zip},
           core(platform)
     {
         std::filesystem::create_directories(folder / "data");
@@ -78,6 +79,8 @@ public:
     fakes::FakeHttp http; // answers nothing unless a test scripts a reply
     platform::libzip::LibzipZip zip;
     platform::stdlib::FileStorage storage;
+    // What the app sees of `storage`: a test may make reading a file fail (`faults.failingReads`).
+    fakes::ReadFaultStorage faults{storage};
     platform::stb::StbImageDecoder images;
     platform::Platform platform;
     vilmora::AppCore core;
