@@ -92,6 +92,12 @@ void Jogo::paginaSensores()
     ui::setAction(bt_fazdecontaqtemsensor, this, [this] { changePanel(3); });
 }
 
+void Jogo::voltarAoJogo()
+{
+    ui::hide(paginas[10]);
+    changePanel(4);
+}
+
 void Jogo::paginaIntroducao()
 {
     ui::hide(paginas[10]);

@@ -367,6 +367,8 @@ TEST_F(SensoresTest, ValuesAndInformationPanels)
         bool jogoEmCurso() const override { return true; }
         vilmora::Linguas lingua() const override { return vilmora::PT; }
         void abrirIntroducao() override {}
+        void abrirPaginaSensores() override {}
+        void voltarAoJogo() override {}
         bool mapaAberto() const override { return aberto; }
         void fecharMapa() override { aberto = false; }
         bool aberto = true;
