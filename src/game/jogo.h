@@ -149,7 +149,7 @@ public:
     bool jogoEmCurso() const override { return isPlaying; }
     Linguas lingua() const override { return toLinguas(lg()); }
     void abrirIntroducao() override { changePanel(3); }
-    void abrirPaginaSensores() override { changePanel(11); }
+    void abrirPaginaSensores() override;
     void voltarAoJogo() override;
     bool mapaAberto() const override;
     void fecharMapa() override { close_mapa(); }

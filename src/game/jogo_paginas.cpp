@@ -92,6 +92,13 @@ void Jogo::paginaSensores()
     ui::setAction(bt_fazdecontaqtemsensor, this, [this] { changePanel(3); });
 }
 
+// During a game being played: the footer's buttons would cover the page's.
+void Jogo::abrirPaginaSensores()
+{
+    ui::hide(footer_jogo);
+    changePanel(11);
+}
+
 void Jogo::voltarAoJogo()
 {
     ui::hide(paginas[10]);
