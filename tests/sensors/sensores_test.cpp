@@ -534,4 +534,24 @@ TEST_F(SensoresTest, AContinuedGameWhoseSensorIsNotThereOffersPage11)
     EXPECT_EQ(log.data[1].som, 60);
 }
 
+// A continued game played without a sensor connects nothing; a damaged log of it is kept aside and
+// a new one goes on in its place.
+TEST_F(SensoresTest, AContinuedGameWithoutASensorKeepsADamagedLogAside)
+{
+    ASSERT_TRUE(vilmora::MaterialAGravar::saveit(app.storage, {.idDB = 7, .ficheiro_historial = "202603150900"}));
+    app.storePlayer({.jogoincompleto = true});
+    const auto ficheiro = vilmora::paths::sensordataFile(app.storage, "202603150900");
+    std::filesystem::create_directories(ficheiro.parent_path());
+    const std::string danificado = R"({"jogo_id":7,"enviado":false,"tipo":"ruido","data":[{"som":5)";
+    ASSERT_TRUE(app.storage.writeText(ficheiro, danificado));
+    ASSERT_TRUE(app.storage.setSetting(vilmora::Sensores::kChaveJogoComSensor, "202603141200")); // another game
+
+    app.manager->confirmaContinuarJogo(true);
+    app.tick(2);
+    EXPECT_TRUE(bt.reconnections.empty());
+    EXPECT_FALSE(app.shown(J + "panel_sensores"));
+    EXPECT_EQ(*app.storage.readText(std::filesystem::path(ficheiro.string() + ".bad")), danificado);
+    EXPECT_TRUE(registo("202603150900").data.empty());
+}
+
 } // namespace
