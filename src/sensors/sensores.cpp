@@ -3,10 +3,8 @@
 #include "sensors/classificacao.h"
 #include "sensors/mensagem_sensor.h"
 #include "sensors/seletor_dispositivos.h"
-#include "sensors/textos_sensores.h"
 #include "sensors/tipo_sensor.h"
 
-#include "content/storage_paths.h"
 #include "engine/binder.h"
 #include "engine/image.h"
 #include "engine/input_field.h"
