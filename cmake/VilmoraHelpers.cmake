@@ -35,6 +35,10 @@ endfunction()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# Every test is stopped after this long unless it sets a TIMEOUT of its own, so that a hang fails
+# fast instead of holding up the whole run. Folders that call add_test themselves set it too.
+set(VILMORA_TEST_TIMEOUT 120 CACHE STRING "Seconds a test may run before CTest stops it")
+
 # vilmora_test(NAME SOURCES a_test.cpp LIBS vilmora_engine): one GoogleTest program, each test a CTest entry.
 function(vilmora_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -42,7 +46,8 @@ function(vilmora_test name)
   target_link_libraries(${name} PRIVATE vilmora_base ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     VILMORA_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
+    PROPERTIES TIMEOUT ${VILMORA_TEST_TIMEOUT})
 endfunction()
 
 find_package(benchmark QUIET)
@@ -71,6 +76,7 @@ function(vilmora_fuzzer name)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
     add_test(NAME fuzz_replay.${name}
       COMMAND ${name} ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
+    set_tests_properties(fuzz_replay.${name} PROPERTIES TIMEOUT ${VILMORA_TEST_TIMEOUT})
   endif()
 endfunction()
 

@@ -200,7 +200,9 @@ void Jogo::clickCodigo()
 
 void Jogo::clickVoltar()
 {
-    if (pagina == 11) {
+    if (pagina == 11 && isPlaying) {
+        voltarAoJogo(); // a continued game's sensor page: back to the game, without the sensor
+    } else if (pagina == 11) {
         ui::hide(paginas[10]);
         pagina = 2;
         goPagAnterior();

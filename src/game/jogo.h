@@ -154,6 +154,8 @@ public:
     bool jogoEmCurso() const override { return isPlaying; }
     Linguas lingua() const override { return toLinguas(lg()); }
     void abrirIntroducao() override { changePanel(3); }
+    void abrirPaginaSensores() override;
+    void voltarAoJogo() override;
     bool mapaAberto() const override;
     void fecharMapa() override { close_mapa(); }
 

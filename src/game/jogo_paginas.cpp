@@ -92,6 +92,19 @@ void Jogo::paginaSensores()
     ui::setAction(bt_fazdecontaqtemsensor, this, [this] { changePanel(3); });
 }
 
+// During a game being played: the footer's buttons would cover the page's.
+void Jogo::abrirPaginaSensores()
+{
+    ui::hide(footer_jogo);
+    changePanel(11);
+}
+
+void Jogo::voltarAoJogo()
+{
+    ui::hide(paginas[10]);
+    changePanel(4);
+}
+
 void Jogo::paginaIntroducao()
 {
     ui::hide(paginas[10]);

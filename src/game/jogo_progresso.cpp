@@ -240,9 +240,9 @@ void Jogo::continuarRecoverGame_Fase2()
 
 void Jogo::continuarRecoverGame_Fase3()
 {
-    // A continued game has no sensor log of this run: its readings are shown, not written.
-    if (sensores)
-        sensores->fecharRegisto();
+    // Readings go on into the game's own log; a game played with a sensor connects to it again.
+    if (sensores && sensores->continuarJogo(nomeficheiro, idDB))
+        IsJogoComSensores = true;
     ui::setAction(bt_voltar, this, [this] { clickVoltar(); });
     for (engine::Node* n : paginas)
         ui::hide(n);

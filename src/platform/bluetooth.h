@@ -5,7 +5,9 @@
 // Picking: connectToService() looks for devices; each time the list of candidates grows, the
 // devices-found handlers get the whole list so far, and the app shows it. The user's choice goes
 // back with chooseDevice(); the adapter then reports the device selected ("name,address"), opens
-// the link and reports it connected. Messages follow, one per line.
+// the link and reports it connected. Messages follow, one per line. A connection that fails and a
+// link that drops (the device hangs up, goes out of range, or sends what is no sensor's output)
+// are both reported as disconnected, once per connection.
 
 #include <cstddef>
 #include <functional>
@@ -32,6 +34,10 @@ public:
     virtual void connectToService(const std::string& serviceUuid) = 0;
     // The user's pick among the devices last reported; an address not in that list is ignored.
     virtual void chooseDevice(const std::string& address) = 0;
+    // Connects straight to a device picked in an earlier run, without looking for devices: reports it
+    // selected, then connected, or disconnected when it is not there. An adapter bound to one device
+    // connects to that one whatever the address.
+    virtual void reconnect(const std::string& serviceUuid, const BluetoothDevice& device) = 0;
 
     virtual BluetoothSubscription onDevicesFound(std::function<void(const std::vector<BluetoothDevice>&)> handler) = 0;
     // The text begins with the device's name, then a comma and further device data.

@@ -1,6 +1,7 @@
 #include "sensors/seletor_dispositivos.h"
 
 #include "sensors/mensagem_sensor.h"
+#include "sensors/sensores.h"
 #include "sensors/textos_sensores.h"
 
 #include "engine/binder.h"
@@ -8,6 +9,7 @@
 #include "engine/ui.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "platform/storage.h"
 
 namespace vilmora {
 
@@ -49,6 +51,9 @@ void Seletor_dispositivos::mostrar(const std::vector<platform::BluetoothDevice>&
 void Seletor_dispositivos::escolher(const std::string& endereco)
 {
     fechar();
+    // A game continued after a restart connects to this device again.
+    if (auto gravado = m_platform.storage.setSetting(Sensores::kChaveDispositivo, endereco); !gravado)
+        m_platform.log.error("[Sensores] " + gravado.message());
     if (m_platform.bluetooth)
         m_platform.bluetooth->chooseDevice(endereco);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Seletor_dispositivos: the window in which the players pick their sensor among the devices found.
 // Each device is a row named dispositivo_1, dispositivo_2, … showing the device's name; a tap on a
-// row hands the choice to the Bluetooth link and closes the window, as does the cancel button.
+// row hands the choice to the Bluetooth link, keeps it for later runs, and closes the window, as does
+// the cancel button.
 
 #include "content/linguas.h"
 #include "engine/behaviour.h"

@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/permissions.h"
 #include "platform/platform.h"
+#include "platform/storage.h"
 
 #include <cstdio>
 
@@ -70,6 +71,8 @@ void Sensores::bind(Sensores& s, engine::Binder& b)
     b.component("label_bt_ver_informacao2", s.label_bt_ver_informacao2, Binding::Optional);
     b.component("bt_paneldebug", s.bt_paneldebug, Binding::Optional);
     b.component("seletor", s.seletor, Binding::Optional);
+    b.node("aviso_sensor", s.aviso_sensor, Binding::Optional);
+    b.component("texto_aviso_sensor", s.texto_aviso_sensor, Binding::Optional);
 }
 
 void Sensores::onEnable()
@@ -86,6 +89,7 @@ void Sensores::onEnable()
         bt->onConnected([this] { acao_deviceConnected(); }),
         bt->onMessage([this](const std::string& m) { acao_GetMessage(m); }),
         bt->onDeviceSelected([this](const std::string& n) { acao_GetDeviceName(n); }),
+        bt->onDisconnected([this] { acao_deviceDisconnected(); }),
         bt->onDevicesFound([this](const std::vector<platform::BluetoothDevice>& d) {
             if (seletor)
                 seletor->mostrar(d, lg());
@@ -165,12 +169,13 @@ void Sensores::acao_GetDeviceName(const std::string& name)
 
 void Sensores::acao_deviceConnected()
 {
+    m_aReligar = false;
     luz(2, true);
 }
 
 void Sensores::acao_GetMessage(const std::string& obj)
 {
-    if (!jogoEmCurso()) {
+    if (!jogoEmCurso() || (m_ligarDuranteJogo && !IsSensorConnected)) {
         if (IsSensorConnected)
             return;
         luz(4, true);
@@ -217,12 +222,18 @@ void Sensores::acao_GetMessage(const std::string& obj)
 void Sensores::clickContinuarComSensor()
 {
     sensorTipo = escolherTipoSensor(sensorNome, sensorTipo);
-    if (m_jogo)
+    if (m_jogo && m_ligarDuranteJogo && jogoEmCurso())
+        m_jogo->voltarAoJogo();
+    else if (m_jogo)
         m_jogo->abrirIntroducao();
 }
 
 void Sensores::clickFazdecontaqtemsensor()
 {
+    if (m_jogo && m_ligarDuranteJogo && jogoEmCurso()) {
+        m_jogo->voltarAoJogo(); // a continued game goes on without its sensor
+        return;
+    }
     sensorNome = kNomeSensorTeste;
     sensorTipo = kTipoParticulas;
     if (m_jogo)
@@ -231,6 +242,11 @@ void Sensores::clickFazdecontaqtemsensor()
 
 void Sensores::criarRegisto(const std::filesystem::path& ficheiro, int idDB)
 {
+    m_ligarDuranteJogo = false;
+    // Remembered so that continuing this game after a restart connects to the sensor again.
+    const std::string comSensor = IsSensorConnected ? ficheiro.stem().string() : "";
+    if (auto gravado = m_platform.storage.setSetting(kChaveJogoComSensor, comSensor); !gravado)
+        m_platform.log.error("[Sensores] " + gravado.message());
     m_registo.emplace(m_platform.storage);
     if (auto criado = m_registo->criar(ficheiro, SensorLista::nova(idDB, sensorTipo, sensorNome)); !criado)
         m_platform.log.error("[Sensores] O registo dos sensores não foi gravado: " + criado.message());

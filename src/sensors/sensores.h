@@ -2,9 +2,12 @@
 // Sensores: the game's sensor link and its screens, on the screen object "Jogo" beside the game
 // panel's controller. It sets up the sensor page (page 11) with its five lights, connects the
 // sensor, reads each message, classifies and shows it on the sensor values panel, and appends it
-// to the game's sensor log while a game is played. The game panel reaches it through its `sensores`
+// to the game's sensor log while a game is played. A lost link is shown as a notice and can be
+// connected again from page 11. A game continued after a restart goes on writing its own log and
+// connects again to the sensor it was played with. The game panel reaches it through its `sensores`
 // field and answers it through JogoSensores.
 
+#include "sensors/classificacao.h"
 #include "sensors/jogo_sensores.h"
 #include "sensors/registo_sensores.h"
 
@@ -14,6 +17,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -52,6 +56,9 @@ public:
     void connectSensorButton();
     void acao_GetDeviceName(const std::string& name);
     void acao_deviceConnected();
+    // The link failed or dropped: not connected any more, the connect button enabled, the lights of
+    // the link off, and the notice "Ligação ao sensor perdida."; readings already logged stay.
+    void acao_deviceDisconnected();
     void acao_GetMessage(const std::string& obj);
     void clickContinuarComSensor();
     void clickFazdecontaqtemsensor();
@@ -61,8 +68,10 @@ public:
     // --- the sensor log ---
     // Starts the log of a game whose play begins now (sensor kind and name as they are).
     void criarRegisto(const std::filesystem::path& ficheiro, int idDB);
-    // A game continued from its progress record has no log of this run: its readings are shown only.
-    void fecharRegisto() { m_registo.reset(); }
+    // A game continued from its progress record (its start stamp and game): its readings go on into
+    // its own log, and a game played with a sensor connects to it again (the device last chosen), or
+    // offers page 11 when it is not there. Answers whether the game was played with a sensor.
+    bool continuarJogo(const std::string& carimbo, int idDB);
     void saveSensorData();
     const SensorLista& sensordataLista() const;
 
@@ -112,16 +121,35 @@ public:
     engine::Text* label_bt_ver_informacao2 = nullptr;
     engine::Button* bt_paneldebug = nullptr;
     Seletor_dispositivos* seletor = nullptr;
+    // The notice above the footer (optional: screens without it log the notice only).
+    engine::Node* aviso_sensor = nullptr;
+    engine::Text* texto_aviso_sensor = nullptr;
+
+    // Stored settings: the address of the device last chosen, and the start stamp of the last game
+    // whose play began with a sensor sending.
+    static constexpr std::string_view kChaveDispositivo = "sensor_dispositivo";
+    static constexpr std::string_view kChaveJogoComSensor = "sensor_jogo";
 
 private:
     Linguas lg() const;
     bool jogoEmCurso() const;
     void luz(int i, bool acesa);
+    // Opens the log at `ficheiro` for appending: the stored one read back, else a new one.
+    void abrirRegisto(const std::filesystem::path& ficheiro, int idDB);
+    // A continued game's sensor: the device last chosen, else page 11.
+    void religar();
+    engine::Task oferecerPagina11();
+    void mostrarAviso(const TextoPtEn& texto);
+    engine::Task esconderAviso(int geracao);
 
     platform::Platform& m_platform;
     JogoSensores* m_jogo = nullptr;
     std::optional<RegistoSensores> m_registo;
     std::vector<platform::BluetoothSubscription> m_subscricoes;
+    // A continued game waits for its sensor: its first message counts as the one before play.
+    bool m_ligarDuranteJogo = false;
+    bool m_aReligar = false; // connecting to the continued game's sensor without page 11
+    int m_geracaoAviso = 0;
 };
 
 } // namespace vilmora

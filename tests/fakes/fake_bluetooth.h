@@ -16,6 +16,10 @@ public:
     bool isAdapterOn() const override { return adapterOn; }
     void connectToService(const std::string& serviceUuid) override { connections.push_back(serviceUuid); }
     void chooseDevice(const std::string& address) override { choices.push_back(address); }
+    void reconnect(const std::string&, const platform::BluetoothDevice& device) override
+    {
+        reconnections.push_back(device);
+    }
 
     platform::BluetoothSubscription onDevicesFound(std::function<void(const std::vector<platform::BluetoothDevice>&)> h) override
     {
@@ -40,6 +44,7 @@ public:
     int initialisations = 0;
     std::vector<std::string> connections; // service UUIDs, one per connectToService
     std::vector<std::string> choices;     // addresses given to chooseDevice
+    std::vector<platform::BluetoothDevice> reconnections;
     platform::BluetoothEvents events;     // emit through these: events.message("12.5|7|20.4")
 };
 

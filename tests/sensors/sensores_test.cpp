@@ -1,5 +1,6 @@
-// The sensor page, the link's events, readings during play, the sensor panels and the location
-// start, on the real main screen with a scripted Bluetooth link, permissions and location service.
+// The sensor page, the link's events, readings during play, a lost link, a continued game's sensor,
+// the sensor panels and the location start, on the real main screen with a scripted Bluetooth link,
+// permissions and location service.
 
 #include "app/app_harness.h"
 
@@ -15,6 +16,8 @@
 #include "sensors/sensores.h"
 
 #include <glm/glm.hpp>
+
+#include <filesystem>
 
 namespace {
 
@@ -43,13 +46,18 @@ glm::vec3 rgb(const engine::Image* image)
     return glm::round(glm::vec3(image->color) * 255.0f);
 }
 
-struct SensoresTest : ::testing::Test {
-    void SetUp() override
+// One run of the app with its scripted link, permissions and location, and game 7 installed.
+struct Corrida {
+    // A new data folder, or (a restart) a copy of `antes`'s.
+    void arrancar(const apptest::AppHarness* antes = nullptr)
     {
         app.platform.bluetooth = &bt;
         app.platform.permissions = &permissions;
         app.platform.location = &location;
         location.last = platform::LocationFix{40.5, -8.25};
+        if (antes)
+            std::filesystem::copy(antes->folder / "data", app.folder / "data",
+                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         app.installArPack();
         app.clock.setLocal({2026, 3, 15, 10, 30, 0});
         ASSERT_NO_FATAL_FAILURE(app.launch());
@@ -64,6 +72,7 @@ struct SensoresTest : ::testing::Test {
         ASSERT_TRUE(app.storage.writeText(vilmora::paths::infojogoFile(pasta), vilmora::toJson(j)));
         ASSERT_TRUE(app.storage.writeText(vilmora::paths::marcadoresFile(pasta), vilmora::toJson(umMarcador())));
     }
+
     void tapNode(engine::Component* c)
     {
         app.tap(c->node()->path());
@@ -119,6 +128,10 @@ struct SensoresTest : ::testing::Test {
     apptest::AppHarness app;
     vilmora::Jogo* jogo = nullptr;
     vilmora::Sensores* s = nullptr;
+};
+
+struct SensoresTest : ::testing::Test, Corrida {
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(arrancar()); }
 };
 
 TEST_F(SensoresTest, Page11LightsUpAsTheSensorIsPickedConnectsAndSends)
@@ -367,6 +380,8 @@ TEST_F(SensoresTest, ValuesAndInformationPanels)
         bool jogoEmCurso() const override { return true; }
         vilmora::Linguas lingua() const override { return vilmora::PT; }
         void abrirIntroducao() override {}
+        void abrirPaginaSensores() override {}
+        void voltarAoJogo() override {}
         bool mapaAberto() const override { return aberto; }
         void fecharMapa() override { aberto = false; }
         bool aberto = true;
@@ -402,6 +417,141 @@ TEST_F(SensoresTest, EventsReachTheLinkOnlyWhileTheGameObjectIsActive)
     app.node("Jogo")->setActive(true);
     app.tick();
     EXPECT_EQ(bt.events.subscriberCount(), subscritos);
+}
+
+// A connection that fails on page 11, then a link that drops during play: each ends the sensor's
+// connection, enables the connect button, turns the link's lights off and shows the notice; what
+// was logged stays.
+TEST_F(SensoresTest, AFailedOrLostLinkIsShownAndTheLoggedReadingsStay)
+{
+    abrirPagina11();
+    tapNode(s->bt_bluetooth);
+    bt.events.disconnected();
+    EXPECT_TRUE(s->bt_bluetooth->interactable);
+    EXPECT_TRUE(app.shown(J + "aviso_sensor"));
+    EXPECT_EQ(s->texto_aviso_sensor->text, "Ligação ao sensor perdida.");
+    tapNode(s->bt_bluetooth);
+    EXPECT_EQ(bt.connections.size(), 2u);
+
+    bt.events.selected("Vilmora PM 01,00:11:22:33:44:55");
+    bt.events.connected();
+    bt.events.message("1|1|1");
+    jogar();
+    bt.events.message("12.5|7|20.4");
+    const auto ficheiro = vilmora::paths::sensordataFile(app.storage, "202603151030");
+    const std::string logado = *app.storage.readText(ficheiro);
+    app.manager->changeLg(vilmora::EN);
+    bt.events.disconnected();
+    EXPECT_FALSE(s->IsSensorConnected);
+    EXPECT_TRUE(s->bt_bluetooth->interactable);
+    EXPECT_EQ(luzes(), (std::vector<bool>{true, false, true, false, true}));
+    EXPECT_TRUE(app.shown(J + "aviso_sensor"));
+    EXPECT_EQ(s->texto_aviso_sensor->text, "Sensor connection lost.");
+    bt.events.message("13.5|7|20.4"); // no reading from a link that is gone
+    EXPECT_EQ(*app.storage.readText(ficheiro), logado);
+    EXPECT_EQ(registo().data.size(), 1u);
+    app.tick(6 * 60);
+    EXPECT_FALSE(app.shown(J + "aviso_sensor"));
+    EXPECT_TRUE(jogo->isPlaying);
+}
+
+// A game played with a sensor and left unfinished; the app starts again and the game is continued:
+// the sensor picked in the first run is connected again, and its readings go on into the game's log.
+TEST_F(SensoresTest, AContinuedGameReconnectsItsSensorAndAppendsToItsLog)
+{
+    abrirPagina11();
+    tapNode(s->bt_bluetooth);
+    bt.events.devicesFound({{"Vilmora PM 01", "00:11:22:33:44:55"}});
+    app.tick();
+    app.tap("Canvas/janela_dispositivos/card/contentor/dispositivo_1");
+    bt.events.selected("Vilmora PM 01,00:11:22:33:44:55");
+    bt.events.connected();
+    bt.events.message("1|1|1");
+    jogar();
+    bt.events.message("12.5|7|20.4");
+    bt.events.message("13.5|x|15.5");
+    ASSERT_EQ(registo().data.size(), 2u);
+
+    Corrida depois;
+    ASSERT_NO_FATAL_FAILURE(depois.arrancar(&app));
+    ASSERT_TRUE(depois.app.shown(screentest::kConfirm));
+    depois.app.tap(screentest::kBtV);
+    depois.app.tick(2);
+    EXPECT_EQ(depois.jogo->pagina, 4);
+    ASSERT_EQ(depois.bt.reconnections.size(), 1u);
+    EXPECT_EQ(depois.bt.reconnections[0].address, "00:11:22:33:44:55");
+    EXPECT_EQ(depois.bt.reconnections[0].name, "Vilmora PM 01");
+    EXPECT_TRUE(depois.jogo->bt_sensores_footer->interactable);
+    depois.bt.events.selected("Vilmora PM 01,00:11:22:33:44:55");
+    depois.bt.events.connected();
+    depois.bt.events.message("1|1|1"); // the link is up
+    depois.bt.events.message("30|1|40");
+    const vilmora::SensorLista log = depois.registo();
+    ASSERT_EQ(log.data.size(), 3u);
+    EXPECT_EQ(log.data[0].pm25, 12);
+    EXPECT_EQ(log.data[1].pm25, 14);
+    EXPECT_EQ(log.data[2].pm25, 30);
+    EXPECT_EQ(log.data[2].pm10, 40);
+    EXPECT_EQ(log.tipo, "particulas");
+    EXPECT_EQ(depois.app.text(J + "panel_valoressensor/rect_sensor_particulas/valor_pm25"), "30");
+}
+
+// The continued game's sensor is not there: the notice, then page 11, from which the players connect
+// it and go back to the game, whose readings then go on into its log.
+TEST_F(SensoresTest, AContinuedGameWhoseSensorIsNotThereOffersPage11)
+{
+    ASSERT_TRUE(vilmora::MaterialAGravar::saveit(app.storage, {.idDB = 7, .ficheiro_historial = "202603150900"}));
+    app.storePlayer({.jogoincompleto = true});
+    auto lista = vilmora::SensorLista::nova(7, "ruido", "Vilmora SOM 2");
+    lista.data.push_back({.som = 50, .diaHoraAgora = "03/15/2026 09:01:00"});
+    std::filesystem::create_directories(vilmora::paths::sensordataFolder(app.storage));
+    ASSERT_TRUE(app.storage.writeText(vilmora::paths::sensordataFile(app.storage, "202603150900"), vilmora::toJson(lista)));
+    ASSERT_TRUE(app.storage.setSetting(vilmora::Sensores::kChaveJogoComSensor, "202603150900"));
+    ASSERT_TRUE(app.storage.setSetting(vilmora::Sensores::kChaveDispositivo, "66:77:88:99:AA:BB"));
+
+    app.manager->confirmaContinuarJogo(true);
+    app.tick(2);
+    ASSERT_EQ(bt.reconnections.size(), 1u);
+    bt.events.disconnected();
+    EXPECT_EQ(s->texto_aviso_sensor->text, "Ligação ao sensor perdida.");
+    app.tick(2);
+    ASSERT_TRUE(app.shown(J + "panel_sensores"));
+    tapNode(s->bt_bluetooth);
+    EXPECT_EQ(bt.connections.size(), 1u);
+    bt.events.selected("Vilmora SOM 2,66:77:88:99:AA:BB");
+    bt.events.connected();
+    bt.events.message("55.2"); // the link is up
+    EXPECT_TRUE(s->bt_blue_continuar->interactable);
+    tapNode(s->bt_blue_continuar);
+    EXPECT_EQ(jogo->pagina, 4);
+    EXPECT_TRUE(jogo->isPlaying);
+    EXPECT_FALSE(app.shown(J + "panel_sensores"));
+    EXPECT_TRUE(app.shown(J + "panel3"));
+    bt.events.message("60.4");
+    const vilmora::SensorLista log = registo("202603150900");
+    ASSERT_EQ(log.data.size(), 2u);
+    EXPECT_EQ(log.data[0].som, 50);
+    EXPECT_EQ(log.data[1].som, 60);
+}
+
+// A continued game played without a sensor connects nothing; a damaged log of it is kept aside and
+// a new one goes on in its place.
+TEST_F(SensoresTest, AContinuedGameWithoutASensorKeepsADamagedLogAside)
+{
+    ASSERT_TRUE(vilmora::MaterialAGravar::saveit(app.storage, {.idDB = 7, .ficheiro_historial = "202603150900"}));
+    app.storePlayer({.jogoincompleto = true});
+    const auto ficheiro = vilmora::paths::sensordataFile(app.storage, "202603150900");
+    std::filesystem::create_directories(ficheiro.parent_path());
+    const std::string danificado = R"({"jogo_id":7,"enviado":false,"tipo":"ruido","data":[{"som":5)";
+    ASSERT_TRUE(app.storage.writeText(ficheiro, danificado));
+    ASSERT_TRUE(app.storage.setSetting(vilmora::Sensores::kChaveJogoComSensor, "202603141200")); // another game
+
+    app.manager->confirmaContinuarJogo(true);
+    app.tick(2);
+    EXPECT_TRUE(bt.reconnections.empty());
+    EXPECT_FALSE(app.shown(J + "panel_sensores"));
+    EXPECT_EQ(*app.storage.readText(std::filesystem::path(ficheiro.string() + ".bad")), danificado);
+    EXPECT_TRUE(registo("202603150900").data.empty());
 }
 
 } // namespace

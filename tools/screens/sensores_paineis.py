@@ -63,7 +63,12 @@ def paineis_sensores():
         button("bt_fechar_informacao", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1], "sizeDelta": [-80, 120],
             "anchoredPosition": [40, -40]}, "label_bt_fechar_informacao", SENSORES_PT["label_bt_fechar_informacao"], TEAL)],
         active=False)
-    return [valores, informacao]
+    # The sensor notice ("Ligação ao sensor perdida."), just above the footer and over the pages.
+    aviso = node("aviso_sensor", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1], "sizeDelta": [-120, 140],
+        "anchoredPosition": [60, -(GFOOT + 30)]}, [img(DARK, "Images/card_rounded", raycast=False)], [
+        _t("texto_aviso_sensor", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0], "sizeDelta": [-80, 0],
+            "anchoredPosition": [40, 0]}, "", 44, WHITE, "centre")], active=False)
+    return [valores, informacao, aviso]
 
 def janela_dispositivos():
     return node("janela_dispositivos", "stretch", [seletor_behaviour("Canvas/")], [node("fundo", "stretch", [img(DIM)]),
@@ -101,7 +106,7 @@ def sensores_behaviour(jogo, janela, prefix):
         "valor_pm10", "sensor_cor_pm_image", "indice_qa_particulas", "valor_ruido", "sensor_cor_ruido_image", "indice_ruido",
         "explicacao_indice_ruido", "panel_informacao", "texto_informacao", "paneldebug", "paneldebug_pm25", "paneldebug_pm10",
         "bt_fechar_valoressensor", "bt_ver_informacao", "bt_ver_informacao2", "bt_fechar_informacao", "bt_paneldebug",
-        "label_bt_ver_informacao", "label_bt_ver_informacao2"]
+        "label_bt_ver_informacao", "label_bt_ver_informacao2", "aviso_sensor", "texto_aviso_sensor"]
     fields = _por_nome(jogo, prefix, names)
     fields["knob_on"] = {"config": "knob_on"}
     fields["knob_off"] = {"config": "knob_off"}

@@ -2,7 +2,7 @@
 # Screenshots of the sensor pages in the window (under Xvfb when there is no display), against the
 # stand-in platform and vilmora-sensor-sim: the device picker, page 11 with its five lights, the
 # sensor values panel of a particle sensor in Portuguese with its information panel, and of a noise
-# sensor in English.
+# sensor in English; then the simulator is ended and the lost-link notice shown in each language.
 #
 #   tools/screens/sensores_screenshots.sh [OUTDIR]   (default: build/screenshots/sensores; needs a build)
 set -eu
@@ -24,6 +24,11 @@ run() {
     kind=$1 name=$2 lang=$3 game=$4 prefix=$5
     mkfifo "$work/sim-$kind"
     "$build/vilmora-sensor-sim" --kind "$kind" --rate 2 --name "$name" >"$work/sim-$kind" 2>/dev/null &
+    sim=$!
+    platform_session_also_stop $sim
+    # The sensor goes away once the information panel has been taken.
+    rm -f "$out/${prefix}4-informacao.png"
+    ( while [ ! -f "$out/${prefix}4-informacao.png" ]; do sleep 0.1; done; kill "$sim" ) &
     platform_session_also_stop $!
     exec 4<"$work/sim-$kind"
     IFS= read -r terminal <&4
@@ -68,6 +73,11 @@ screenshot $out/${prefix}3-valores.png
 tap bt_ver_informacao$( [ "$kind" = noise ] && echo 2 )
 wait 0.3
 screenshot $out/${prefix}4-informacao.png
+tap bt_fechar_informacao
+tap bt_sensores_footer
+waitfor aviso_sensor shown 30
+wait 0.2
+screenshot $out/${prefix}5-ligacao-perdida.png
 SCRIPT
     platform_session_window "$build/vilmora" --script "$work/tour-$kind.txt" --sensor-device "$terminal" \
         --sensor-name "$name" >"$work/out-$kind.txt" 2>&1 || { grep -v '\[info\]' "$work/out-$kind.txt" >&2; exit 1; }

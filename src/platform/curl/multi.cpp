@@ -63,23 +63,47 @@ void Multi::remove(CURL* easy)
         return;
     m_toRemove.push_back(easy);
     m_changed.notify_all(); // a certificate question of this transfer is refused at once
+    lock.unlock();
     curl_multi_wakeup(m_handle);
-    m_changed.wait(lock, [&] { return std::find(m_removed.begin(), m_removed.end(), easy) != m_removed.end(); });
-    m_removed.erase(std::find(m_removed.begin(), m_removed.end(), easy));
+    lock.lock();
+    // The worker may be inside another transfer's certificate question and reach this removal only
+    // once it is answered, so the questions are answered while waiting.
+    for (;;) {
+        const auto removed = std::find(m_removed.begin(), m_removed.end(), easy);
+        if (removed != m_removed.end()) {
+            m_removed.erase(removed);
+            return;
+        }
+        const auto questions = takeQuestions();
+        if (questions.empty()) {
+            m_changed.wait(lock);
+            continue;
+        }
+        lock.unlock();
+        answer(questions);
+        lock.lock();
+    }
 }
 
 void Multi::deliver()
 {
-    std::vector<std::pair<CurlRequest*, CURLcode>> finished;
-    std::vector<Question*> questions;
+    Finished finished;
+    std::vector<std::shared_ptr<Question>> questions;
     {
         std::lock_guard lock(m_mutex);
         finished.swap(m_finished);
-        questions.swap(m_questions);
+        questions = takeQuestions();
     }
-    // The worker waits on each question while the request stays alive: the request's destructor
-    // would first have to get through remove(), which refuses the question.
-    for (Question* question : questions) {
+    answer(questions);
+    for (const auto& [request, result] : finished)
+        request->finish(result);
+}
+
+// The worker waits on each question while the request stays alive: the request's destructor would
+// first have to get through remove(), which refuses the question.
+void Multi::answer(const std::vector<std::shared_ptr<Question>>& questions)
+{
+    for (const auto& question : questions) {
         const bool verdict = question->request->judgeLeaf(question->leafDer);
         std::lock_guard lock(m_mutex);
         question->verdict = verdict;
@@ -87,8 +111,23 @@ void Multi::deliver()
     }
     if (!questions.empty())
         m_changed.notify_all();
-    for (const auto& [request, result] : finished)
-        request->finish(result);
+}
+
+std::vector<std::shared_ptr<Multi::Question>> Multi::takeQuestions()
+{
+    std::vector<std::shared_ptr<Question>> taken;
+    std::erase_if(m_questions, [&](const auto& question) {
+        if (dropping(question->request->easyHandle()))
+            return false;
+        taken.push_back(question);
+        return true;
+    });
+    return taken;
+}
+
+bool Multi::dropping(const CURL* easy) const
+{
+    return std::find(m_toRemove.begin(), m_toRemove.end(), easy) != m_toRemove.end();
 }
 
 void Multi::wait(int maxMilliseconds)
@@ -99,77 +138,92 @@ void Multi::wait(int maxMilliseconds)
 
 bool Multi::judgeOnMainThread(CurlRequest* request, std::span<const std::uint8_t> leafDer)
 {
-    Question question{request, {leafDer.begin(), leafDer.end()}};
-    std::unique_lock lock(m_mutex);
+    const auto question = std::make_shared<Question>(Question{request, {leafDer.begin(), leafDer.end()}});
     const CURL* easy = request->easyHandle();
-    const auto dropped = [&] { return std::find(m_toRemove.begin(), m_toRemove.end(), easy) != m_toRemove.end(); };
-    if (dropped() || m_stop)
+    std::unique_lock lock(m_mutex);
+    if (dropping(easy) || m_stop)
         return false;
-    m_questions.push_back(&question);
+    m_questions.push_back(question);
     m_changed.notify_all();
-    m_changed.wait(lock, [&] { return question.answered || dropped() || m_stop; });
-    if (!question.answered)
-        std::erase(m_questions, &question);
-    return question.answered && question.verdict;
+    m_changed.wait(lock, [&] { return question->answered || dropping(easy) || m_stop; });
+    if (!question->answered)
+        std::erase(m_questions, question);
+    return question->answered && question->verdict;
 }
 
-void Multi::applyQueued(std::unique_lock<std::mutex>& /*lock*/)
+void Multi::applyQueued(std::vector<std::pair<CURL*, CurlRequest*>> toAdd, const std::vector<CURL*>& toRemove)
 {
-    for (const auto& [easy, request] : m_toAdd) {
+    Finished refused;
+    for (const auto& [easy, request] : toAdd) {
         if (curl_multi_add_handle(m_handle, easy) == CURLM_OK)
             m_running[easy] = request;
         else
-            m_finished.emplace_back(request, CURLE_FAILED_INIT);
+            refused.emplace_back(request, CURLE_FAILED_INIT);
     }
-    m_toAdd.clear();
-    if (!m_toRemove.empty()) {
-        for (CURL* easy : m_toRemove) {
-            if (m_running.erase(easy) > 0)
-                curl_multi_remove_handle(m_handle, easy);
+    // Closing a connection may finish its handshake and so ask the certificate hook, which refuses
+    // these transfers while they are still listed in m_toRemove.
+    for (CURL* easy : toRemove)
+        if (m_running.erase(easy) > 0)
+            curl_multi_remove_handle(m_handle, easy);
+    if (refused.empty() && toRemove.empty())
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_finished.insert(m_finished.end(), refused.begin(), refused.end());
+        for (CURL* easy : toRemove) {
             std::erase_if(m_finished, [&](const auto& f) { return f.first->easyHandle() == easy; });
+            m_toRemove.erase(std::find(m_toRemove.begin(), m_toRemove.end(), easy));
             m_removed.push_back(easy);
         }
-        m_toRemove.clear();
-        m_changed.notify_all();
     }
+    m_changed.notify_all();
+}
+
+Multi::Finished Multi::perform()
+{
+    int stillRunning = 0;
+    curl_multi_perform(m_handle, &stillRunning);
+    std::vector<std::pair<CURL*, CURLcode>> done;
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(m_handle, &queued))
+        if (message->msg == CURLMSG_DONE)
+            done.emplace_back(message->easy_handle, message->data.result);
+    Finished finished;
+    for (const auto& [easy, result] : done) {
+        const auto found = m_running.find(easy);
+        if (found == m_running.end())
+            continue;
+        curl_multi_remove_handle(m_handle, easy);
+        finished.emplace_back(found->second, result);
+        m_running.erase(found);
+    }
+    return finished;
 }
 
 void Multi::run()
 {
-    std::unique_lock lock(m_mutex);
-    while (!m_stop) {
-        applyQueued(lock);
-        if (m_running.empty()) {
-            lock.unlock();
+    for (;;) {
+        std::vector<std::pair<CURL*, CurlRequest*>> toAdd;
+        std::vector<CURL*> toRemove;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_stop)
+                return;
+            toAdd.swap(m_toAdd);
+            toRemove = m_toRemove;
+        }
+        applyQueued(std::move(toAdd), toRemove);
+        bool queuedMeanwhile = false;
+        if (!m_running.empty()) {
+            const Finished finished = perform();
+            std::lock_guard lock(m_mutex);
+            m_finished.insert(m_finished.end(), finished.begin(), finished.end());
+            queuedMeanwhile = !m_toAdd.empty() || !m_toRemove.empty();
+            if (!finished.empty())
+                m_changed.notify_all();
+        }
+        if (!queuedMeanwhile)
             curl_multi_poll(m_handle, nullptr, 0, 1000, nullptr);
-            lock.lock();
-            continue;
-        }
-        // Callbacks run inside perform; they may wait on m_mutex (certificate questions).
-        lock.unlock();
-        int stillRunning = 0;
-        curl_multi_perform(m_handle, &stillRunning);
-        std::vector<std::pair<CURL*, CURLcode>> done;
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(m_handle, &queued))
-            if (message->msg == CURLMSG_DONE)
-                done.emplace_back(message->easy_handle, message->data.result);
-        lock.lock();
-        for (const auto& [easy, result] : done) {
-            const auto found = m_running.find(easy);
-            if (found == m_running.end())
-                continue;
-            curl_multi_remove_handle(m_handle, easy);
-            m_finished.emplace_back(found->second, result);
-            m_running.erase(found);
-        }
-        if (!done.empty())
-            m_changed.notify_all();
-        if (!m_toAdd.empty() || !m_toRemove.empty())
-            continue;
-        lock.unlock();
-        curl_multi_poll(m_handle, nullptr, 0, 1000, nullptr);
-        lock.lock();
     }
 }
 

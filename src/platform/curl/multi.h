@@ -4,7 +4,10 @@
 // handler's verdicts — is handed over on the main thread by deliver(), called from Http::pump().
 // Requests and the client each hold the Multi, so either may go first.
 //
-// Threads: only the worker touches the multi handle; the queues below are guarded by m_mutex. A
+// Threads: only the worker touches the multi handle and m_running; the queues below are guarded by
+// m_mutex, which is never held across a call into libcurl (a call may run the certificate hook,
+// which takes it). The worker may wait for the main thread (a certificate question); the main
+// thread waits for the worker only in remove(), and answers the questions that come meanwhile. A
 // request's body and file are written by the worker while it runs and read by the main thread only
 // once deliver() has handed it back.
 
@@ -12,6 +15,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -32,7 +36,8 @@ public:
     // Main thread: starts a transfer on the worker.
     void add(CURL* easy, CurlRequest* request);
     // Main thread: detaches a transfer that has not been delivered (the request was dropped); returns
-    // once the worker no longer touches it.
+    // once the worker no longer touches it. Certificate questions of other transfers that arrive
+    // meanwhile are answered here; this transfer's are refused.
     void remove(CURL* easy);
     // Main thread: finishes every transfer that has ended and answers the pending certificate
     // questions through each request's handler.
@@ -52,20 +57,30 @@ private:
         bool verdict = false;
     };
 
+    using Finished = std::vector<std::pair<CurlRequest*, CURLcode>>;
+
     void run();
-    void applyQueued(std::unique_lock<std::mutex>& lock);
+    // Worker: adds and removes what the main thread queued, with no lock held during the calls.
+    void applyQueued(std::vector<std::pair<CURL*, CurlRequest*>> toAdd, const std::vector<CURL*>& toRemove);
+    // Worker: one round of transfers; answers those that ended.
+    Finished perform();
+    // Main thread: the handlers' verdicts on questions taken from the queue.
+    void answer(const std::vector<std::shared_ptr<Question>>& questions);
+    // Under m_mutex: the pending questions, except those of transfers being dropped.
+    std::vector<std::shared_ptr<Question>> takeQuestions();
+    bool dropping(const CURL* easy) const;
     bool somethingToDeliver() const { return !m_finished.empty() || !m_questions.empty(); }
 
     CURLM* m_handle;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<std::pair<CURL*, CurlRequest*>> m_toAdd;
-    std::vector<CURL*> m_toRemove;
-    std::vector<CURL*> m_removed;                        // acknowledged removals
-    std::unordered_map<CURL*, CurlRequest*> m_running;   // on the worker
-    std::vector<std::pair<CurlRequest*, CURLcode>> m_finished;
-    std::vector<Question*> m_questions;
+    std::vector<CURL*> m_toRemove; // dropped by the app; kept until the worker has let go of them
+    std::vector<CURL*> m_removed;  // acknowledged removals
+    Finished m_finished;
+    std::vector<std::shared_ptr<Question>> m_questions;
     bool m_stop = false;
+    std::unordered_map<CURL*, CurlRequest*> m_running; // worker only
     std::thread m_worker;
 };
 

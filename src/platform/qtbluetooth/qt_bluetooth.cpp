@@ -2,7 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/qtcore/qt_events.h"
-#include "platform/serial/line_framer.h"
+#include "platform/serial/line_pump.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothDeviceInfo>
@@ -18,7 +18,7 @@ struct QtBluetooth::Impl {
     std::vector<BluetoothDevice> found;
     std::vector<QBluetoothDeviceInfo> infos;
     QBluetoothUuid service;
-    serial::LineFramer framer;
+    bool linked = false; // a connection was started and its end not yet reported
 };
 
 QtBluetooth::QtBluetooth(Log& log) : m_log(log), m_impl(std::make_unique<Impl>()) {}
@@ -31,6 +31,7 @@ void QtBluetooth::initialise()
     if (m_impl->socket)
         m_impl->socket->disconnect();
     m_impl = std::make_unique<Impl>();
+    m_lines.reset();
 }
 
 bool QtBluetooth::isAdapterOn() const
@@ -75,25 +76,71 @@ void QtBluetooth::chooseDevice(const std::string& address)
         return;
     if (d.agent)
         d.agent->stop();
-    m_events.selected(d.found[i].name + "," + address);
+    connectSocket(d.found[i], d.service.toString().toStdString());
+}
+
+void QtBluetooth::reconnect(const std::string& serviceUuid, const BluetoothDevice& device)
+{
+    qtcore::ensureApplication();
+    if (m_impl->agent)
+        m_impl->agent->stop();
+    connectSocket(device, serviceUuid);
+}
+
+void QtBluetooth::connectSocket(const BluetoothDevice& device, const std::string& serviceUuid)
+{
+    Impl& d = *m_impl;
+    m_events.selected(device.name + "," + device.address);
+    if (d.socket) {
+        d.socket->disconnect(); // the old link's end is not this one's
+        d.socket->abort();
+    }
+    m_lines.reset();
+    d.linked = true;
     d.socket = std::make_unique<QBluetoothSocket>(QBluetoothServiceInfo::RfcommProtocol);
     QBluetoothSocket* socket = d.socket.get();
     QObject::connect(socket, &QBluetoothSocket::connected, [this] { m_events.connected(); });
-    QObject::connect(socket, &QBluetoothSocket::disconnected, [this] { m_events.disconnected(); });
+    QObject::connect(socket, &QBluetoothSocket::disconnected, [this] { lose("disconnected"); });
     QObject::connect(socket, &QBluetoothSocket::errorOccurred, [this, socket](QBluetoothSocket::SocketError) {
-        m_log.warning("[Sensor] Bluetooth link: " + socket->errorString().toStdString());
+        lose(socket->errorString().toStdString());
     });
-    QObject::connect(socket, &QBluetoothSocket::readyRead, [this, socket] {
-        const QByteArray bytes = socket->readAll();
-        m_impl->framer.feed({bytes.constData(), static_cast<std::size_t>(bytes.size())},
-                            [this](const std::string& line) { m_events.message(line); });
-    });
-    socket->connectToService(d.infos[i].address(), d.service);
+    socket->connectToService(QBluetoothAddress(QString::fromStdString(device.address)),
+                             QBluetoothUuid(QString::fromStdString(serviceUuid)));
 }
 
 void QtBluetooth::pump()
 {
     qtcore::pumpEvents();
+    read();
+}
+
+void QtBluetooth::read()
+{
+    Impl& d = *m_impl;
+    if (!d.socket || !d.linked || d.socket->state() != QBluetoothSocket::SocketState::ConnectedState)
+        return;
+    char buffer[serial::LinePump::kBytesPorFrame];
+    while (m_lines.room() > 0) {
+        const qint64 n = d.socket->read(buffer, static_cast<qint64>(m_lines.room()));
+        if (n <= 0)
+            break;
+        m_lines.take({buffer, static_cast<std::size_t>(n)});
+    }
+    m_lines.deliver([this](const std::string& line) { m_events.message(line); });
+    if (m_impl->linked && m_lines.flooded()) {
+        lose("sends no line ends");
+        if (m_impl->socket)
+            m_impl->socket->abort();
+    }
+}
+
+void QtBluetooth::lose(const std::string& why)
+{
+    if (!m_impl->linked)
+        return;
+    m_impl->linked = false;
+    m_log.warning("[Sensor] Bluetooth link: " + why);
+    m_events.disconnected();
 }
 
 } // namespace platform::qtbluetooth

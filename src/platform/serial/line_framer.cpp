@@ -2,9 +2,12 @@
 
 namespace platform::serial {
 
-void LineFramer::feed(std::string_view bytes, const std::function<void(const std::string&)>& line)
+std::size_t LineFramer::feed(std::string_view bytes, const std::function<void(const std::string&)>& line,
+                             std::size_t maxLines)
 {
-    while (!bytes.empty()) {
+    const std::size_t total = bytes.size();
+    std::size_t delivered = 0;
+    while (!bytes.empty() && delivered < maxLines) {
         const std::size_t end = bytes.find('\n');
         const std::string_view part = bytes.substr(0, end);
         if (!m_overlong) {
@@ -15,9 +18,12 @@ void LineFramer::feed(std::string_view bytes, const std::function<void(const std
                 m_partial.append(part);
             }
         }
-        if (end == std::string_view::npos)
-            return;
+        if (end == std::string_view::npos) {
+            m_sinceLineEnd += part.size();
+            return total;
+        }
         bytes.remove_prefix(end + 1);
+        m_sinceLineEnd = 0;
         if (m_overlong) {
             m_overlong = false;
             ++m_discarded;
@@ -27,14 +33,17 @@ void LineFramer::feed(std::string_view bytes, const std::function<void(const std
         done.swap(m_partial);
         if (!done.empty() && done.back() == '\r')
             done.pop_back();
+        ++delivered;
         line(done);
     }
+    return total - bytes.size();
 }
 
 void LineFramer::reset()
 {
     m_partial.clear();
     m_overlong = false;
+    m_sinceLineEnd = 0;
 }
 
 } // namespace platform::serial

@@ -38,11 +38,23 @@ void SerialBluetooth::chooseDevice(const std::string& address)
     if (!m_offered || address != m_device.string())
         return;
     m_offered = false;
+    open();
+}
+
+void SerialBluetooth::reconnect(const std::string&, const BluetoothDevice&)
+{
+    m_offered = false;
+    open();
+}
+
+void SerialBluetooth::open()
+{
     m_events.selected(m_name + "," + m_device.string());
     close();
     m_fd = ::open(m_device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0) {
         m_log.warning("[Sensor] cannot open " + m_device.string() + ": " + std::strerror(errno));
+        m_events.disconnected();
         return;
     }
     termios mode{};
@@ -58,24 +70,34 @@ void SerialBluetooth::pump()
 {
     if (m_fd < 0)
         return;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
-        if (n > 0) {
-            m_framer.feed({buffer, static_cast<std::size_t>(n)}, [this](const std::string& line) { m_events.message(line); });
-            if (m_fd < 0) // a handler closed the link
-                return;
+    char buffer[LinePump::kBytesPorFrame];
+    std::string ended;
+    while (ended.empty() && m_lines.room() > 0) {
+        const ssize_t n = ::read(m_fd, buffer, m_lines.room());
+        if (n > 0)
+            m_lines.take({buffer, static_cast<std::size_t>(n)});
+        else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        else if (n < 0 && errno == EINTR)
             continue;
-        }
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return;
-        if (n < 0 && errno == EINTR)
-            continue;
-        m_log.warning("[Sensor] " + m_device.string() + " closed: " + (n == 0 ? "end of data" : std::strerror(errno)));
-        close();
-        m_events.disconnected();
-        return;
+        else
+            ended = n == 0 ? "end of data" : std::strerror(errno);
     }
+    // What arrived before a hang-up is still delivered; a handler may close the link meanwhile.
+    m_lines.deliver([this](const std::string& line) { m_events.message(line); });
+    if (m_fd < 0)
+        return;
+    if (!ended.empty())
+        lose("closed: " + ended);
+    else if (m_lines.flooded())
+        lose("sends no line ends (" + std::to_string(LinePump::kLimiteSemFimDeLinha) + " bytes without one)");
+}
+
+void SerialBluetooth::lose(const std::string& why)
+{
+    m_log.warning("[Sensor] " + m_device.string() + " " + why);
+    close();
+    m_events.disconnected();
 }
 
 void SerialBluetooth::close()
@@ -83,7 +105,7 @@ void SerialBluetooth::close()
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
-    m_framer.reset();
+    m_lines.reset();
 }
 
 } // namespace platform::serial

@@ -48,6 +48,21 @@ TEST(LineFramer, ALineBeyondTheLimitIsDroppedAndTheNextOneArrives)
     EXPECT_EQ(feedAll(framer, {atLimit + "\n"}), std::vector<std::string>{atLimit});
 }
 
+TEST(LineFramer, StopsAtMaxLinesAndSaysWhatItTook)
+{
+    platform::serial::LineFramer framer;
+    std::vector<std::string> lines;
+    const auto keep = [&](const std::string& l) { lines.push_back(l); };
+    EXPECT_EQ(framer.feed("1\n22\n333\n4", keep, 2), 5u); // up to the end of "22"
+    EXPECT_EQ(lines, (std::vector<std::string>{"1", "22"}));
+    EXPECT_EQ(framer.feed("333\n4", keep, 2), 5u); // all of it: one line and an unfinished one
+    EXPECT_EQ(lines.back(), "333");
+    EXPECT_EQ(framer.sinceLineEnd(), 1u);
+    framer.feed(std::string(5000, '\0'), keep);
+    EXPECT_EQ(framer.sinceLineEnd(), 5001u);
+    EXPECT_EQ(lines.size(), 3u);
+}
+
 TEST(LineFramer, ResetForgetsTheUnfinishedLine)
 {
     platform::serial::LineFramer framer;

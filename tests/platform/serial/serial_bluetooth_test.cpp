@@ -1,5 +1,6 @@
 // The serial-device link against a real pseudo-terminal: listed under its name, opened when picked,
-// lines delivered on pump(), a hang-up reported, and reopened by a new connection. Also the desktop
+// lines delivered on pump() a bounded number a frame, a hang-up, a missing device and a stream
+// without line ends reported as a lost link, and reopened by a new connection. Also the desktop
 // permissions' two answers.
 
 #include "platform/desktop/desktop_permissions.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -101,10 +103,69 @@ TEST(SerialBluetooth, WithoutANameTheDeviceIsListedUnderItsPath)
     bt.connectToService("x");
     bt.chooseDevice("/nonexistent/tty");
     EXPECT_EQ(r.events, (std::vector<std::string>{"found /nonexistent/tty @ /nonexistent/tty",
-                                                  "selected /nonexistent/tty,/nonexistent/tty"}));
-    EXPECT_FALSE(bt.isOpen()); // a device that cannot be opened is logged, never connected
+                                                  "selected /nonexistent/tty,/nonexistent/tty", "disconnected"}));
+    EXPECT_FALSE(bt.isOpen()); // a device that cannot be opened is logged and reported, never connected
     ASSERT_FALSE(log.lines.empty());
     EXPECT_EQ(log.lines.back().level, platform::LogLevel::Warning);
+}
+
+// A sensor that sends faster than the app reads: each frame takes a bounded share, the rest waits in
+// the terminal, and nothing is lost or reordered.
+TEST(SerialBluetooth, AFloodIsReadABoundedAmountPerFrame)
+{
+    Pty pty;
+    fakes::CapturingLog log;
+    platform::serial::SerialBluetooth bt(log, pty.path, "Vilmora SOM 1");
+    std::vector<std::string> messages;
+    bt.onMessage([&](const std::string& m) { messages.push_back(m); });
+    bt.reconnect("00001101-0000-1000-8000-00805F9B34FB", {"Vilmora SOM 1", "elsewhere"});
+    ASSERT_TRUE(bt.isOpen()); // bound to its one device whatever the address
+    constexpr int total = 3000;
+    std::thread writer([&] {
+        for (int i = 0; i < total; ++i) {
+            const std::string line = std::to_string(i) + "\n";
+            if (::write(pty.master, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+                return;
+        }
+    });
+    std::size_t most = 0;
+    for (int frame = 0; frame < 20000 && messages.size() < total; ++frame) {
+        const std::size_t before = messages.size();
+        bt.pump();
+        most = std::max(most, messages.size() - before);
+        if (messages.size() == before)
+            ::usleep(1000);
+    }
+    writer.join();
+    ASSERT_EQ(messages.size(), static_cast<std::size_t>(total));
+    for (int i = 0; i < total; ++i)
+        ASSERT_EQ(messages[i], std::to_string(i));
+    EXPECT_LE(most, platform::serial::LinePump::kLinhasPorFrame);
+}
+
+// A device that only ever sends bytes without a line end (here /dev/zero) never holds up a frame and
+// is dropped as a lost link once it has sent too much.
+TEST(SerialBluetooth, ADeviceWithoutLineEndsIsDropped)
+{
+    fakes::CapturingLog log;
+    platform::serial::SerialBluetooth bt(log, "/dev/zero", "zero");
+    Recorder r;
+    r.attach(bt);
+    bt.connectToService("x");
+    bt.chooseDevice("/dev/zero");
+    ASSERT_TRUE(bt.isOpen());
+    int frames = 0;
+    while (bt.isOpen() && frames < 1000) {
+        bt.pump();
+        ++frames;
+    }
+    EXPECT_FALSE(bt.isOpen());
+    EXPECT_LE(frames, static_cast<int>(platform::serial::LinePump::kLimiteSemFimDeLinha /
+                                        platform::serial::LinePump::kBytesPorFrame) + 1);
+    EXPECT_EQ(r.events, (std::vector<std::string>{"found zero @ /dev/zero", "selected zero,/dev/zero", "connected",
+                                                  "disconnected"}));
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines.back().text.find("sends no line ends"), std::string::npos) << log.lines.back().text;
 }
 
 TEST(DesktopPermissions, GrantsOrRefusesEveryRequest)
