@@ -39,7 +39,7 @@ platform::Result<void> checkDocumentSize(DocumentKind kind, std::string_view tex
     if (text.size() <= limit.maxBytes)
         return platform::success();
     return platform::Error{"documento demasiado grande: " + std::string(limit.name) + " com "
-                           + std::to_string(text.size()) + " bytes (máximo " + std::to_string(limit.maxBytes) + ")"};
+                           + std::to_string(text.size()) + " bytes (máximo " + std::to_string(limit.maxBytes) + ")", platform::Error::Kind::TooLarge};
 }
 
 } // namespace vilmora

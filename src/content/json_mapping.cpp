@@ -125,7 +125,7 @@ platform::Result<ReadJson> parseDocument(std::string_view text)
     try {
         return ReadJson::parse(text.begin(), text.end());
     } catch (const ReadJson::exception& e) {
-        return platform::Error{std::string("not a JSON document (") + e.what() + ")"};
+        return platform::Error{std::string("not a JSON document (") + e.what() + ")", platform::Error::Kind::Corrupt};
     }
 }
 

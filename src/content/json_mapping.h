@@ -175,7 +175,7 @@ template <json_mapping::Record T>
 platform::Result<void> checkSizeOf(std::string_view text, DocumentKind kind)
 {
     if (auto size = checkDocumentSize(kind, text); !size)
-        return platform::Error{std::string(T::recordName) + ": " + size.message()};
+        return platform::Error{std::string(T::recordName) + ": " + size.message(), size.kind()};
     return platform::success();
 }
 
@@ -194,7 +194,7 @@ platform::Result<T> parseRecord(std::string_view text)
 {
     auto document = parseDocument(text);
     if (!document)
-        return platform::Error{std::string(T::recordName) + ": " + document.message()};
+        return platform::Error{std::string(T::recordName) + ": " + document.message(), document.kind()};
     T record{};
     std::string error;
     if (!document->is_object()) {
@@ -202,7 +202,7 @@ platform::Result<T> parseRecord(std::string_view text)
     } else if (read(*document, record, "", error)) {
         return record;
     }
-    return platform::Error{std::string(T::recordName) + ": " + error};
+    return platform::Error{std::string(T::recordName) + ": " + error, platform::Error::Kind::Corrupt};
 }
 
 } // namespace json_mapping

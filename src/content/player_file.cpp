@@ -89,17 +89,17 @@ platform::Result<PlayerData> decodePlayerData(std::span<const std::uint8_t> byte
         read = false;
     }
     if (reader.tooDeep())
-        return platform::Error{"the document is nested too deeply"};
+        return platform::Error{"the document is nested too deeply", platform::Error::Kind::Corrupt};
     if (!read || reader.is_errored())
-        return platform::Error{"not a CBOR document"};
+        return platform::Error{"not a CBOR document", platform::Error::Kind::Corrupt};
     if (!document.is_object())
-        return platform::Error{std::string("expected an object, got ") + document.type_name()};
+        return platform::Error{std::string("expected an object, got ") + document.type_name(), platform::Error::Kind::Corrupt};
     const auto className = document.find("class");
     if (className == document.end() || !className->is_string() || *className != PlayerData::recordName)
-        return platform::Error{"the object is not a PlayerData"};
+        return platform::Error{"the object is not a PlayerData", platform::Error::Kind::Corrupt};
     const auto members = document.find("members");
     if (members == document.end() || !members->is_array())
-        return platform::Error{"the PlayerData has no member list"};
+        return platform::Error{"the PlayerData has no member list", platform::Error::Kind::Corrupt};
 
     PlayerData data;
     std::string error;
@@ -120,7 +120,7 @@ platform::Result<PlayerData> decodePlayerData(std::span<const std::uint8_t> byte
     };
     PlayerData::describe(data, visit);
     if (!error.empty())
-        return platform::Error{error};
+        return platform::Error{error, platform::Error::Kind::Corrupt};
     return data;
 }
 

@@ -54,7 +54,7 @@ platform::Result<PlayerData> SaveSystem::UpdatePlayer(const std::function<void(P
         const std::string why = "The player record was not saved, so as not to replace a file that could not be "
                                 "read (" + stored.message + ")";
         m_log.error(why);
-        return platform::Error{why};
+        return platform::Error{why, platform::Error::Kind::Refused};
     }
     Player player(*this);
     player.assign(stored.data);

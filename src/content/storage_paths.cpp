@@ -42,10 +42,10 @@ platform::Result<path> contentFile(const path& folder, std::string_view name)
 {
     const path relative{std::string(name)};
     if (name.empty() || relative.has_root_path())
-        return platform::Error{"content file name \"" + std::string(name) + "\" is not a relative file name"};
+        return platform::Error{"content file name \"" + std::string(name) + "\" is not a relative file name", platform::Error::Kind::Refused};
     for (const auto& part : relative) {
         if (part == "..")
-            return platform::Error{"content file name \"" + std::string(name) + "\" leaves its folder"};
+            return platform::Error{"content file name \"" + std::string(name) + "\" leaves its folder", platform::Error::Kind::Refused};
     }
     return folder / relative;
 }
@@ -55,7 +55,7 @@ platform::Result<path> stampFile(const path& folder, std::string_view startStamp
     const std::string nome(startStamp);
     if (nome.empty() || nome == "." || nome == ".." || nome.find_first_of("/\\") != std::string::npos ||
         nome.find('\0') != std::string::npos)
-        return platform::Error{"start stamp \"" + nome + "\" is not a file name"};
+        return platform::Error{"start stamp \"" + nome + "\" is not a file name", platform::Error::Kind::Refused};
     return contentFile(folder, nome + ".json");
 }
 

@@ -35,10 +35,10 @@ platform::Result<JogoprontoLista> lerListaLocal(const platform::Storage& storage
         return JogoprontoLista{};
     auto texto = storage.readText(file);
     if (!texto)
-        return platform::Error{file.filename().string() + ": " + texto.message()};
+        return platform::Error{file.filename().string() + ": " + texto.message(), texto.kind()};
     auto lista = JogoprontoLista::CreateFromJSON(*texto);
     if (!lista)
-        return platform::Error{file.filename().string() + ": " + lista.message()};
+        return platform::Error{file.filename().string() + ": " + lista.message(), lista.kind()};
     return lista;
 }
 

@@ -50,7 +50,7 @@ platform::Result<void> verificarEspaco(const platform::Storage& storage, std::ui
             existente = existente.parent_path();
         const auto espaco = std::filesystem::space(existente, erro);
         if (!erro && espaco.available < bytes)
-            return platform::Error{kSemEspaco};
+            return platform::Error{kSemEspaco, platform::Error::Kind::TooLarge};
     }
     return platform::success();
 }

@@ -39,7 +39,7 @@ platform::Result<void> avancar(std::span<const std::uint8_t> data, std::int32_t&
 {
     const std::int64_t destino = static_cast<std::int64_t>(pos) + delta;
     if (delta < 0 || destino > static_cast<std::int64_t>(data.size()))
-        return platform::Error{"DER: fora dos limites"};
+        return platform::Error{"DER: fora dos limites", platform::Error::Kind::Certificate};
     pos = static_cast<std::int32_t>(destino);
     return platform::success();
 }
@@ -51,7 +51,7 @@ platform::Result<int> lerCabecalho(std::span<const std::uint8_t> data, std::int3
     if (lida != tag) {
         char texto[64];
         std::snprintf(texto, sizeof texto, "DER: etiqueta 0x%02X onde se esperava 0x%02X", lida, tag);
-        return platform::Error{texto};
+        return platform::Error{texto, platform::Error::Kind::Certificate};
     }
     return VilmoraCertHandler::LerComprimento(data, pos);
 }
@@ -176,7 +176,7 @@ platform::Result<PartesAssinadas> VilmoraCertHandler::ExtrairTbsESignatura(std::
 
     const int b = VILMORA_TRY(lerCabecalho(der, pos, 0x03));
     if (b < 1)
-        return platform::Error{"DER: assinatura vazia"};
+        return platform::Error{"DER: assinatura vazia", platform::Error::Kind::Certificate};
     std::int32_t inicioSig = pos;
     VILMORA_TRY(avancar(der, inicioSig, 1)); // the unused-bits count, not checked
     std::int32_t fimSig = pos;
@@ -188,7 +188,7 @@ platform::Result<PartesAssinadas> VilmoraCertHandler::ExtrairTbsESignatura(std::
 platform::Result<std::uint8_t> VilmoraCertHandler::LerTag(std::span<const std::uint8_t> data, std::int32_t& pos)
 {
     if (pos < 0 || static_cast<std::size_t>(pos) >= data.size())
-        return platform::Error{"DER: leitura para la do fim"};
+        return platform::Error{"DER: leitura para la do fim", platform::Error::Kind::Certificate};
     return data[static_cast<std::size_t>(pos++)];
 }
 
@@ -199,7 +199,7 @@ platform::Result<int> VilmoraCertHandler::LerComprimento(std::span<const std::ui
     if (b >= 0x80) {
         const int n = b & 0x7F;
         if (n == 0 || n > 4)
-            return platform::Error{"DER: comprimento invalido"};
+            return platform::Error{"DER: comprimento invalido", platform::Error::Kind::Certificate};
         std::uint32_t valor = 0;
         for (int i = 0; i < n; ++i)
             valor = valor * 256u + VILMORA_TRY(LerTag(data, cursor));
@@ -213,7 +213,7 @@ platform::Result<int> VilmoraCertHandler::LerComprimento(std::span<const std::ui
 platform::Result<std::string> VilmoraCertHandler::OidParaString(std::span<const std::uint8_t> data, int start, int len)
 {
     if (start < 0 || len < 1 || static_cast<std::int64_t>(start) + len > static_cast<std::int64_t>(data.size()))
-        return platform::Error{"DER: identificador fora dos limites"};
+        return platform::Error{"DER: identificador fora dos limites", platform::Error::Kind::Certificate};
     const std::uint8_t f = data[static_cast<std::size_t>(start)];
     std::string texto = std::to_string(f / 40) + "." + std::to_string(f % 40);
     std::uint64_t acumulador = 0;

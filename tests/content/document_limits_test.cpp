@@ -60,6 +60,9 @@ TEST(DocumentLimits, RecordsFromTheServerApplyTheirKindsLimit)
         << huge.message();
     EXPECT_NE(JogoprontoLista::CreateFromJSON(std::string(limit + 1, '[')).message().find("demasiado grande"),
               std::string::npos);
+    EXPECT_EQ(huge.kind(), platform::Error::Kind::TooLarge);
+    EXPECT_EQ(JogoprontoLista::CreateFromJSON("{\"data\": [").kind(), platform::Error::Kind::Corrupt);
+    EXPECT_EQ(JogoprontoLista::CreateFromJSON("{\"data\": 3}").kind(), platform::Error::Kind::Corrupt);
 
     const std::string bigRecord = R"({"id":7,"nome_pt":")" + std::string(300 * 1024, 'x') + R"("})";
     EXPECT_FALSE(fromJson<Jogopronto>(bigRecord).ok()) << "a private answer is one small record";
