@@ -4,6 +4,8 @@
 add_library(vilmora_base INTERFACE)
 target_include_directories(vilmora_base INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(vilmora_base INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# clang checks the locking annotations of platform/thread_safety.h.
+target_compile_options(vilmora_base INTERFACE $<$<CXX_COMPILER_ID:Clang>:-Wthread-safety>)
 target_compile_definitions(vilmora_base INTERFACE
   VILMORA_VERSION="${PROJECT_VERSION}"
   VILMORA_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets")

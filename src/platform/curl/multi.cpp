@@ -18,7 +18,7 @@ Multi::Multi()
 Multi::~Multi()
 {
     {
-        std::lock_guard lock(m_mutex);
+        platform::Lock lock(m_mutex);
         m_stop = true;
     }
     m_changed.notify_all();
@@ -35,7 +35,7 @@ Multi::~Multi()
 void Multi::add(CURL* easy, CurlRequest* request)
 {
     {
-        std::lock_guard lock(m_mutex);
+        platform::Lock lock(m_mutex);
         if (m_handle == nullptr) {
             m_finished.emplace_back(request, CURLE_FAILED_INIT);
             return;
@@ -47,7 +47,7 @@ void Multi::add(CURL* easy, CurlRequest* request)
 
 void Multi::remove(CURL* easy)
 {
-    std::unique_lock lock(m_mutex);
+    platform::Lock lock(m_mutex);
     const auto finished = std::find_if(m_finished.begin(), m_finished.end(),
                                        [&](const auto& f) { return f.first->easyHandle() == easy; });
     if (finished != m_finished.end()) {
@@ -76,7 +76,7 @@ void Multi::remove(CURL* easy)
         }
         const auto questions = takeQuestions();
         if (questions.empty()) {
-            m_changed.wait(lock);
+            lock.wait(m_changed);
             continue;
         }
         lock.unlock();
@@ -90,7 +90,7 @@ void Multi::deliver()
     Finished finished;
     std::vector<std::shared_ptr<Question>> questions;
     {
-        std::lock_guard lock(m_mutex);
+        platform::Lock lock(m_mutex);
         finished.swap(m_finished);
         questions = takeQuestions();
     }
@@ -105,7 +105,7 @@ void Multi::answer(const std::vector<std::shared_ptr<Question>>& questions)
 {
     for (const auto& question : questions) {
         const bool verdict = question->request->judgeLeaf(question->leafDer);
-        std::lock_guard lock(m_mutex);
+        platform::Lock lock(m_mutex);
         question->verdict = verdict;
         question->answered = true;
     }
@@ -116,7 +116,7 @@ void Multi::answer(const std::vector<std::shared_ptr<Question>>& questions)
 std::vector<std::shared_ptr<Multi::Question>> Multi::takeQuestions()
 {
     std::vector<std::shared_ptr<Question>> taken;
-    std::erase_if(m_questions, [&](const auto& question) {
+    std::erase_if(m_questions, [&](const auto& question) VILMORA_REQUIRES(m_mutex) {
         if (dropping(question->request->easyHandle()))
             return false;
         taken.push_back(question);
@@ -132,20 +132,21 @@ bool Multi::dropping(const CURL* easy) const
 
 void Multi::wait(int maxMilliseconds)
 {
-    std::unique_lock lock(m_mutex);
-    m_changed.wait_for(lock, std::chrono::milliseconds(maxMilliseconds), [&] { return somethingToDeliver(); });
+    platform::Lock lock(m_mutex);
+    (void)lock.waitFor(m_changed, std::chrono::milliseconds(maxMilliseconds),
+                       [&]() VILMORA_REQUIRES(m_mutex) { return somethingToDeliver(); });
 }
 
 bool Multi::judgeOnMainThread(CurlRequest* request, std::span<const std::uint8_t> leafDer)
 {
     const auto question = std::make_shared<Question>(Question{request, {leafDer.begin(), leafDer.end()}});
     const CURL* easy = request->easyHandle();
-    std::unique_lock lock(m_mutex);
+    platform::Lock lock(m_mutex);
     if (dropping(easy) || m_stop)
         return false;
     m_questions.push_back(question);
     m_changed.notify_all();
-    m_changed.wait(lock, [&] { return question->answered || dropping(easy) || m_stop; });
+    lock.wait(m_changed, [&]() VILMORA_REQUIRES(m_mutex) { return question->answered || dropping(easy) || m_stop; });
     if (!question->answered)
         std::erase(m_questions, question);
     return question->answered && question->verdict;
@@ -168,7 +169,7 @@ void Multi::applyQueued(std::vector<std::pair<CURL*, CurlRequest*>> toAdd, const
     if (refused.empty() && toRemove.empty())
         return;
     {
-        std::lock_guard lock(m_mutex);
+        platform::Lock lock(m_mutex);
         m_finished.insert(m_finished.end(), refused.begin(), refused.end());
         for (CURL* easy : toRemove) {
             std::erase_if(m_finished, [&](const auto& f) { return f.first->easyHandle() == easy; });
@@ -206,7 +207,7 @@ void Multi::run()
         std::vector<std::pair<CURL*, CurlRequest*>> toAdd;
         std::vector<CURL*> toRemove;
         {
-            std::lock_guard lock(m_mutex);
+            platform::Lock lock(m_mutex);
             if (m_stop)
                 return;
             toAdd.swap(m_toAdd);
@@ -216,7 +217,7 @@ void Multi::run()
         bool queuedMeanwhile = false;
         if (!m_running.empty()) {
             const Finished finished = perform();
-            std::lock_guard lock(m_mutex);
+            platform::Lock lock(m_mutex);
             m_finished.insert(m_finished.end(), finished.begin(), finished.end());
             queuedMeanwhile = !m_toAdd.empty() || !m_toRemove.empty();
             if (!finished.empty())

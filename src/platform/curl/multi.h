@@ -11,12 +11,12 @@
 // request's body and file are written by the worker while it runs and read by the main thread only
 // once deliver() has handed it back.
 
+#include "platform/thread_safety.h"
+
 #include <curl/curl.h>
 
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <thread>
 #include <unordered_map>
@@ -65,21 +65,22 @@ private:
     // Worker: one round of transfers; answers those that ended.
     Finished perform();
     // Main thread: the handlers' verdicts on questions taken from the queue.
-    void answer(const std::vector<std::shared_ptr<Question>>& questions);
-    // Under m_mutex: the pending questions, except those of transfers being dropped.
-    std::vector<std::shared_ptr<Question>> takeQuestions();
-    bool dropping(const CURL* easy) const;
-    bool somethingToDeliver() const { return !m_finished.empty() || !m_questions.empty(); }
+    void answer(const std::vector<std::shared_ptr<Question>>& questions) VILMORA_EXCLUDES(m_mutex);
+    // The pending questions, except those of transfers being dropped.
+    std::vector<std::shared_ptr<Question>> takeQuestions() VILMORA_REQUIRES(m_mutex);
+    bool dropping(const CURL* easy) const VILMORA_REQUIRES(m_mutex);
+    bool somethingToDeliver() const VILMORA_REQUIRES(m_mutex) { return !m_finished.empty() || !m_questions.empty(); }
 
     CURLM* m_handle;
-    std::mutex m_mutex;
+    mutable platform::Mutex m_mutex;
     std::condition_variable m_changed;
-    std::vector<std::pair<CURL*, CurlRequest*>> m_toAdd;
-    std::vector<CURL*> m_toRemove; // dropped by the app; kept until the worker has let go of them
-    std::vector<CURL*> m_removed;  // acknowledged removals
-    Finished m_finished;
-    std::vector<std::shared_ptr<Question>> m_questions;
-    bool m_stop = false;
+    std::vector<std::pair<CURL*, CurlRequest*>> m_toAdd VILMORA_GUARDED_BY(m_mutex);
+    // Dropped by the app; kept until the worker has let go of them.
+    std::vector<CURL*> m_toRemove VILMORA_GUARDED_BY(m_mutex);
+    std::vector<CURL*> m_removed VILMORA_GUARDED_BY(m_mutex); // acknowledged removals
+    Finished m_finished VILMORA_GUARDED_BY(m_mutex);
+    std::vector<std::shared_ptr<Question>> m_questions VILMORA_GUARDED_BY(m_mutex);
+    bool m_stop VILMORA_GUARDED_BY(m_mutex) = false;
     std::unordered_map<CURL*, CurlRequest*> m_running; // worker only
     std::thread m_worker;
 };
