@@ -28,14 +28,9 @@ constexpr std::string_view kSufixo = ".json";
 template <typename Registo>
 platform::Result<void> marcarEnviado(platform::Storage& storage, const std::filesystem::path& caminho)
 {
-    auto texto = storage.readText(caminho);
-    if (!texto)
-        return texto.error();
-    auto registo = fromJson<Registo>(*texto);
-    if (!registo)
-        return registo.error();
-    registo->enviado = true;
-    return storage.writeText(caminho, toJson(*registo));
+    auto registo = VILMORA_TRY(fromJson<Registo>(VILMORA_TRY(storage.readText(caminho))));
+    registo.enviado = true;
+    return storage.writeText(caminho, toJson(registo));
 }
 
 } // namespace

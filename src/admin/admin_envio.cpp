@@ -36,10 +36,7 @@ platform::Result<Registo> ler(platform::Storage& storage, const std::filesystem:
 {
     if (caminho.empty())
         return platform::Error{"nome de ficheiro recusado"};
-    auto texto = storage.readText(caminho);
-    if (!texto)
-        return texto.error();
-    return fromJson<Registo>(*texto);
+    return fromJson<Registo>(VILMORA_TRY(storage.readText(caminho)));
 }
 
 } // namespace

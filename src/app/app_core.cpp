@@ -22,16 +22,9 @@ AppCore::AppCore(platform::Platform& givenPlatform)
 platform::Result<void> AppCore::loadMainScreen(std::map<std::string, std::string> overrides)
 {
     const std::string ficheiro = "texts/textos.json";
-    auto documento = resources.json(ficheiro);
-    if (!documento)
-        return documento.error();
-    auto lidos = Textos::fromJson(*documento, ficheiro);
-    if (!lidos)
-        return lidos.error();
-    textos = std::move(lidos).value();
+    textos = VILMORA_TRY(Textos::fromJson(VILMORA_TRY(resources.json(ficheiro)), ficheiro));
     screens.setOverrides(std::move(overrides));
-    if (auto loaded = screens.loadScreen("screens/main.json"); !loaded)
-        return loaded.error();
+    VILMORA_TRY(screens.loadScreen("screens/main.json"));
     return platform::success();
 }
 

@@ -172,10 +172,7 @@ void readConfig(const nlohmann::json* v, const Config& config, Binding binding, 
 
 Result<float> toFloat(const nlohmann::json& v)
 {
-    auto d = toNumber(v);
-    if (!d)
-        return d.error();
-    return static_cast<float>(*d);
+    return static_cast<float>(VILMORA_TRY(toNumber(v)));
 }
 
 } // namespace

@@ -32,12 +32,10 @@ Result<std::filesystem::path> Resources::resolve(std::string_view file) const
 
 Result<std::string> Resources::text(std::string_view file)
 {
-    auto path = resolve(file);
-    if (!path)
-        return path.error();
-    if (!m_storage.exists(*path))
-        return Error{"missing asset '" + std::string(file) + "'"};
-    auto text = m_storage.readText(*path);
+    const auto path = VILMORA_TRY(resolve(file));
+    if (!m_storage.exists(path))
+        return Error{"missing asset '" + std::string(file) + "'", Error::Kind::NotFound};
+    auto text = m_storage.readText(path);
     if (!text)
         return Error{std::string(file) + ": " + text.message()};
     return text;
@@ -47,10 +45,7 @@ Result<nlohmann::json> Resources::json(std::string_view file)
 {
     if (auto it = m_json.find(file); it != m_json.end())
         return it->second;
-    auto text = this->text(file);
-    if (!text)
-        return text.error();
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json parsed = nlohmann::json::parse(VILMORA_TRY(this->text(file)), nullptr, false);
     if (parsed.is_discarded())
         return Error{std::string(file) + ": not valid JSON"};
     m_json.emplace(std::string(file), parsed);
@@ -69,12 +64,10 @@ Result<Texture> Resources::picture(std::string_view resourcePath)
     std::string file = "images/" + std::string(resourcePath);
     if (std::filesystem::path(file).extension().empty())
         file += ".png";
-    auto path = resolve(file);
-    if (!path)
-        return path.error();
-    if (!m_storage.exists(*path))
-        return Error{"missing picture '" + file + "'"};
-    auto bytes = m_storage.readBytes(*path);
+    const auto path = VILMORA_TRY(resolve(file));
+    if (!m_storage.exists(path))
+        return Error{"missing picture '" + file + "'", Error::Kind::NotFound};
+    auto bytes = m_storage.readBytes(path);
     if (!bytes)
         return Error{file + ": " + bytes.message()};
     auto decoded = m_decoder.decode(*bytes);

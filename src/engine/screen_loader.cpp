@@ -18,10 +18,7 @@ ScreenLoader::ScreenLoader(Engine& engine, Resources& resources, const Behaviour
 Result<std::vector<Node*>> ScreenLoader::loadScreen(std::string_view file)
 {
     const std::string name(file);
-    auto document = m_resources.json(file);
-    if (!document)
-        return document.error();
-    const nlohmann::json& d = *document;
+    const nlohmann::json d = VILMORA_TRY(m_resources.json(file));
     if (!d.is_object())
         return Error{name + ": a screen must be an object with \"config\" and \"nodes\""};
     for (auto& [key, v] : d.items()) {
@@ -40,13 +37,9 @@ Result<std::vector<Node*>> ScreenLoader::loadScreen(std::string_view file)
     TreeBuilder builder(m_registry, name);
     Node fileRoot("");
     for (const auto& description : nodes) {
-        auto tree = builder.build(description);
-        if (!tree)
-            return tree.error();
-        fileRoot.addChild(std::move(tree).value());
+        fileRoot.addChild(VILMORA_TRY(builder.build(description)));
     }
-    if (auto bound = builder.bind(fileRoot, *config, {&m_engine.scene().root()}); !bound)
-        return bound.error();
+    VILMORA_TRY(builder.bind(fileRoot, *config, {&m_engine.scene().root()}));
 
     m_config = std::move(config).value();
     std::vector<std::unique_ptr<Node>> trees;
@@ -58,18 +51,12 @@ Result<std::vector<Node*>> ScreenLoader::loadScreen(std::string_view file)
 Result<Node*> ScreenLoader::instantiate(std::string_view templatePath, Node* parent)
 {
     const std::string name = "templates/" + std::string(templatePath) + ".json";
-    auto document = m_resources.templateJson(templatePath);
-    if (!document)
-        return document.error();
     TreeBuilder builder(m_registry, name);
-    auto tree = builder.build(*document);
-    if (!tree)
-        return tree.error();
-    if (auto bound = builder.bind(**tree, m_config, {&m_engine.scene().root()}); !bound)
-        return bound.error();
+    auto tree = VILMORA_TRY(builder.build(VILMORA_TRY(m_resources.templateJson(templatePath))));
+    VILMORA_TRY(builder.bind(*tree, m_config, {&m_engine.scene().root()}));
     Node& where = parent ? *parent : m_engine.scene().root();
     std::vector<std::unique_ptr<Node>> trees;
-    trees.push_back(std::move(tree).value());
+    trees.push_back(std::move(tree));
     if (where.scene())
         return where.scene()->attach(std::move(trees), where).front();
     return where.addChild(std::move(trees.front()));

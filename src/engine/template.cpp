@@ -30,8 +30,7 @@ Result<std::unique_ptr<Node>> TreeBuilder::build(const nlohmann::json& descripti
     if (!description.is_object() || !description.contains("name") || !description["name"].is_string())
         return Error{m_file + ": a node needs an object with a \"name\" text"};
     auto node = std::make_unique<Node>(description["name"].get<std::string>());
-    if (auto built = buildInto(*node, description, node->name()); !built)
-        return built.error();
+    VILMORA_TRY(buildInto(*node, description, node->name()));
     return node;
 }
 
@@ -152,10 +151,7 @@ Result<void> TreeBuilder::addComponent(Node& node, const nlohmann::json& d, cons
     PropertyReader props(d, m_file + ": " + path + ": " + type);
     bool enabled = true;
     props.read("enabled", enabled);
-    auto made = addBuiltinComponent(node, type, props, m_file + ": " + path, m_fixups);
-    if (!made)
-        return made.error();
-    (*made)->setEnabled(enabled);
+    VILMORA_TRY(addBuiltinComponent(node, type, props, m_file + ": " + path, m_fixups))->setEnabled(enabled);
     if (auto e = props.finish())
         return Error{*e};
     return platform::success();

@@ -10,10 +10,7 @@ constexpr std::string_view kSufixo = ".json";
 
 platform::Result<Resultadodata> lerResultado(const platform::Storage& storage, const std::filesystem::path& ficheiro)
 {
-    auto texto = storage.readText(ficheiro);
-    if (!texto)
-        return texto.error();
-    return Resultadodata::CreateFromJSON(*texto);
+    return Resultadodata::CreateFromJSON(VILMORA_TRY(storage.readText(ficheiro)));
 }
 
 } // namespace
@@ -47,14 +44,10 @@ std::vector<platform::FormField> formularioEstatisticas(const Resultadodata& r)
 
 platform::Result<void> marcarResultadoEnviado(platform::Storage& storage, const std::string& carimbo)
 {
-    auto ficheiro = paths::stampFile(paths::historialFolder(storage), carimbo);
-    if (!ficheiro)
-        return ficheiro.error();
-    auto r = lerResultado(storage, *ficheiro);
-    if (!r)
-        return r.error();
-    r->enviado = true;
-    return storage.writeText(*ficheiro, toJson(*r));
+    const auto ficheiro = VILMORA_TRY(paths::stampFile(paths::historialFolder(storage), carimbo));
+    auto r = VILMORA_TRY(lerResultado(storage, ficheiro));
+    r.enviado = true;
+    return storage.writeText(ficheiro, toJson(r));
 }
 
 } // namespace vilmora

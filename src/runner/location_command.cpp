@@ -50,10 +50,7 @@ platform::Result<platform::LocationFix> parseLocationArguments(const std::vector
 void addLocationCommand(ScriptRunner& runner, SetLocation set)
 {
     runner.addCommand("location", {2, 3}, [set = std::move(set)](const std::vector<std::string>& arguments) -> platform::Result<void> {
-        auto fix = parseLocationArguments(arguments);
-        if (!fix)
-            return fix.error();
-        set(*fix);
+        set(VILMORA_TRY(parseLocationArguments(arguments)));
         return platform::success();
     });
 }

@@ -192,10 +192,7 @@ platform::Result<void> readCheck(const Tokens& t, Command& c)
     const bool waitFor = c.name == "waitfor";
     c.kind = waitFor ? Command::Kind::WaitFor : Command::Kind::Expect;
     c.path = t[1].text;
-    auto used = parseCondition(t, 2, c.condition);
-    if (!used)
-        return used.error();
-    std::size_t next = 2 + *used;
+    std::size_t next = 2 + VILMORA_TRY(parseCondition(t, 2, c.condition));
     c.seconds = kDefaultWaitForSeconds;
     if (waitFor && next < t.size()) {
         const auto s = secondsValue(t[next].text);
@@ -279,8 +276,7 @@ platform::Result<Command> parseLine(const Tokens& t, const std::map<std::string,
             continue;
         if (args < builtin.arguments.min || args > builtin.arguments.max)
             return platform::Error{"expected: " + std::string(builtin.help.usage)};
-        if (auto read = builtin.read(t, c); !read)
-            return read.error();
+        VILMORA_TRY(builtin.read(t, c));
         if (builtin.help.usage.find(" PATH") != std::string_view::npos && c.path.empty())
             return platform::Error{"empty path"};
         return c;

@@ -79,10 +79,7 @@ platform::Result<std::optional<Jogopronto>> lerRespostaPrivada(std::string_view 
 {
     if (resposta == "null")
         return std::optional<Jogopronto>{};
-    auto jogo = fromJson<Jogopronto>(resposta);
-    if (!jogo)
-        return jogo.error();
-    return std::optional<Jogopronto>{std::move(jogo).value()};
+    return std::optional<Jogopronto>{VILMORA_TRY(fromJson<Jogopronto>(resposta))};
 }
 
 } // namespace vilmora::catalogo

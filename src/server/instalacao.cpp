@@ -45,9 +45,7 @@ platform::Result<void> instalarPacote(platform::Zip& zip, const std::filesystem:
                                        platform::Error::Kind::WrongGame};
         }
     }
-    auto extraido = zip.extract(pacote, pasta);
-    if (!extraido)
-        return extraido.error();
+    VILMORA_TRY(zip.extract(pacote, pasta));
     return platform::success();
 }
 

@@ -227,10 +227,8 @@ Result<std::unique_ptr<Archive>> Archive::open(const std::filesystem::path& path
         return Error{openErrorText(code), Error::Kind::Corrupt};
     }
     std::unique_ptr<Archive> archive(new Archive(handle, std::move(counter), limits, size));
-    if (auto checked = archive->checkEntries(); !checked)
-        return checked.error();
-    if (auto apart = checkEntriesApart(path, size); !apart)
-        return apart.error();
+    VILMORA_TRY(archive->checkEntries());
+    VILMORA_TRY(checkEntriesApart(path, size));
     return archive;
 }
 

@@ -116,8 +116,7 @@ Result<std::vector<EntrySpan>> entrySpans(std::uint64_t fileSize, const ReadAt& 
         std::uint64_t offset = le(*cd, at + 42, 4);
         const std::uint64_t extra = at + kCentralSize + nameLength;
         if (size == kSeeZip64 || packed == kSeeZip64 || offset == kSeeZip64) {
-            if (auto ok = applyZip64(*cd, extra, extra + extraLength, size, packed, offset); !ok)
-                return ok.error();
+            VILMORA_TRY(applyZip64(*cd, extra, extra + extraLength, size, packed, offset));
         }
         std::string name(cd->begin() + static_cast<std::ptrdiff_t>(at + kCentralSize),
                          cd->begin() + static_cast<std::ptrdiff_t>(extra));

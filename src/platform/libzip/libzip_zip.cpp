@@ -11,23 +11,19 @@ Result<ExtractSummary> LibzipZip::extract(const std::filesystem::path& archivePa
                                           const std::filesystem::path& target, const ExtractProgress& progress)
 {
     try {
-        auto opened = Archive::open(archivePath, m_limits);
-        if (!opened)
-            return opened.error();
-        Archive& archive = **opened;
+        const auto opened = VILMORA_TRY(Archive::open(archivePath, m_limits));
+        Archive& archive = *opened;
         const std::uint64_t total = archive.totalBytes();
 
         StagedExtraction staging(target);
-        if (auto begun = staging.begin(); !begun)
-            return begun.error();
+        VILMORA_TRY(staging.begin());
 
         ExtractSummary summary;
         if (progress)
             progress(0, total);
         for (const auto& entry : archive.entries()) {
             if (entry.isDirectory) {
-                if (auto made = staging.makeFolder(entry.relative); !made)
-                    return made.error();
+                VILMORA_TRY(staging.makeFolder(entry.relative));
                 continue;
             }
             auto staged = staging.stageFile(entry.relative, [&](const StagedExtraction::Writer& write) {
@@ -44,8 +40,7 @@ Result<ExtractSummary> LibzipZip::extract(const std::filesystem::path& archivePa
                 return staged.error();
             ++summary.files;
         }
-        if (auto committed = staging.commit(); !committed)
-            return committed.error();
+        VILMORA_TRY(staging.commit());
         return summary;
     } catch (const std::exception& e) {
         // The staging guard has already rolled back by the time we get here.
@@ -57,22 +52,18 @@ Result<std::string> LibzipZip::readEntry(const std::filesystem::path& archivePat
                                          std::size_t maxBytes)
 {
     try {
-        auto opened = Archive::open(archivePath, m_limits);
-        if (!opened)
-            return opened.error();
-        const ArchiveEntry* entry = (*opened)->find(name);
+        const auto opened = VILMORA_TRY(Archive::open(archivePath, m_limits));
+        const ArchiveEntry* entry = opened->find(name);
         if (entry == nullptr)
             return Error{"the archive holds no \"" + printableName(name) + "\"", Error::Kind::NotFound};
         if (entry->size > maxBytes)
             return Error{"\"" + printableName(name) + "\" is larger than " + std::to_string(maxBytes) + " bytes",
                          Error::Kind::TooLarge};
         std::string content;
-        auto read = (*opened)->read(*entry, [&](std::span<const char> chunk) -> Result<void> {
+        VILMORA_TRY(opened->read(*entry, [&](std::span<const char> chunk) -> Result<void> {
             content.append(chunk.data(), chunk.size());
             return success();
-        });
-        if (!read)
-            return read.error();
+        }));
         return content;
     } catch (const std::exception& e) {
         return Error{std::string("cannot read the archive: ") + e.what()};
