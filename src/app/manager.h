@@ -48,7 +48,6 @@ class Pontuacoes;
 class Admin;
 
 class Manager : public engine::Behaviour, public JogoShell, public AdminShell, public MapaShell {
-    // Declared first: `player` below is bound to m_saves.
     AppContext& m_context;
     SaveSystem m_saves;
 
@@ -157,7 +156,6 @@ public:
     std::optional<JogoprontoLista> lista_jogosPrivados;
     Jogodata jogoatual;
     Marcadorlista lista_marcadores;
-    Player player;
     Linguas lg = PT;
     bool isArbookfromjogo = false;
 

@@ -78,11 +78,8 @@ void Manager::closeConfirm()
 
 void Manager::clearJogoIncompleto()
 {
-    // A failure is logged by the save system; the working copy follows the change either way.
-    const auto stored = m_saves.UpdatePlayer([](Player& fresh) { fresh.jogoincompleto = false; });
-    if (stored)
-        player.assign(*stored);
-    player.jogoincompleto = false;
+    // A failure is logged by the save system.
+    (void)m_saves.UpdatePlayer([](Player& fresh) { fresh.jogoincompleto = false; });
 }
 
 void Manager::confirmaSairJogo()

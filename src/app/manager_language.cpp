@@ -30,11 +30,8 @@ void Manager::changeLg(Linguas novalg)
 
     m_context.textos.apply("manager", {{"aviso_text", aviso_text}, {"avisoARcena_text", avisoARcena_text}}, lg);
 
-    // A failure is logged by the save system; the working copy follows the change either way.
-    const auto stored = m_saves.UpdatePlayer([this](Player& fresh) { fresh.lg = lg; });
-    if (stored)
-        player.assign(*stored);
-    player.lg = lg;
+    // A failure is logged by the save system.
+    (void)m_saves.UpdatePlayer([this](Player& fresh) { fresh.lg = lg; });
 }
 
 } // namespace vilmora

@@ -22,7 +22,7 @@
 namespace vilmora {
 
 Manager::Manager(AppContext& context)
-    : m_context(context), m_saves(context.platform.storage, context.platform.log), player(m_saves)
+    : m_context(context), m_saves(context.platform.storage, context.platform.log)
 {
 }
 
@@ -99,7 +99,6 @@ void Manager::launchPlayer()
 {
     // Without a readable record the run starts from the defaults (saved unless the file is unreadable).
     const PlayerLoad stored = m_saves.LoadOrCreatePlayer();
-    player.assign(stored.data);
     if (stored)
         lg = toLinguas(stored->lg);
 }

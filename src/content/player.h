@@ -1,6 +1,6 @@
 #pragma once
-// Player: the working copy of the player record; PlayerData: the same eight fields as stored in
-// "player.fun". Every change loads a fresh Player, changes it and saves it at once.
+// PlayerData: the eight fields of the player record as stored in "player.fun"; Player: the same
+// record bound to its save system. Every change loads a fresh Player, changes it and saves it at once.
 
 #include "platform/result.h"
 
@@ -60,19 +60,11 @@ struct [[nodiscard]] PlayerLoad {
     const PlayerData* operator->() const { return &data; }
 };
 
-class Player {
+// The stored fields, bound to the save system that loads and saves them.
+class Player : public PlayerData {
 public:
     // The record stays bound to `saves`, which must outlive it.
     explicit Player(SaveSystem& saves) : m_saves(&saves) {}
-
-    std::string username = "marimbel";
-    int lg = 0;
-    int pontos_total = 0;
-    int pontos_ra_total = 0;
-    int resp_corretas_total = 0;
-    int resp_erradas_total = 0;
-    int tempo_minutos = 0; // whole minutes
-    bool jogoincompleto = false;
 
     // Copies the eight fields of the stored record into this one; when there is none the fields keep
     // their values. A reader may ignore the outcome; a change goes through SaveSystem::UpdatePlayer,
@@ -81,8 +73,8 @@ public:
     // Writes this record to "player.fun", replacing what was there.
     platform::Result<void> SavePlayer() const;
 
-    PlayerData toData() const;
-    void assign(const PlayerData& data);
+    PlayerData toData() const { return *this; }
+    void assign(const PlayerData& data) { static_cast<PlayerData&>(*this) = data; }
 
 private:
     SaveSystem* m_saves;

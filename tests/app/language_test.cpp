@@ -116,7 +116,6 @@ TEST_F(Lingua, PtWhileAlreadyPtStillStoresAndRewrites)
     app.tap(M + "bt_pt");
     EXPECT_EQ(app.text(label), "Sair");
     EXPECT_EQ(app.storedPlayer().pontos_total, 77);
-    EXPECT_EQ(app.manager->player.pontos_total, 77);
 
     app.tap(M + "bt_en");
     EXPECT_EQ(app.text(label), "Exit");
