@@ -161,8 +161,10 @@ platform::Result<Parsed<SequenceOptions>> parseSequenceOptions(const std::vector
                 o.kind = SequenceOptions::MarkerKind::Chequered;
             else if (kind == "plain")
                 o.kind = SequenceOptions::MarkerKind::Plain;
+            else if (kind == "sparse")
+                o.kind = SequenceOptions::MarkerKind::Sparse;
             else
-                return platform::Error{"option --kind needs textured, chequered or plain, not \"" + kind + "\""};
+                return platform::Error{"option --kind needs textured, chequered, plain or sparse, not \"" + kind + "\""};
         }
         return parsed;
     }
@@ -221,11 +223,15 @@ const char* const kSequenceHelp =
     "\n"
     "Options:\n"
     "  --motion MOTION  static, scale, rotation, tilt, blur, noise, lighting, occlusion, outofview,\n"
-    "                   small (the marker covers 6% of the frame) or all\n"
+    "                   small (the marker covers 6% of the frame), vanish (gone from one frame to\n"
+    "                   the next, then back), partialexit (nine tenths out of the picture and back;\n"
+    "                   film a low-texture marker, --kind sparse), shake (a shaking hand, lighting\n"
+    "                   that jumps) or all; the last three against a brick wall\n"
     "  --frames N       frames in the sequence (default 60)\n"
     "  --size WxH       frame size (default 640x480; for --make-marker the picture's, default 480x480)\n"
     "  --seed N         the seed of the noise and of the drawn marker (default 1)\n"
-    "  --kind KIND      textured, chequered or plain (with --make-marker)\n"
+    "  --kind KIND      textured, chequered, plain or sparse (a poster with little on it, rated\n"
+    "                   about 30) (with --make-marker)\n"
     "  --help           show this text\n";
 
 } // namespace artools

@@ -32,7 +32,7 @@ struct SequenceOptions {
     std::filesystem::path marker;      // the marker picture to film, or the picture to draw
     std::filesystem::path out;         // the sequence's folder
     std::vector<sequences::Motion> motions; // one folder each under `out` when more than one
-    enum class MarkerKind { Textured, Chequered, Plain };
+    enum class MarkerKind { Textured, Chequered, Plain, Sparse };
     MarkerKind kind = MarkerKind::Textured;
     int frames = 60;
     cv::Size size{640, 480};

@@ -11,6 +11,7 @@ namespace platform::opencv {
 namespace {
 
 constexpr int kMinInliers = 12;
+constexpr int kFrameFeatures = 1000;
 constexpr float kRatio = 0.8f; // Lowe's ratio test on the two nearest descriptors
 
 } // namespace
@@ -18,7 +19,7 @@ constexpr float kRatio = 0.8f; // Lowe's ratio test on the two nearest descripto
 FrameFeatures frameFeatures(const cv::Mat& gray)
 {
     FrameFeatures features;
-    thread_local auto orb = cv::ORB::create(1500, 1.2f, 8, 15, 0, 2, cv::ORB::HARRIS_SCORE, 15);
+    thread_local auto orb = cv::ORB::create(kFrameFeatures, 1.2f, 8, 15, 0, 2, cv::ORB::HARRIS_SCORE, 15);
     std::vector<cv::KeyPoint> found;
     orb->detectAndCompute(gray, cv::noArray(), found, features.descriptors);
     features.points.reserve(found.size());
@@ -64,7 +65,7 @@ std::optional<cv::Matx33d> detectMarker(const MarkerModel& model, const FrameFea
     if (int(from.size()) < kMinInliers)
         return std::nullopt;
     std::vector<unsigned char> inliers;
-    const cv::Mat h = cv::findHomography(from, to, cv::RANSAC, 4.0, inliers, 2000, 0.995);
+    const cv::Mat h = cv::findHomography(from, to, cv::RHO, 4.0, inliers, 1000, 0.995);
     if (h.empty() || cv::countNonZero(inliers) < kMinInliers)
         return std::nullopt;
     const cv::Matx33d result(h);

@@ -57,7 +57,7 @@ TEST(ToolOptions, SequenceAndMarkerCheckCommandLines)
         {{"--marker", "m.png", "--motion", "tilt", "--out", "o", "--size", "640"}, "WIDTHxHEIGHT"},
         {{"--marker", "m.png", "--motion", "tilt", "--out", "o", "--size", "10x10"}, "whole number"},
         {{"--make-marker", "x.png", "--motion", "tilt"}, "cannot go with --motion"},
-        {{"--make-marker", "x.png", "--kind", "stripes"}, "textured, chequered or plain"},
+        {{"--make-marker", "x.png", "--kind", "stripes"}, "textured, chequered, plain or sparse"},
     };
     for (const auto& c : cases) {
         const auto parsed = parseSequenceOptions(c.args);
