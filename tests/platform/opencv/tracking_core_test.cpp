@@ -122,26 +122,21 @@ TEST(TrackingCore, IsNeverConfidentlyWrong)
         SCOPED_TRACE(std::string(sequences::motionName(c.motion)));
         const cv::Mat marker = c.plain ? sequences::sparseMarker(320, 320, 2) : sequences::texturedMarker(320, 320, 7);
         const TrackedRun run = track(c.motion, c.frames, DetectionMode::OnFrame, marker);
-        int firstGone = -1, good = 0, inView = 0;
+        int goneFor = 0, good = 0, inView = 0; // frames in a row without the marker
         for (std::size_t i = 0; i < run.plans.size(); ++i) {
             SCOPED_TRACE(i);
             const double visible = sequences::visibleShare(run.plans[i], run.marker, run.frame);
             const auto status = run.reports[i].status.status;
-            if (visible == 0.0) {
-                // Lost within two frames of vanishing, and never reported TRACKED while away.
-                firstGone = firstGone < 0 || (i > 0 && sequences::visibleShare(run.plans[i - 1], run.marker, run.frame) > 0)
-                                ? int(i)
-                                : firstGone;
+            goneFor = visible == 0.0 ? goneFor + 1 : 0;
+            // Never TRACKED while away, and lost by the second frame without it.
+            if (goneFor > 0) {
                 EXPECT_NE(status, platform::TargetStatus::Tracked);
-                if (int(i) > firstGone)
-                    EXPECT_FALSE(run.reports[i].corners.has_value());
+                EXPECT_TRUE(goneFor < 2 || !run.reports[i].corners);
                 continue;
             }
             const double error = run.reports[i].corners ? cornerError(run, i) : 0.0;
-                if (status == platform::TargetStatus::Tracked)
-                EXPECT_LE(error, 20.0);
-            if (status == platform::TargetStatus::ExtendedTracked)
-                EXPECT_LE(error, 10.0);
+            EXPECT_TRUE(status != platform::TargetStatus::Tracked || error <= 20.0) << error;
+            EXPECT_TRUE(status != platform::TargetStatus::ExtendedTracked || error <= 10.0) << error;
             if (visible >= 0.5) {
                 ++inView;
                 good += run.reports[i].corners && error <= 5.0 ? 1 : 0;
