@@ -91,7 +91,7 @@ platform::Result<cv::Size> frameSize(const std::string& text)
 
 platform::Result<Parsed<TrackOptions>> parseTrackOptions(const std::vector<std::string>& args)
 {
-    const RawArgs raw = VILMORA_TRY(split(args, {"--target", "--width", "--sequence", "--intrinsics", "--fov"},
+    const RawArgs raw = VILMORA_TRY(split(args, {"--target", "--width", "--sequence", "--intrinsics", "--fov", "--fps"},
                                           {"--background-detection"}, false));
     Parsed<TrackOptions> parsed;
     if (raw.help) {
@@ -113,6 +113,12 @@ platform::Result<Parsed<TrackOptions>> parseTrackOptions(const std::vector<std::
             return platform::Error{"option --fov needs degrees below 180"};
     }
     o.background = raw.flags.count("--background-detection") > 0;
+    if (raw.values.count("--fps")) {
+        o.fps = VILMORA_TRY(positiveNumber("--fps", raw.values.at("--fps")));
+        if (*o.fps > 1000)
+            return platform::Error{"option --fps needs at most 1000 frames a second"};
+        o.background = true; // as the app runs it
+    }
     return parsed;
 }
 
@@ -202,6 +208,10 @@ const char* const kTrackHelp =
     "  --intrinsics FX,FY,CX,CY the camera's focal lengths and centre in pixels\n"
     "  --fov DEGREES            else the camera's horizontal field of view (default 60)\n"
     "  --background-detection   detect on a worker thread while frames go on, as the app does\n"
+    "  --fps N                  play the sequence in real time, N frames a second, detecting in the\n"
+    "                           background as the app does (else as fast as it can); ends with a line\n"
+    "                           on standard error with the search's cost: detections, and the\n"
+    "                           process's CPU time a frame (both threads) while nothing was tracked\n"
     "  --help                   show this text\n";
 
 const char* const kMarkerCheckHelp =

@@ -20,6 +20,7 @@ struct TrackOptions {
     std::optional<platform::opencv::Intrinsics> intrinsics;
     double fieldOfViewDegrees = 60;
     bool background = false; // detection on a worker thread, as in the app
+    std::optional<double> fps; // play in real time at this many frames a second (detection in the background)
 };
 
 struct MarkerCheckOptions {
