@@ -197,8 +197,8 @@ void TrackingCore::track(Target& target, const FlowFrame& from, const FlowFrame&
     const bool flowed = step.has_value();
     if (!step) {
         // The flow lost it (a jerk of the hand, a jump in the light): the picture, looked for where the
-        // marker was heading and where it was, may find it again.
-        for (const cv::Matx33d& guess : {predicted, target.homography}) {
+        // marker was (a jerk soon turns back) and where it was heading, may find it again.
+        for (const cv::Matx33d& guess : {target.homography, predicted}) {
             TrackStep tried;
             tried.alignment = alignWithMarker(*target.model, guess, to.gray, 3);
             tried.homography = tried.alignment.homography;
@@ -271,9 +271,9 @@ void TrackingCore::found(Target& target, const Alignment& alignment, cv::Size fr
     const bool agree = target.detectedLastFrame && area(homography) < 1.6 * area(target.homography) &&
                        area(target.homography) < 1.6 * area(homography);
     // The picture itself, drawn at the sighting and closely matching the frame, confirms it at once.
-    const bool plain = alignment.correlation >= kConfirmingCorrelation &&
+    const bool unmistakable = alignment.correlation >= kConfirmingCorrelation &&
                        alignment.aligned >= kConfirmingShare * alignment.alignable;
-    const bool confirmed = (target.phase == Phase::Lost && (agree || plain)) || target.phase == Phase::Missing;
+    const bool confirmed = (target.phase == Phase::Lost && (agree || unmistakable)) || target.phase == Phase::Missing;
     if (target.phase == Phase::Lost)
         target.motion = agree ? homography * target.homography.inv() : cv::Matx33d::eye();
     target.homography = homography;
