@@ -65,7 +65,7 @@ std::optional<cv::Matx33d> detectMarker(const MarkerModel& model, const FrameFea
     if (int(from.size()) < kMinInliers)
         return std::nullopt;
     std::vector<unsigned char> inliers;
-    const cv::Mat h = cv::findHomography(from, to, cv::RHO, 4.0, inliers, 1000, 0.995);
+    const cv::Mat h = cv::findHomography(from, to, cv::USAC_FAST, 4.0, inliers, 2000, 0.995);
     if (h.empty() || cv::countNonZero(inliers) < kMinInliers)
         return std::nullopt;
     const cv::Matx33d result(h);
