@@ -144,6 +144,11 @@ const Intrinsics& TrackingCore::camera(cv::Size frame)
     return *m_camera;
 }
 
+int TrackingCore::enabledTargets() const
+{
+    return int(std::count_if(m_targets.begin(), m_targets.end(), [](const auto& t) { return t.second.enabled; }));
+}
+
 bool TrackingCore::wanted(const Target& target) const
 {
     return target.enabled && (target.phase == Phase::Lost || target.phase == Phase::Missing);
@@ -294,7 +299,7 @@ void TrackingCore::found(Target& target, const Alignment& alignment, cv::Size fr
 
 void TrackingCore::detectOnFrame(const FlowFrame& frame)
 {
-    const FrameFeatures features = frameFeatures(frame.gray);
+    const FrameFeatures features = frameFeatures(frame.gray, enabledTargets());
     for (auto& [id, target] : m_targets) {
         if (!wanted(target))
             continue;
@@ -309,9 +314,10 @@ void TrackingCore::startBackgroundDetection(const FlowFrame& frame)
     for (const auto& [id, target] : m_targets)
         if (wanted(target))
             models.emplace_back(id, target.model);
-    m_detection = std::async(std::launch::async, [frame, models = std::move(models)] {
+    const int markers = enabledTargets();
+    m_detection = std::async(std::launch::async, [frame, markers, models = std::move(models)] {
         Detection result{frame, {}};
-        const FrameFeatures features = frameFeatures(frame.gray);
+        const FrameFeatures features = frameFeatures(frame.gray, markers);
         for (const auto& [id, model] : models) {
             if (const auto sighting = confirmedSighting(*model, features, frame.gray))
                 result.found.emplace_back(id, *sighting);

@@ -84,6 +84,7 @@ private:
     void lose(Target& target);
     void updateReport(Target& target, const TrackStep& step, cv::Size frame);
     bool wanted(const Target& target) const;
+    int enabledTargets() const; // markers that may be in a frame, tracked or looked for
 
     DetectionMode m_mode;
     std::optional<Intrinsics> m_camera;
