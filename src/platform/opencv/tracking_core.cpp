@@ -247,14 +247,17 @@ void TrackingCore::track(Target& target, const FlowFrame& from, const FlowFrame&
         lose(target);
         return;
     }
-    // The report holds for this frame, moved on as the marker was moving, unless the picture is not
-    // where it would be; either way a detection looks for it on this frame.
+    // The pose holds for this frame, moved on as the marker was moving, but only as LIMITED: nothing
+    // confirms it (and nothing is reported where the picture is not). Either way a detection looks for
+    // the marker on this frame.
     target.phase = Phase::Missing;
     target.homography = predicted;
-    if (evidence == Evidence::Absent)
+    if (evidence == Evidence::Absent) {
         target.report = {};
-    else if (target.report.corners)
+    } else if (target.report.corners) {
         target.report.corners = cornersOf(*target.model, predicted);
+        target.report.status.status = TargetStatus::Limited;
+    }
     m_searchWait = 0;
 }
 

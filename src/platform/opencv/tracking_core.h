@@ -1,8 +1,8 @@
 #pragma once
 // TrackingCore: every target's state from frame to frame. A lost target is looked for by detection;
-// a found one is confirmed by the next frame's tracking before it is reported (warm-up), then
-// followed by tracking alone; one failed frame keeps the last report (miss hysteresis), a second
-// one loses it. Each tracked pose is checked against the marker picture drawn there: one the picture
+// a found one is confirmed by the next frame's tracking before it is reported (warm-up), or at once
+// by the picture itself, then followed by tracking alone; one failed frame keeps the last pose as
+// LIMITED (miss hysteresis), a second one loses it. Each tracked pose is checked against the marker picture drawn there: one the picture
 // confirms is TRACKED, or EXTENDED_TRACKED while most of the marker is outside the frame; one it
 // only half supports is LIMITED; one it contradicts (something else is there) is lost at once, as is
 // a marker with less than a fifth in view. The search for lost targets detects once every few

@@ -117,11 +117,12 @@ TEST(TrackingCore, IsNeverConfidentlyWrong)
         Motion motion;
         int frames;
         bool plain;
-    } cases[] = {{Motion::Vanish, 30, false}, {Motion::PartialExit, 40, true}, {Motion::Shake, 30, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(sequences::motionName(c.motion)));
+    } cases[] = {{Motion::Vanish, 30, false}, {Motion::PartialExit, 40, true}, {Motion::Shake, 60, false}};
+    for (const auto& c : cases) for (const auto mode : {DetectionMode::OnFrame, DetectionMode::Background}) {
+        SCOPED_TRACE(std::string(sequences::motionName(c.motion)) +
+                     (mode == DetectionMode::OnFrame ? " on the frame" : " in the background"));
         const cv::Mat marker = c.plain ? sequences::sparseMarker(320, 320, 2) : sequences::texturedMarker(320, 320, 7);
-        const TrackedRun run = track(c.motion, c.frames, DetectionMode::OnFrame, marker);
+        const TrackedRun run = track(c.motion, c.frames, mode, marker);
         int goneFor = 0, good = 0, inView = 0; // frames in a row without the marker
         for (std::size_t i = 0; i < run.plans.size(); ++i) {
             SCOPED_TRACE(i);
