@@ -28,6 +28,7 @@ int main(int argc, char** argv)
         using Kind = artools::SequenceOptions::MarkerKind;
         const cv::Mat picture = o.kind == Kind::Textured    ? sequences::texturedMarker(o.size.width, o.size.height, o.seed)
                                 : o.kind == Kind::Chequered ? sequences::chequeredMarker(o.size.width, o.size.height, 8)
+                                : o.kind == Kind::Sparse    ? sequences::sparseMarker(o.size.width, o.size.height, o.seed)
                                                             : sequences::plainMarker(o.size.width, o.size.height);
         if (auto written = sequences::writePicture(o.marker, picture); !written) {
             std::cerr << "vilmora-camera-sequence: " << written.message() << "\n";

@@ -91,7 +91,7 @@ platform::Result<cv::Size> frameSize(const std::string& text)
 
 platform::Result<Parsed<TrackOptions>> parseTrackOptions(const std::vector<std::string>& args)
 {
-    const RawArgs raw = VILMORA_TRY(split(args, {"--target", "--width", "--sequence", "--intrinsics", "--fov"},
+    const RawArgs raw = VILMORA_TRY(split(args, {"--target", "--width", "--sequence", "--intrinsics", "--fov", "--fps"},
                                           {"--background-detection"}, false));
     Parsed<TrackOptions> parsed;
     if (raw.help) {
@@ -113,6 +113,12 @@ platform::Result<Parsed<TrackOptions>> parseTrackOptions(const std::vector<std::
             return platform::Error{"option --fov needs degrees below 180"};
     }
     o.background = raw.flags.count("--background-detection") > 0;
+    if (raw.values.count("--fps")) {
+        o.fps = VILMORA_TRY(positiveNumber("--fps", raw.values.at("--fps")));
+        if (*o.fps > 1000)
+            return platform::Error{"option --fps needs at most 1000 frames a second"};
+        o.background = true; // as the app runs it
+    }
     return parsed;
 }
 
@@ -161,8 +167,10 @@ platform::Result<Parsed<SequenceOptions>> parseSequenceOptions(const std::vector
                 o.kind = SequenceOptions::MarkerKind::Chequered;
             else if (kind == "plain")
                 o.kind = SequenceOptions::MarkerKind::Plain;
+            else if (kind == "sparse")
+                o.kind = SequenceOptions::MarkerKind::Sparse;
             else
-                return platform::Error{"option --kind needs textured, chequered or plain, not \"" + kind + "\""};
+                return platform::Error{"option --kind needs textured, chequered, plain or sparse, not \"" + kind + "\""};
         }
         return parsed;
     }
@@ -200,6 +208,10 @@ const char* const kTrackHelp =
     "  --intrinsics FX,FY,CX,CY the camera's focal lengths and centre in pixels\n"
     "  --fov DEGREES            else the camera's horizontal field of view (default 60)\n"
     "  --background-detection   detect on a worker thread while frames go on, as the app does\n"
+    "  --fps N                  play the sequence in real time, N frames a second, detecting in the\n"
+    "                           background as the app does (else as fast as it can); ends with a line\n"
+    "                           on standard error with the search's cost: detections, and the\n"
+    "                           process's CPU time a frame (both threads) while nothing was tracked\n"
     "  --help                   show this text\n";
 
 const char* const kMarkerCheckHelp =
@@ -221,11 +233,15 @@ const char* const kSequenceHelp =
     "\n"
     "Options:\n"
     "  --motion MOTION  static, scale, rotation, tilt, blur, noise, lighting, occlusion, outofview,\n"
-    "                   small (the marker covers 6% of the frame) or all\n"
+    "                   small (the marker covers 6% of the frame), vanish (gone from one frame to\n"
+    "                   the next, then back), partialexit (nine tenths out of the picture and back;\n"
+    "                   film a low-texture marker, --kind sparse), shake (a shaking hand, lighting\n"
+    "                   that jumps) or all; the last three against a brick wall\n"
     "  --frames N       frames in the sequence (default 60)\n"
     "  --size WxH       frame size (default 640x480; for --make-marker the picture's, default 480x480)\n"
     "  --seed N         the seed of the noise and of the drawn marker (default 1)\n"
-    "  --kind KIND      textured, chequered or plain (with --make-marker)\n"
+    "  --kind KIND      textured, chequered, plain or sparse (a poster with little on it, rated\n"
+    "                   about 30) (with --make-marker)\n"
     "  --help           show this text\n";
 
 } // namespace artools

@@ -20,6 +20,7 @@ struct TrackOptions {
     std::optional<platform::opencv::Intrinsics> intrinsics;
     double fieldOfViewDegrees = 60;
     bool background = false; // detection on a worker thread, as in the app
+    std::optional<double> fps; // play in real time at this many frames a second (detection in the background)
 };
 
 struct MarkerCheckOptions {
@@ -32,7 +33,7 @@ struct SequenceOptions {
     std::filesystem::path marker;      // the marker picture to film, or the picture to draw
     std::filesystem::path out;         // the sequence's folder
     std::vector<sequences::Motion> motions; // one folder each under `out` when more than one
-    enum class MarkerKind { Textured, Chequered, Plain };
+    enum class MarkerKind { Textured, Chequered, Plain, Sparse };
     MarkerKind kind = MarkerKind::Textured;
     int frames = 60;
     cv::Size size{640, 480};

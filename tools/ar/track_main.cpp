@@ -9,10 +9,14 @@
 #include <opencv2/core/utils/logger.hpp>
 #include "track_output.h"
 
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -58,13 +62,26 @@ int main(int argc, char** argv)
                                         o.fieldOfViewDegrees);
     const int id = core.addTarget(std::make_shared<const platform::opencv::MarkerModel>(std::move(*model)),
                                   o.widthMetres);
+    // With --fps, frame N is handed over at N / fps seconds from the start, as a camera would, and a
+    // detection runs on the worker while the frames go on.
+    using Clock = std::chrono::steady_clock;
+    if (o.fps)
+        cv::setNumThreads(1); // each thread's work on its own core, so that the CPU time is the work's
+    const auto begin = Clock::now();
+    int searchFrames = 0;
+    double searchCpuMs = 0;
     for (int frame = 0;; ++frame) {
         auto picture = (*source)->next();
         if (!picture)
             return fail(picture.message());
         if (picture->empty())
             break;
-        const auto start = std::chrono::steady_clock::now();
+        if (o.fps)
+            std::this_thread::sleep_until(begin + std::chrono::duration_cast<Clock::duration>(
+                                                      std::chrono::duration<double>(frame / *o.fps)));
+        const bool searching = !core.report(id).corners;
+        const std::clock_t cpuBefore = std::clock();
+        const auto start = Clock::now();
         try {
             cv::Mat gray;
             cv::cvtColor(*picture, gray, cv::COLOR_BGR2GRAY);
@@ -72,8 +89,22 @@ int main(int argc, char** argv)
         } catch (const cv::Exception& e) {
             return fail("frame " + std::to_string(frame) + " could not be processed: " + e.err);
         }
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         std::cout << artools::trackLine(frame, core.report(id), ms) << "\n";
+        if (o.fps && searching) {
+            // The process's CPU time over the frame interval that follows: the worker's detection too.
+            std::this_thread::sleep_until(begin + std::chrono::duration_cast<Clock::duration>(
+                                                      std::chrono::duration<double>((frame + 1) / *o.fps)));
+            searchCpuMs += 1000.0 * double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+            ++searchFrames;
+        }
+    }
+    core.waitForDetection();
+    if (o.fps) {
+        char line[160];
+        std::snprintf(line, sizeof line, "vilmora-track: %d detections; %d frames searching, %.1f ms CPU a frame\n",
+                      core.detections(), searchFrames, searchFrames ? searchCpuMs / searchFrames : 0.0);
+        std::cerr << line;
     }
     return std::cout.flush() ? 0 : 1;
 }

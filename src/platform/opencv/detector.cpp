@@ -4,6 +4,7 @@
 #include <opencv2/features2d.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::opencv {
@@ -11,14 +12,17 @@ namespace platform::opencv {
 namespace {
 
 constexpr int kMinInliers = 12;
+// Features a frame keeps: enough for one marker, and more for each other one it may hold.
+constexpr int kFrameFeatures = 1000, kFeaturesPerOtherMarker = 200, kMostFrameFeatures = 2000;
 constexpr float kRatio = 0.8f; // Lowe's ratio test on the two nearest descriptors
 
 } // namespace
 
-FrameFeatures frameFeatures(const cv::Mat& gray)
+FrameFeatures frameFeatures(const cv::Mat& gray, int markers)
 {
     FrameFeatures features;
-    thread_local auto orb = cv::ORB::create(1500, 1.2f, 8, 15, 0, 2, cv::ORB::HARRIS_SCORE, 15);
+    thread_local auto orb = cv::ORB::create(kFrameFeatures, 1.2f, 8, 15, 0, 2, cv::ORB::HARRIS_SCORE, 15);
+    orb->setMaxFeatures(std::min(kMostFrameFeatures, kFrameFeatures + kFeaturesPerOtherMarker * std::max(0, markers - 1)));
     std::vector<cv::KeyPoint> found;
     orb->detectAndCompute(gray, cv::noArray(), found, features.descriptors);
     features.points.reserve(found.size());
@@ -64,7 +68,7 @@ std::optional<cv::Matx33d> detectMarker(const MarkerModel& model, const FrameFea
     if (int(from.size()) < kMinInliers)
         return std::nullopt;
     std::vector<unsigned char> inliers;
-    const cv::Mat h = cv::findHomography(from, to, cv::RANSAC, 4.0, inliers, 2000, 0.995);
+    const cv::Mat h = cv::findHomography(from, to, cv::USAC_FAST, 4.0, inliers, 2000, 0.995);
     if (h.empty() || cv::countNonZero(inliers) < kMinInliers)
         return std::nullopt;
     const cv::Matx33d result(h);

@@ -16,7 +16,8 @@ struct FrameFeatures {
     cv::Mat descriptors;
 };
 
-FrameFeatures frameFeatures(const cv::Mat& gray);
+// `markers` is how many markers the frame may hold: it gets more features when there may be more.
+FrameFeatures frameFeatures(const cv::Mat& gray, int markers = 1);
 
 // The homography from model pixels to frame pixels, or nothing when the marker is not there.
 std::optional<cv::Matx33d> detectMarker(const MarkerModel& model, const FrameFeatures& frame);

@@ -93,8 +93,8 @@ Result<MarkerModel> makeMarkerModel(const cv::Mat& picture)
             model.gray = gray.clone();
         model.size = cv::Size2f(float(model.gray.cols), float(model.gray.rows));
 
-        addFeatures(model.gray, 1.0, 1200, model);
-        addFeatures(model.gray, 0.4, 400, model); // small markers far away
+        addFeatures(model.gray, 1.0, 900, model);
+        addFeatures(model.gray, 0.4, 300, model); // small markers far away
         addGridPoints(model);
         for (int y = 0; y < kCoverageSide; ++y)
             for (int x = 0; x < kCoverageSide; ++x)

@@ -13,6 +13,10 @@ TEST(ToolOptions, TrackNeedsItsThreeOptionsWithSoundValues)
     EXPECT_DOUBLE_EQ(good->options.widthMetres, 0.21);
     EXPECT_DOUBLE_EQ(good->options.fieldOfViewDegrees, 70);
     EXPECT_TRUE(parseTrackOptions({"--help"})->help);
+    const auto live = parseTrackOptions({"--target", "m.png", "--width=0.2", "--sequence", "seq", "--fps", "30"});
+    ASSERT_TRUE(live.ok()) << live.message();
+    EXPECT_EQ(live->options.fps, 30.0);
+    EXPECT_TRUE(live->options.background); // real time means the app's worker thread
 
     static const struct {
         std::vector<std::string> args;
@@ -26,6 +30,8 @@ TEST(ToolOptions, TrackNeedsItsThreeOptionsWithSoundValues)
         {{"--target", "m.png", "--width", "1", "--sequence"}, "needs a value"},
         {{"--target", "m.png", "--target", "n.png", "--width", "1", "--sequence", "s"}, "twice"},
         {{"--target", "m.png", "--width", "1", "--sequence", "s", "--fov", "200"}, "below 180"},
+        {{"--target", "m.png", "--width", "1", "--sequence", "s", "--fps", "0"}, "above 0"},
+        {{"--target", "m.png", "--width", "1", "--sequence", "s", "--fps", "5000"}, "at most 1000"},
         {{"--target", "m.png", "--width", "1", "--sequence", "s", "--intrinsics", "1,2"}, "four numbers"},
         {{"--target", "m.png", "--width", "1", "--sequence", "s", "extra"}, "unexpected argument"},
         {{"--colour"}, "unknown option --colour"},
@@ -57,7 +63,7 @@ TEST(ToolOptions, SequenceAndMarkerCheckCommandLines)
         {{"--marker", "m.png", "--motion", "tilt", "--out", "o", "--size", "640"}, "WIDTHxHEIGHT"},
         {{"--marker", "m.png", "--motion", "tilt", "--out", "o", "--size", "10x10"}, "whole number"},
         {{"--make-marker", "x.png", "--motion", "tilt"}, "cannot go with --motion"},
-        {{"--make-marker", "x.png", "--kind", "stripes"}, "textured, chequered or plain"},
+        {{"--make-marker", "x.png", "--kind", "stripes"}, "textured, chequered, plain or sparse"},
     };
     for (const auto& c : cases) {
         const auto parsed = parseSequenceOptions(c.args);

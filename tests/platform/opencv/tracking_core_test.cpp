@@ -1,5 +1,6 @@
 // The tracker on short synthetic sequences with known corners: precise where the marker is in
-// view, silent where it is not, back within three frames after it returns.
+// view, silent where it is not, back within three frames after it returns, and never confidently
+// wrong: not when the marker vanishes at once, nor when a plain one slides nearly out of the frame.
 
 #include "platform/opencv/tracking_core.h"
 #include "sequences/marker_picture.h"
@@ -19,16 +20,17 @@ namespace {
 struct TrackedRun {
     std::vector<sequences::FramePlan> plans;
     std::vector<TargetReport> reports;
+    std::vector<int> detections; // detections run so far, after each frame
     cv::Size marker;
     cv::Size frame;
 };
 
-TrackedRun track(Motion motion, int frames, DetectionMode mode = DetectionMode::OnFrame)
+TrackedRun track(Motion motion, int frames, DetectionMode mode = DetectionMode::OnFrame,
+                 const cv::Mat& marker = sequences::texturedMarker(320, 320, 7))
 {
-    const cv::Mat marker = sequences::texturedMarker(320, 320, 7);
     const sequences::SequenceRequest request{motion, frames, {640, 480}, 3};
-    TrackedRun run{sequences::planSequence(request, marker.size()), {}, marker.size(), request.size};
-    const cv::Mat backdrop = sequences::backdrop(request.size, 11);
+    TrackedRun run{sequences::planSequence(request, marker.size()), {}, {}, marker.size(), request.size};
+    const cv::Mat backdrop = sequences::backdropFor(motion, request.size, 11);
     cv::RNG rng(5);
     TrackingCore core(mode);
     auto model = makeMarkerModel(marker);
@@ -40,6 +42,7 @@ TrackedRun track(Motion motion, int frames, DetectionMode mode = DetectionMode::
         core.processFrame(gray);
         core.waitForDetection(); // as a camera's frame interval would
         run.reports.push_back(core.report(id));
+        run.detections.push_back(core.detections());
     }
     return run;
 }
@@ -65,12 +68,11 @@ TEST(TrackingCore, FollowsTheMarkerWithinFivePixelsThroughEveryKindOfMotion)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(sequences::motionName(c.motion)));
         const TrackedRun run = track(c.motion, c.frames);
-        // Frame 0 is the detection; it is confirmed, and reported, from the next frame on.
-        EXPECT_EQ(run.reports[0].status.status, platform::TargetStatus::NoPose);
-        for (std::size_t i = 1; i < run.reports.size(); ++i) {
+        // Frame 0 is the detection, which the marker picture drawn there confirms at once.
+        for (std::size_t i = 0; i < run.reports.size(); ++i) {
             SCOPED_TRACE(i);
             ASSERT_TRUE(run.reports[i].corners.has_value());
-            EXPECT_NE(run.reports[i].status.status, platform::TargetStatus::NoPose);
+            EXPECT_EQ(run.reports[i].status.status, platform::TargetStatus::Tracked);
             EXPECT_LT(cornerError(run, i), 5.0);
         }
     }
@@ -81,12 +83,13 @@ TEST(TrackingCore, ReportsNothingOutOfViewAndComesBackWithinThreeFrames)
     for (const auto mode : {DetectionMode::OnFrame, DetectionMode::Background}) {
         SCOPED_TRACE(mode == DetectionMode::OnFrame ? "on the frame" : "in the background");
         const TrackedRun run = track(Motion::OutOfView, 40, mode);
-        int back = -1;
+        int back = -1, gone = 0;
         bool wasGone = false;
         for (std::size_t i = 0; i < run.plans.size(); ++i) {
             const double visible = sequences::visibleShare(run.plans[i], run.marker, run.frame);
             if (visible == 0.0) {
                 wasGone = true;
+                ++gone;
                 EXPECT_FALSE(run.reports[i].corners.has_value()) << "frame " << i;
                 EXPECT_EQ(run.reports[i].status.status, platform::TargetStatus::NoPose) << "frame " << i;
             } else if (wasGone && back < 0 && visible == 1.0) {
@@ -100,6 +103,48 @@ TEST(TrackingCore, ReportsNothingOutOfViewAndComesBackWithinThreeFrames)
                 found = int(i);
         ASSERT_GE(found, 0);
         EXPECT_LE(found - back, 3);
+        // Looking for it while it was away kept to one detection every few frames.
+        EXPECT_LE(run.detections[back] - run.detections[back - gone - 1], gone / 3 + 1);
+    }
+}
+
+TEST(TrackingCore, IsNeverConfidentlyWrong)
+{
+    // vanish: gone from one frame to the next; partialexit: a plain poster nine tenths out of the
+    // frame and back; shake: a shaking hand under light that jumps. All against a brick wall, which
+    // the flow follows as readily as a marker.
+    static const struct {
+        Motion motion;
+        int frames;
+        bool plain;
+    } cases[] = {{Motion::Vanish, 30, false}, {Motion::PartialExit, 40, true}, {Motion::Shake, 60, false}};
+    for (const auto& c : cases) for (const auto mode : {DetectionMode::OnFrame, DetectionMode::Background}) {
+        SCOPED_TRACE(std::string(sequences::motionName(c.motion)) +
+                     (mode == DetectionMode::OnFrame ? " on the frame" : " in the background"));
+        const cv::Mat marker = c.plain ? sequences::sparseMarker(320, 320, 2) : sequences::texturedMarker(320, 320, 7);
+        const TrackedRun run = track(c.motion, c.frames, mode, marker);
+        int goneFor = 0, good = 0, inView = 0; // frames in a row without the marker
+        for (std::size_t i = 0; i < run.plans.size(); ++i) {
+            SCOPED_TRACE(i);
+            const double visible = sequences::visibleShare(run.plans[i], run.marker, run.frame);
+            const auto status = run.reports[i].status.status;
+            goneFor = visible == 0.0 ? goneFor + 1 : 0;
+            // Never TRACKED while away, and lost by the second frame without it.
+            if (goneFor > 0) {
+                EXPECT_NE(status, platform::TargetStatus::Tracked);
+                EXPECT_TRUE(goneFor < 2 || !run.reports[i].corners);
+                continue;
+            }
+            const double error = run.reports[i].corners ? cornerError(run, i) : 0.0;
+            EXPECT_TRUE(status != platform::TargetStatus::Tracked || error <= 20.0) << error;
+            EXPECT_TRUE(status != platform::TargetStatus::ExtendedTracked || error <= 10.0) << error;
+            if (visible >= 0.5) {
+                ++inView;
+                good += run.reports[i].corners && error <= 5.0 ? 1 : 0;
+            }
+        }
+        // And still precise wherever most of the marker is in view.
+        EXPECT_GE(good, inView * 9 / 10);
     }
 }
 

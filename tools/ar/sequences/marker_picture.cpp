@@ -64,6 +64,49 @@ cv::Mat plainMarker(int width, int height)
     return picture;
 }
 
+cv::Mat sparseMarker(int width, int height, unsigned seed)
+{
+    cv::RNG rng(seed);
+    cv::Mat picture(height, width, CV_8UC3);
+    for (int y = 0; y < height; ++y)
+        picture.row(y).setTo(cv::Scalar(225 - 20.0 * y / height, 232, 238));
+    for (int i = 0; i < 3; ++i) {
+        const cv::Scalar colour(rng.uniform(60, 200), rng.uniform(60, 200), rng.uniform(60, 200));
+        const cv::Point at(rng.uniform(width / 6, 5 * width / 6), rng.uniform(height / 3, 5 * height / 6));
+        const int r = rng.uniform(width / 14, width / 7);
+        if (i % 2)
+            cv::circle(picture, at, r, colour, cv::FILLED, cv::LINE_AA);
+        else
+            cv::rectangle(picture, at - cv::Point(r, r / 2), at + cv::Point(r, r / 2), colour, cv::FILLED);
+    }
+    const double scale = width / 260.0;
+    cv::putText(picture, "VILMORA", cv::Point(width / 10, height / 5), cv::FONT_HERSHEY_DUPLEX, scale,
+                cv::Scalar(60, 50, 40), std::max(1, int(2 * scale)), cv::LINE_AA);
+    return picture;
+}
+
+cv::Mat wallBackdrop(cv::Size size, unsigned seed)
+{
+    cv::RNG rng(seed);
+    cv::Mat picture(size, CV_8UC3, cv::Scalar(170, 180, 185)); // the mortar
+    const int brickW = 46, brickH = 20, gap = 3;
+    for (int row = 0, y = 0; y < size.height; ++row, y += brickH) {
+        for (int x = (row % 2) ? -brickW / 2 : 0; x < size.width; x += brickW) {
+            const int shade = rng.uniform(-25, 25);
+            const cv::Scalar colour(60 + shade, 80 + shade, 150 + shade);
+            cv::rectangle(picture, cv::Rect(x + gap, y + gap, brickW - gap, brickH - gap), colour, cv::FILLED);
+        }
+    }
+    cv::Mat grain(size, CV_16SC3);
+    rng.fill(grain, cv::RNG::NORMAL, 0, 9);
+    cv::Mat wide;
+    picture.convertTo(wide, CV_16SC3);
+    wide += grain;
+    wide.convertTo(picture, CV_8UC3);
+    cv::GaussianBlur(picture, picture, cv::Size(0, 0), 0.8);
+    return picture;
+}
+
 cv::Mat backdrop(cv::Size size, unsigned seed)
 {
     cv::RNG rng(seed);

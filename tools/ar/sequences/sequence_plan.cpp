@@ -52,7 +52,8 @@ const std::vector<Motion>& allMotions()
     static const std::vector<Motion> all{Motion::Static, Motion::Scale,     Motion::Rotation,
                                          Motion::Tilt,   Motion::Blur,      Motion::Noise,
                                          Motion::Lighting, Motion::Occlusion, Motion::OutOfView,
-                                         Motion::Small};
+                                         Motion::Small,  Motion::Vanish,    Motion::PartialExit,
+                                         Motion::Shake};
     return all;
 }
 
@@ -69,6 +70,9 @@ std::string_view motionName(Motion motion)
     case Motion::Occlusion: return "occlusion";
     case Motion::OutOfView: return "outofview";
     case Motion::Small: return "small";
+    case Motion::Vanish: return "vanish";
+    case Motion::PartialExit: return "partialexit";
+    case Motion::Shake: return "shake";
     }
     return "static";
 }
@@ -134,6 +138,30 @@ std::vector<FramePlan> planSequence(const SequenceRequest& request, cv::Size mar
         case Motion::Small:
             p.z = 0.816; // the marker covers 6% of the frame
             break;
+        case Motion::Vanish:
+            // Gone at once for a fifth of the sequence, back at once, gone again near the end.
+            plan.markerShown = !((t >= 0.3 && t < 0.5) || t >= 0.85);
+            break;
+        case Motion::PartialExit: {
+            // Down and to the right until a tenth is in view, held there, and back.
+            const auto ramp = [](double v) { return std::clamp(v, 0.0, 1.0); };
+            const double out = ramp((t - 0.1) / 0.3) - ramp((t - 0.6) / 0.3);
+            p.x += 0.3 * out;
+            p.y += 0.2 * out;
+            break;
+        }
+        case Motion::Shake: {
+            // A hand shaking a few pixels a frame at uneven rates, and the light jumping every few frames.
+            p.x += 0.012 * std::sin(i * 1.9) + 0.006 * std::sin(i * 4.3);
+            p.y += 0.010 * std::cos(i * 2.3) + 0.005 * std::sin(i * 5.1);
+            p.roll += 4 * std::sin(i * 1.3);
+            static const double gains[] = {1.0, 0.55, 1.45, 0.8, 1.25, 0.65};
+            static const double biases[] = {0, 10, -25, 15, -10, 5};
+            const int step = (i / 7) % 6;
+            plan.gain = gains[step];
+            plan.bias = biases[step];
+            break;
+        }
         }
         plan.homography = homographyOf(p, marker, request.size);
         if (request.motion == Motion::Occlusion) {
@@ -159,6 +187,8 @@ std::vector<cv::Point2f> frameCorners(const FramePlan& plan, cv::Size marker)
 
 double visibleShare(const FramePlan& plan, cv::Size marker, cv::Size frame)
 {
+    if (!plan.markerShown)
+        return 0.0;
     constexpr int side = 10;
     std::vector<cv::Point2f> points;
     for (int y = 0; y < side; ++y)

@@ -13,7 +13,11 @@
 
 namespace sequences {
 
-enum class Motion { Static, Scale, Rotation, Tilt, Blur, Noise, Lighting, Occlusion, OutOfView, Small };
+// Vanish: the marker gone from one frame to the next (a hand over it, the phone turned away), then
+// back; PartialExit: most of the marker slides out of the picture and comes back; Shake: a shaking
+// hand under lighting that jumps (a cloud, a lamp switched on).
+enum class Motion { Static, Scale, Rotation, Tilt, Blur, Noise, Lighting, Occlusion, OutOfView, Small, Vanish,
+                    PartialExit, Shake };
 
 const std::vector<Motion>& allMotions();
 std::string_view motionName(Motion motion);
@@ -32,6 +36,7 @@ struct FramePlan {
     double noiseSigma = 0;          // grey levels
     double gain = 1, bias = 0;      // lighting: value * gain + bias
     std::optional<cv::Rect> occluder; // frame pixels
+    bool markerShown = true;        // false: the backdrop alone, as if the marker were not there
 };
 
 std::vector<FramePlan> planSequence(const SequenceRequest& request, cv::Size marker);

@@ -1,17 +1,27 @@
 #include "sequences/sequence_render.h"
 
+#include "sequences/marker_picture.h"
+
 #include <opencv2/imgproc.hpp>
 
 namespace sequences {
 
+cv::Mat backdropFor(Motion motion, cv::Size size, unsigned seed)
+{
+    const bool wall = motion == Motion::Vanish || motion == Motion::PartialExit || motion == Motion::Shake;
+    return wall ? wallBackdrop(size, seed) : backdrop(size, seed);
+}
+
 cv::Mat renderFrame(const cv::Mat& marker, const cv::Mat& backdrop, const FramePlan& plan, cv::RNG& rng)
 {
     cv::Mat frame = backdrop.clone();
-    cv::Mat drawn, mask;
-    cv::warpPerspective(marker, drawn, cv::Mat(plan.homography), frame.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT);
-    cv::warpPerspective(cv::Mat(marker.size(), CV_8U, cv::Scalar(255)), mask, cv::Mat(plan.homography), frame.size(),
-                        cv::INTER_NEAREST, cv::BORDER_CONSTANT);
-    drawn.copyTo(frame, mask);
+    if (plan.markerShown) {
+        cv::Mat drawn, mask;
+        cv::warpPerspective(marker, drawn, cv::Mat(plan.homography), frame.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+        cv::warpPerspective(cv::Mat(marker.size(), CV_8U, cv::Scalar(255)), mask, cv::Mat(plan.homography),
+                            frame.size(), cv::INTER_NEAREST, cv::BORDER_CONSTANT);
+        drawn.copyTo(frame, mask);
+    }
     if (plan.blurSigma > 0.05)
         cv::GaussianBlur(frame, frame, cv::Size(0, 0), plan.blurSigma);
     if (plan.gain != 1.0 || plan.bias != 0.0)

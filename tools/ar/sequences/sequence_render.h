@@ -9,6 +9,10 @@
 namespace sequences {
 
 // `marker` and `backdrop` are 8-bit BGR; the backdrop has the frame's size. `rng` gives the noise.
+// The backdrop a sequence of `motion` is filmed against: a brick wall for the hard motions (vanish,
+// partialexit, shake), soft shapes for the others.
+cv::Mat backdropFor(Motion motion, cv::Size size, unsigned seed);
+
 cv::Mat renderFrame(const cv::Mat& marker, const cv::Mat& backdrop, const FramePlan& plan, cv::RNG& rng);
 
 } // namespace sequences

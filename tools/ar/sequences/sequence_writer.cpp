@@ -75,7 +75,7 @@ platform::Result<void> writeSequence(const std::filesystem::path& folder, const 
     std::filesystem::create_directories(folder, ec);
     if (ec)
         return platform::Error{"cannot create the folder " + folder.string() + ": " + ec.message()};
-    const cv::Mat back = backdrop(request.size, request.seed + 1000);
+    const cv::Mat back = backdropFor(request.motion, request.size, request.seed + 1000);
     cv::RNG rng(request.seed);
     std::string truth;
     const auto plans = planSequence(request, marker.size());
