@@ -73,7 +73,13 @@ void Jogo::carregarSlot(const MediaSlot& slot, const std::string& file, const st
     if (tipo == "imagem") {
         ui::show(slot.image);
         loadImage(slot.image, file);
-        button_rawimage(slot.image);
+        // The closing page's pictures are shown as they are; every other page's open full screen.
+        if (&slot == &final1 || &slot == &final2) {
+            if (auto* botao = slot.image->node()->component<engine::Button>())
+                botao->onClick.clear();
+        } else {
+            button_rawimage(slot.image);
+        }
         return;
     }
     if (tipo != "video" && tipo != "audio")

@@ -12,6 +12,8 @@
 #include "widgets/audio_player.h"
 #include "widgets/video_player.h"
 
+#include <set>
+
 namespace {
 
 using gametest::GameHarness;
@@ -112,6 +114,15 @@ TEST_F(JogoMedia, TappedImageOpensFullScreenAndCloses)
     app.tap(ecra + "/bt_voltar");
     EXPECT_FALSE(app.shown(ecra));
     EXPECT_TRUE(app.shown(kIntro + "mediaImage"));
+
+    // The closing page's pictures stay where they are.
+    app.shell->jogoatual.media_final_1 = "ria.png";
+    app.shell->jogoatual.media_final_1_tipo = "imagem";
+    app.jogo->changePanel(10);
+    app.tick(30);
+    ASSERT_TRUE(app.jogo->final1.image->texture);
+    app.tap("final_quiz/myScrollRect_final/content/mediaImage_final");
+    EXPECT_FALSE(app.shown(ecra));
 }
 
 TEST_F(JogoMedia, DirectionsStopTheSoundsAndLeaveTheirButtons)
@@ -126,7 +137,13 @@ TEST_F(JogoMedia, DirectionsStopTheSoundsAndLeaveTheirButtons)
     ASSERT_TRUE(app.audio.clips[0]->isPlaying());
     app.jogo->changePanel(4);
     EXPECT_FALSE(app.audio.clips[0]->isPlaying());
-    EXPECT_TRUE(app.jogo->intro2.audio->component<vilmora::Audio_player>()->btstop->node()->activeSelf());
+    auto* player = app.jogo->intro2.audio->component<vilmora::Audio_player>();
+    EXPECT_TRUE(player->btstop->node()->activeSelf());
+    // Reopening the game list stops them too.
+    player->playstop(true);
+    ASSERT_TRUE(app.audio.clips[0]->isPlaying());
+    app.jogo->init();
+    EXPECT_FALSE(app.audio.clips[0]->isPlaying());
 }
 
 TEST_F(JogoMedia, FooterOpensTheMapTwiceAsAToggleAndTheArWarning)
@@ -158,6 +175,23 @@ TEST_F(JogoMedia, LabelsFollowTheLanguageBothWays)
         for (const auto& [texto, r] : app.jogo->rotulos)
             EXPECT_EQ(texto->text, lg != 0 ? r->en : r->pt) << r->nome << " " << lg;
     }
+}
+
+TEST_F(JogoMedia, NoLabelOfThePanelStaysPortugueseInEnglish)
+{
+    // Every fixed text of the panel, its pages and footers, walked on the screen itself, so a label
+    // that the language table misses shows here.
+    std::set<std::string> portugues;
+    for (const vilmora::RotuloJogo& r : vilmora::rotulosJogo())
+        if (std::string(r.pt) != r.en)
+            portugues.insert(r.pt);
+    for (const char* texto : {"Teste sem sensor", "Localização", "Fechar", "Jogar", "Submeter", "Continuar"})
+        portugues.insert(texto);
+    app.jogo->changeLg(1);
+    app.node("Canvas/jogo_panel")->walk([&](engine::Node& n) {
+        if (const auto* t = n.component<engine::Text>())
+            EXPECT_FALSE(portugues.contains(t->text)) << n.name() << ": " << t->text;
+    });
 }
 
 } // namespace

@@ -108,8 +108,8 @@ TEST_F(JogoLista, RebuildReplacesRowsAndEmptyListsHideTheirHeadings)
     EXPECT_FALSE(app.shown(kLista + "label_jogoprivado"));
     EXPECT_FALSE(app.shown(kLista + "content_listaC"));
     EXPECT_FALSE(app.shown(kLista + "label_pronto_jogar"));
-    // The heading follows the list, not what survives the language filter.
-    EXPECT_TRUE(app.shown(kLista + "label_descarregar"));
+    // A heading with nothing under it once the language filter has run is not shown either.
+    EXPECT_FALSE(app.shown(kLista + "label_descarregar"));
     for (const char* list : {"content_listaA", "content_listaB", "content_listaC"})
         EXPECT_TRUE(app.node(kLista + list)->children().empty()) << list;
 }

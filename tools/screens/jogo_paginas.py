@@ -125,7 +125,7 @@ def jogo_paginas():
         + [knob(i) for i in range(1, 6)] + [texto("texto_ajuda", 100, 40, MUTED),
         button("bt_bluetooth", hbar(0, 130), "label_bt_bluetooth", "Bluetooth", TEAL),
         button("bt_blue_continuar", hbar(0, 130), "label_bt_blue_continuar", L("label_bt_blue_continuar")),
-        button("bt_fazdecontaqtemsensor", hbar(0, 130), "label_bt_fazdecontaqtemsensor", "Teste sem sensor", DARK)], bottom=0)
+        button("bt_fazdecontaqtemsensor", hbar(0, 130), "label_bt_fazdecontaqtemsensor", L("label_bt_fazdecontaqtemsensor"), DARK)], bottom=0)
     third = (W - 80 - 40) // 3
     rodape = node("footer_jogo", {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0.5, 1], "sizeDelta": [W, GFOOT],
         "anchoredPosition": [W // 2, 0]}, [img(WHITE)], [
@@ -181,7 +181,7 @@ CAMPOS += ["mediaImage", "vplayer1", "audio_player1", "mediaImage2", "vplayer2",
 for s in ["respcerta", "resperrada"]:
     CAMPOS += [p + "_" + s + e for p in ["mediaImage", "vplayer", "audio_player"] for e in ["", "_2"]]
 # Labels that changeLg sets, bound under the same names.
-CAMPOS += [k for k in JOGO_PT if k not in ("knob_texto5", "label_bt_continuar_final")]
+CAMPOS += list(JOGO_PT)
 
 def jogo_campos(tree, prefix):
     found = {}

@@ -167,7 +167,8 @@ modolivre = node("modolivre_panel", "stretch", [img(BG), {"behaviour": "Modo_liv
     "bt_voltar": M + "header/bt_voltar", "bt_ar": M + "bt_ar", "menugeral_panel": "Canvas/menugeral_panel",
     "modolivre_panel": "Canvas/modolivre_panel", "titulo": M + "header/titulo", "subtitulo": M + "subtitulo",
     "manager": {"object": "Manager"}, "mapaOnline": {"object": "MapaOnline"},
-    "aviso": M + "aviso", "info_ar": M + "card_info/info_ar"}}], [
+    "aviso": M + "aviso", "info_ar": M + "card_info/info_ar",
+    "rawimg_ar_pt": {"config": "rawimg_ar_pt"}, "rawimg_ar_en": {"config": "rawimg_ar_en"}}}], [
     header("titulo", "Modo livre"),
     node("subtitulo", box(60, 230, W - 120, 70), [txt("Pontos de interesse nas proximidades", 48, TEAL, "left")]),
     node("aviso", box(60, 305, W - 120, 60), [txt("", 38, ACCENT, "left")]),
