@@ -208,6 +208,9 @@ void Jogo::clickCodigo()
 
 void Jogo::clickVoltar()
 {
+    // Over a playing video, back leaves the video and stays on the page.
+    if (fecharVideoEmCurso())
+        return;
     if (pagina == 11) {
         ui::hide(paginas[10]);
         pagina = 2;

@@ -156,6 +156,16 @@ void Jogo::videoaudioplayersStop()
             a->stop();
 }
 
+bool Jogo::fecharVideoEmCurso()
+{
+    for (const MediaSlot* s : slotsMedia())
+        if (auto* v = player<Video_player>(s->video); v && v->playing()) {
+            v->fecharVideo();
+            return true;
+        }
+    return false;
+}
+
 void Jogo::videoaudioSetActiveNot(bool on)
 {
     for (const MediaSlot* s : slotsMedia()) {

@@ -85,6 +85,22 @@ TEST_F(JogoMedia, SlotsLoadByKindInTheLanguageOfThePanel)
     EXPECT_FLOAT_EQ(img->node()->rect().sizeDelta.y, 944.0f / 1.5f);
 }
 
+TEST_F(JogoMedia, BackOverAPlayingVideoLeavesTheVideoAndStaysOnThePage)
+{
+    app.shell->jogoatual.media_inicial_1 = "moliceiro.mp4";
+    app.shell->jogoatual.media_inicial_1_tipo = "video";
+    abrirIntroducao();
+    app.jogo->intro1.video->component<vilmora::Video_player>()->gofullscreen();
+    app.tick(70); // past the turn
+    ASSERT_EQ(app.movies.movies.size(), 1u);
+    app.jogo->clickVoltar();
+    EXPECT_TRUE(app.movies.movies[0]->left);
+    EXPECT_TRUE(app.shell->calls.empty()) << "no quit question while the video was up";
+    app.tick(70);
+    app.jogo->clickVoltar();
+    EXPECT_EQ(app.shell->calls, std::vector<std::string>{"confirmaSairJogo"}) << "then back is the page's again";
+}
+
 TEST_F(JogoMedia, NamesOutsideTheGameFolderLoadNothing)
 {
     std::filesystem::copy_file(pasta / "ria.png", pasta.parent_path() / "fora.png");
