@@ -130,6 +130,7 @@ public:
     std::optional<JogoprontoLista>& Lista_jogosPrivados() override { return lista_jogosPrivados; }
     Jogodata& Jogoatual() override { return jogoatual; }
     Linguas Lg() const override { return lg; }
+    int Index_marcador() const override;
     bool IsArbookfromjogo() const override { return isArbookfromjogo; }
     void setArbookfromjogo(bool fromjogo) override { isArbookfromjogo = fromjogo; }
     bool Adminmode() const { return adminmode; }

@@ -176,7 +176,7 @@ modolivre = node("modolivre_panel", "stretch", [img(BG), {"behaviour": "Modo_liv
         node("info_ar", box(30, 25, W - 80 - 230 - 60, 390), [txt("", 36, DARK, "topLeft")])]),
     button("bt_ar", box(W - 240, MAP_BOTTOM + 150, 200, 200), color=WHITE, picture="Images/logo_ar_pt")], active=False, tag="Panel")
 mapa = node("MapaOnline", box(0, MAP_TOP, W, MAP_BOTTOM - MAP_TOP), [img("#DDE7E3"), {"behaviour": "MapaOnline", "fields": {
-    "manager": {"object": "Manager"}, "aviso": "Canvas/MapaOnline/aviso"}}], [
+    "manager": {"object": "Manager"}, "aviso": "Canvas/MapaOnline/aviso"}}, {"behaviour": "HideTooltipOverUI"}], [
     node("aviso", box(40, 20, W - 80, 80), [txt("", 40, DARK, "centre")])])
 
 # ---------------------------------------------------------------- point of interest
