@@ -203,7 +203,12 @@ void Jogo::apagarJogoPrivado(int id)
 
 void Jogo::clickCodigo()
 {
-    manager->codigoprivado(inputField_codigo->text());
+    // Spaces typed around the code are not part of it; its letters go as typed, and the platform
+    // matches them without regard to case.
+    const std::string& texto = inputField_codigo->text();
+    const auto inicio = texto.find_first_not_of(" \t\r\n");
+    const auto fim = texto.find_last_not_of(" \t\r\n");
+    manager->codigoprivado(inicio == std::string::npos ? std::string() : texto.substr(inicio, fim - inicio + 1));
 }
 
 void Jogo::clickVoltar()

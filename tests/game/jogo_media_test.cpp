@@ -101,6 +101,26 @@ TEST_F(JogoMedia, BackOverAPlayingVideoLeavesTheVideoAndStaysOnThePage)
     EXPECT_EQ(app.shell->calls, std::vector<std::string>{"confirmaSairJogo"}) << "then back is the page's again";
 }
 
+TEST_F(JogoMedia, AQuestionsMediaComesBeforeItsAnswers)
+{
+    engine::Node* content = app.node("Canvas/jogo_panel/panel4/myScrollRect4/content");
+    ASSERT_TRUE(content);
+    const auto indice = [&](const char* nome) {
+        const auto& filhos = content->children();
+        for (std::size_t i = 0; i < filhos.size(); ++i)
+            if (filhos[i]->name() == nome)
+                return static_cast<int>(i);
+        return -1;
+    };
+    const int respostas = indice("go_objvazio_perguntas");
+    ASSERT_GE(respostas, 0);
+    for (const char* media : {"mediaImage_perg", "vplayer1_perg", "audio_player1_perg", "mediaImage2_perg",
+                              "vplayer2_perg", "audio_player2_perg"}) {
+        ASSERT_GE(indice(media), 0) << media;
+        EXPECT_LT(indice(media), respostas) << media;
+    }
+}
+
 TEST_F(JogoMedia, NamesOutsideTheGameFolderLoadNothing)
 {
     std::filesystem::copy_file(pasta / "ria.png", pasta.parent_path() / "fora.png");

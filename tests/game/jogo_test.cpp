@@ -126,6 +126,24 @@ TEST_F(JogoLista, BackFromTheListAsksForTheMenuWithTheCodeCleared)
     EXPECT_EQ(codigo->text(), "");
 }
 
+TEST_F(JogoLista, ThePrivateCodeGoesWithoutTheSpacesAroundItAndInItsOwnLetters)
+{
+    jogoCtl->init();
+    app.tick();
+    static const struct {
+        const char* typed;
+        const char* sent;
+    } cases[] = {{" porto24 ", "codigoprivado porto24"}, {"\tPORTO24\n", "codigoprivado PORTO24"},
+                 {"AB 12", "codigoprivado AB 12"}, {"   ", "codigoprivado "}};
+    auto* codigo = app.node("Canvas/jogo_panel/footer/inputField_codigo")->component<engine::InputField>();
+    for (const auto& c : cases) {
+        app.shell->calls.clear();
+        codigo->setText(c.typed);
+        app.tap("Canvas/jogo_panel/footer/bt_codigo");
+        EXPECT_EQ(app.shell->calls, std::vector<std::string>{c.sent}) << c.typed;
+    }
+}
+
 TEST_F(JogoLista, RequestsGoToTheShell)
 {
     jogoCtl->init();
