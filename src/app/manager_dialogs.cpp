@@ -114,9 +114,8 @@ void Manager::confirmaSairApp(bool sim)
     if (!sim)
         return;
     destroyArbooksMarkerContentContainer();
-    // On a desktop run the app keeps running.
-    if (m_context.platform.device.isMobile())
-        m_context.platform.device.quit();
+    // A phone ends the app; a desktop closes its window, which ends the run.
+    m_context.platform.device.quit();
 }
 
 void Manager::confirmaSairAppParaPPriv()

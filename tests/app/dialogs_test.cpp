@@ -103,7 +103,7 @@ TEST_F(Dialogs, ArWarningOnlyActsForKnownOrigins)
     EXPECT_TRUE(app.shown("Canvas/ar_cena_panel"));
 }
 
-TEST_F(Dialogs, QuitAppRemovesArContentAndKeepsADesktopRunGoing)
+TEST_F(Dialogs, QuitAppRemovesArContentAndEndsTheApp)
 {
     engine::Node* container = app.node("MarkerContentContainer");
     container->createChild("ARContainer_a");
@@ -113,14 +113,11 @@ TEST_F(Dialogs, QuitAppRemovesArContentAndKeepsADesktopRunGoing)
     app.tap(kBtV);
     EXPECT_FALSE(app.shown(kConfirm));
     EXPECT_EQ(container->childCount(), 0u);
-    EXPECT_EQ(app.device.quits, 0);
-}
+    EXPECT_EQ(app.device.quits, 1) << "a desktop window closes as a phone's app ends";
 
-TEST_F(Dialogs, QuitAppOnAMobileDeviceEndsIt)
-{
-    app.device.mobile = true;
-    app.manager->confirmaSairApp(true);
-    EXPECT_EQ(app.device.quits, 1);
+    app.tap("Canvas/menugeral_panel/bt_sair");
+    app.tap(screentest::kBtF);
+    EXPECT_EQ(app.device.quits, 1) << "No stays";
 }
 
 TEST_F(Dialogs, PrivacyPageOpensInTheBrowserAndTheWindowStays)
