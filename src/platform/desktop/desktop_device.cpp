@@ -2,6 +2,8 @@
 
 #include "platform/desktop/web_address.h"
 
+#include <QLocale>
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -86,6 +88,8 @@ void DesktopDevice::quit()
     if (onQuit)
         onQuit();
 }
+
+std::string DesktopDevice::systemLanguage() const { return QLocale::system().name().toStdString(); }
 
 std::string DesktopDevice::versionText() const
 {

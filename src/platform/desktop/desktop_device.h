@@ -32,6 +32,8 @@ public:
     bool quitRequested() const override { return m_quitRequested; }
     std::string versionText() const override;
     bool isMobile() const override { return false; }
+    // The system locale as Qt reads it from the environment.
+    std::string systemLanguage() const override;
 
     // Collects browser launchers that have ended, without waiting for the others. openUrl and the
     // destructor call it; the window may call it once per frame.
