@@ -75,6 +75,8 @@ public:
     // --- overlay windows and confirmations (manager_dialogs.cpp) ---
     void loadingPanel(bool onoff) override;
     void mostraErro(const std::string& erro) override;
+    // A web address that nothing on the device could open: the info window says so.
+    void enderecoNaoAberto();
     void windowconfirm(const std::string& textopt, const std::string& textoen, const std::string& textobtsimpt,
                        const std::string& textobtsimen, const std::string& textobtnaopt,
                        const std::string& textobtnaoen, std::function<void()> acao_btsim,

@@ -130,6 +130,18 @@ TEST_F(Dialogs, PrivacyPageOpensInTheBrowserAndTheWindowStays)
     EXPECT_TRUE(app.shown(kConfirm));
     app.tap(kBtF);
     EXPECT_FALSE(app.shown(kConfirm));
+
+    // Nothing on the device opens web addresses: the window says so, and Back closes it.
+    app.device.openUrlError = "nothing on this computer opens web addresses";
+    app.manager->changeLg(vilmora::EN);
+    app.tap("Canvas/menugeral_panel/bt_politicaprivacidade");
+    app.tap(kBtV);
+    EXPECT_FALSE(app.shown(kConfirm));
+    ASSERT_TRUE(app.shown("Canvas/window_panel"));
+    EXPECT_EQ(app.text("Canvas/window_panel/card/msn_text"),
+              "The page could not be opened: there is no program that opens web addresses.");
+    app.tap("Canvas/window_panel/card/bt_voltar");
+    EXPECT_FALSE(app.shown("Canvas/window_panel"));
 }
 
 TEST_F(Dialogs, QuitGameClearsTheUnfinishedFlag)

@@ -2,7 +2,11 @@
 
 #include "platform/desktop/web_address.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QUrl>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -60,6 +64,17 @@ Result<void> DesktopDevice::openUrl(std::string_view url)
     }
     if (m_mode == Mode::Headless) {
         m_log.info(line("open url (headless, not started): " + std::string(url)));
+        return success();
+    }
+
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        const QUrl address = QUrl(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())), QUrl::StrictMode);
+        if (!address.isValid() || !QDesktopServices::openUrl(address)) {
+            const std::string text = "nothing on this computer opens web addresses";
+            m_log.warning(line(text + ": " + std::string(url)));
+            return Error{text};
+        }
+        m_log.info(line("open url: " + std::string(url)));
         return success();
     }
 

@@ -68,8 +68,13 @@ void InputBridge::release(int id, QPointF canvas)
         return;
     if (auto* text = hit.target->component<engine::Text>()) {
         if (auto link = text->linkAt(point)) {
-            if (auto opened = m_device.openUrl(link->url); !opened.ok())
+            if (auto opened = m_device.openUrl(link->url); !opened.ok()) {
                 m_log.warning("[Window] link " + link->url + " not opened: " + opened.message());
+                // The nearest page that takes the message says so.
+                for (engine::Node* n = hit.target; n; n = n->parent())
+                    if (n->sendMessage("OnLinkNotOpened", link->url) > 0)
+                        break;
+            }
         }
     }
 }

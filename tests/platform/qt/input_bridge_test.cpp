@@ -2,6 +2,7 @@
 
 #include "scene_fixture.h"
 
+#include "engine/behaviour.h"
 #include "engine/input_field.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,16 @@ TEST_F(InputBridgeTest, ATapOnALinkOpensItsAddressThroughTheDevice)
     input.release(0, {30, 620});
     ASSERT_EQ(device.urls.size(), 1u);
     EXPECT_EQ(device.urls[0], "https://example.org/p");
+
+    // When nothing opens it, the nearest page above the text that takes the message hears of it.
+    std::vector<std::string> heard;
+    struct Page : engine::Behaviour {};
+    auto& page = canvas->addComponent<Page>();
+    page.handle("OnLinkNotOpened", [&](const std::string& url) { heard.push_back(url); });
+    device.openUrlError = "nothing on this computer opens web addresses";
+    input.press(0, {100, 620});
+    input.release(0, {100, 620});
+    EXPECT_EQ(heard, std::vector<std::string>{"https://example.org/p"});
 }
 
 TEST_F(InputBridgeTest, KeysGoToTheFocusedFieldOnly)
