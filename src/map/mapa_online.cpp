@@ -99,7 +99,8 @@ void MapaOnline::onLocalizacao(const platform::LocationFix& fix)
     m_map->follow(aqui);
     init();
     marker_eu->setPosition(aqui);
-    if (m_enquadrarComFix && modo != "livre")
+    const auto mesmoSitio = [](platform::GeoPoint a, platform::GeoPoint b) { return a.lng == b.lng && a.lat == b.lat; };
+    if (modo != "livre" && (m_enquadrarComFix || (m_centroEnquadrado && mesmoSitio(m_map->centre(), *m_centroEnquadrado))))
         enquadrar();
     m_map->redraw();
 }
@@ -112,6 +113,7 @@ void MapaOnline::mudaModo(std::string novomodo)
         return;
     if (modo == "livre") {
         m_enquadrarComFix = false;
+        m_centroEnquadrado.reset();
         m_map->recentre();
     } else {
         enquadrar();
@@ -121,6 +123,7 @@ void MapaOnline::mudaModo(std::string novomodo)
 void MapaOnline::enquadrar()
 {
     m_enquadrarComFix = false;
+    m_centroEnquadrado.reset();
     if (!manager)
         return;
     const Marcadorlista& lista = manager->Lista_marcadores();
@@ -136,6 +139,7 @@ void MapaOnline::enquadrar()
     else
         m_enquadrarComFix = true;
     m_map->frame(pontos);
+    m_centroEnquadrado = m_map->centre();
 }
 
 void MapaOnline::changeLg(int) { init(); }

@@ -168,6 +168,15 @@ TEST_F(MapaOnlineTest, AGamesMapOpensOnTheDeviceAndTheTargetTogether)
     h.tick();
     EXPECT_TRUE(emVista(alvo));
     EXPECT_NEAR(h.map->zoom(), zoom, 1e-9);
+
+    // As the device walks, both stay in view; once the view is panned by hand, it stays where it is.
+    const platform::GeoPoint longe = norteDe(kCentro, -2.0);
+    h.moveTo(longe);
+    EXPECT_TRUE(emVista(alvo));
+    EXPECT_TRUE(emVista(longe));
+    h.map->setCentre(kCentro);
+    h.moveTo(norteDe(kCentro, -4.0));
+    EXPECT_NEAR(h.map->centre().lat, kCentro.lat, 1e-9);
     // Free exploration follows the device again.
     mapa()->mudaModo("livre");
     EXPECT_TRUE(h.map->following());
