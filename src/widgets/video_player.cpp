@@ -69,6 +69,8 @@ engine::Image& Video_player::frameImage()
     // The frame takes taps: they bring up this player's controls.
     frame->component<engine::Image>()->raycastTarget = true;
     frame->component<engine::Button>()->onClick.replace([this] { tocarNoFilme(); });
+    // FIXME: on a device that turns, the controls are drawn turned with the frame but taps are
+    // tested against their unturned rects.
     m_controls.emplace(*frame, [this] { pausarOuRetomar(); }, [this] { fecharVideo(); });
 
     engine::Rect area = window_videobackground->canvasRect();
