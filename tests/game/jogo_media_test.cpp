@@ -121,6 +121,20 @@ TEST_F(JogoMedia, AQuestionsMediaComesBeforeItsAnswers)
     }
 }
 
+TEST_F(JogoMedia, PagesWithTheGameFooterEndAboveIt)
+{
+    // The scroll views of the pages the footer shows over stop at its top, so the end of a page's
+    // scroll is never under it.
+    abrirIntroducao();
+    app.engine.scene().applyLayout();
+    const engine::Rect rodape = app.node("Canvas/jogo_panel/footer_jogo")->canvasRect();
+    for (const char* pagina : {"intro_quiz/myScrollRect_intro", "panel3/myScrollRect3", "panel4/myScrollRect4",
+                               "panel_resp_certa/myScrollRect5", "panel_resp_errada/myScrollRect6"}) {
+        const engine::Rect r = app.node(std::string("Canvas/jogo_panel/") + pagina)->canvasRect();
+        EXPECT_LE(r.y + r.height, rodape.y + 0.5f) << pagina;
+    }
+}
+
 TEST_F(JogoMedia, NamesOutsideTheGameFolderLoadNothing)
 {
     std::filesystem::copy_file(pasta / "ria.png", pasta.parent_path() / "fora.png");
