@@ -178,6 +178,8 @@ void bindModoLivre(Modo_livre& m, Binder& b)
 {
     b.component("bt_voltar", m.bt_voltar);
     b.component("bt_ar", m.bt_ar);
+    b.config("rawimg_ar_pt", m.rawimg_ar_pt, Binding::Optional);
+    b.config("rawimg_ar_en", m.rawimg_ar_en, Binding::Optional);
     b.node("menugeral_panel", m.menugeral_panel);
     b.node("modolivre_panel", m.modolivre_panel);
     b.component("titulo", m.titulo);

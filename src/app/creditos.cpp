@@ -1,6 +1,7 @@
 #include "app/creditos.h"
 
 #include "app/textos.h"
+#include "app/manager.h"
 #include "app/menu_principal.h"
 #include "app/ui.h"
 #include "platform/device.h"
@@ -13,6 +14,11 @@ void Creditos::awake()
     ui::setText(versao, m_device.versionText());
     ui::setAction(adminbt, this, [this] { clickadminbt(); });
     btclicks = 0;
+    // A link of the page's texts that nothing could open: the page says so.
+    handle("OnLinkNotOpened", [this] {
+        if (manager)
+            manager->enderecoNaoAberto();
+    });
 }
 
 void Creditos::clickadminbt()

@@ -74,6 +74,8 @@ public:
     // --- overlay windows and confirmations (manager_dialogs.cpp) ---
     void loadingPanel(bool onoff) override;
     void mostraErro(const std::string& erro) override;
+    // A web address that nothing on the device could open: the info window says so.
+    void enderecoNaoAberto();
     void windowconfirm(const std::string& textopt, const std::string& textoen, const std::string& textobtsimpt,
                        const std::string& textobtsimen, const std::string& textobtnaopt,
                        const std::string& textobtnaoen, std::function<void()> acao_btsim,
@@ -131,6 +133,7 @@ public:
     std::optional<JogoprontoLista>& Lista_jogosPrivados() override { return lista_jogosPrivados; }
     Jogodata& Jogoatual() override { return jogoatual; }
     Linguas Lg() const override { return lg; }
+    int Index_marcador() const override;
     bool IsArbookfromjogo() const override { return isArbookfromjogo; }
     void setArbookfromjogo(bool fromjogo) override { isArbookfromjogo = fromjogo; }
     bool Adminmode() const { return adminmode; }

@@ -111,9 +111,8 @@ void Manager::confirmaSairApp(bool sim)
     if (!sim)
         return;
     destroyArbooksMarkerContentContainer();
-    // On a desktop run the app keeps running.
-    if (m_context.platform.device.isMobile())
-        m_context.platform.device.quit();
+    // A phone ends the app; a desktop closes its window, which ends the run.
+    m_context.platform.device.quit();
 }
 
 void Manager::confirmaSairAppParaPPriv()
@@ -124,10 +123,26 @@ void Manager::confirmaSairAppParaPPriv()
         "You will access a web page outside the app. Do you want to continue?", r.simpt, r.simen, r.naopt, r.naoen,
         [this] {
             // The window stays open.
-            if (auto opened = m_context.platform.device.openUrl(web_host + "/privacidade.php"); !opened)
+            if (auto opened = m_context.platform.device.openUrl(web_host + "/privacidade.php"); !opened) {
                 m_context.platform.log.warning("[Manager] Could not open the privacy page: " + opened.message());
+                closeConfirm();
+                enderecoNaoAberto();
+            }
         },
         [this] { closeConfirm(); });
+}
+
+void Manager::enderecoNaoAberto()
+{
+    ui::show(window_panel);
+    ui::setText(msn_text, LgText{"Não foi possível abrir a página: não há nenhum programa que abra endereços web.",
+                                 "The page could not be opened: there is no program that opens web addresses."}
+                              .pick(lg));
+    ajustarMensagem(msn_text);
+    ui::setText(label_bt_voltar, LgText{"Voltar", "Back"}.pick(lg));
+    ui::setAction(bt_voltar, [this] { ui::hide(window_panel); });
+    ui::show(bt_voltar);
+    ui::hide(spinnerWindowInfo);
 }
 
 void Manager::confirmaContinuarJogo(bool sim)

@@ -183,4 +183,6 @@ void Manager::mudaModoMapa(const std::string& modo)
         mapaOnlinescript->mudaModo(modo);
 }
 
+int Manager::Index_marcador() const { return jogo ? jogo->Index_marcador() : 0; }
+
 } // namespace vilmora

@@ -3,6 +3,9 @@
 #include "app/manager.h"
 #include "app/textos.h"
 #include "app/ui.h"
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/node.h"
 
 namespace vilmora {
 
@@ -29,6 +32,9 @@ void Modo_livre::clickAR()
 void Modo_livre::changeLg(Linguas novalg)
 {
     m_textos.apply("modolivre", {{"titulo", titulo}, {"subtitulo", subtitulo}, {"info_ar", info_ar}}, novalg);
+    const std::string& imagem = novalg == EN ? rawimg_ar_en : rawimg_ar_pt;
+    if (auto* botao = bt_ar ? bt_ar->node()->component<engine::Image>() : nullptr; botao && !imagem.empty())
+        botao->setPicture(imagem);
 }
 
 } // namespace vilmora

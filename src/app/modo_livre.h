@@ -4,6 +4,8 @@
 #include "content/linguas.h"
 #include "engine/behaviour.h"
 
+#include <string>
+
 namespace engine {
 class Button;
 class Node;
@@ -37,6 +39,8 @@ public:
     engine::Text* aviso = nullptr;
     engine::Text* info_ar = nullptr;
     Manager* manager = nullptr; // the screen object "Manager"
+    std::string rawimg_ar_pt; // the AR button's picture per language
+    std::string rawimg_ar_en;
 
 private:
     const Textos& m_textos;

@@ -8,6 +8,14 @@
 
 namespace vilmora {
 
+void CameraFocusController::awake()
+{
+    handle("OnApplicationFocus", [this](const std::string& focused) {
+        if (focused == "true")
+            OnApplicationResume();
+    });
+}
+
 void CameraFocusController::start()
 {
     if (platform::ArEngine* ar = m_context.platform.ar) {

@@ -19,6 +19,8 @@ public:
     explicit CameraFocusController(const ArContext& context) : m_context(context) {}
     bool mArEngineStarted = false;
 
+    // Takes the engine's "OnApplicationFocus" message.
+    void awake() override;
     void start() override;
     void StartAfterArEngine();
     void StartArEngineFocus();

@@ -217,7 +217,7 @@ void ARMarcadorAumentado::changeIconLanguage(engine::Node* langButton)
     auto* image = langButton ? langButton->component<engine::Image>() : nullptr;
     if (!image)
         return;
-    switch (ARMarcadorAumentado_PrefsHolder::GetLang(m_context.platform.storage)) {
+    switch (ARMarcadorAumentado_PrefsHolder::GetLang(m_context.platform.storage, m_context.platform.device)) {
     case ContentLanguage::English: image->setPicture(urlImagesPortugal); break;
     case ContentLanguage::Portuguese: image->setPicture(urlImagesUnitedKingdom); break;
     case ContentLanguage::Unsupported: break;

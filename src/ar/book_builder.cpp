@@ -210,7 +210,7 @@ void BookBuilder<F>::changeIconLanguage(engine::Node* langButton)
     auto* image = langButton ? langButton->component<engine::Image>() : nullptr;
     if (!image)
         return;
-    switch (PrefsHolderT<F>::GetLang(m_context.platform.storage)) {
+    switch (PrefsHolderT<F>::GetLang(m_context.platform.storage, m_context.platform.device)) {
     case ContentLanguage::English: image->setPicture(urlImagesPortugal); break;
     case ContentLanguage::Portuguese: image->setPicture(urlImagesUnitedKingdom); break;
     case ContentLanguage::Unsupported: break;

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/text.h"
+#include "platform/device.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/storage.h"
@@ -39,11 +40,21 @@ ContentLanguage languageFromName(std::string_view name)
     return ContentLanguage::Unsupported;
 }
 
+ContentLanguage languageOfLocale(std::string_view locale)
+{
+    const std::string_view language = locale.substr(0, locale.find_first_of("_-.@"));
+    if (language == "pt")
+        return ContentLanguage::Portuguese;
+    if (language == "en")
+        return ContentLanguage::English;
+    return ContentLanguage::Unsupported;
+}
+
 template <LangFamily F>
-ContentLanguage PrefsHolderT<F>::GetLang(const platform::Storage& storage)
+ContentLanguage PrefsHolderT<F>::GetLang(const platform::Storage& storage, const platform::Device& device)
 {
     const auto stored = storage.setting("Lang");
-    return stored ? languageFromName(*stored) : ContentLanguage::Unsupported;
+    return stored ? languageFromName(*stored) : languageOfLocale(device.systemLanguage());
 }
 
 template <LangFamily F>
@@ -86,7 +97,7 @@ void LangResolverT<F>::ReadProperties()
 template <LangFamily F>
 void LangResolverT<F>::ResolveLanguage()
 {
-    _language = PrefsHolderT<F>::GetLang(m_context.platform.storage);
+    _language = PrefsHolderT<F>::GetLang(m_context.platform.storage, m_context.platform.device);
     if (std::find(_supportedLanguages.begin(), _supportedLanguages.end(), _language) == _supportedLanguages.end())
         _language = ContentLanguage::Portuguese;
 }

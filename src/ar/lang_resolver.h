@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace platform {
+class Device;
 class Storage;
 class Log;
 } // namespace platform
@@ -26,11 +27,14 @@ enum class ContentLanguage { English, Portuguese, Unsupported };
 std::string languageName(ContentLanguage language);
 ContentLanguage languageFromName(std::string_view name);
 
+// The content language of a device locale ("pt_BR" and every other Portuguese one, "en_GB"); any
+// other language is unsupported.
+ContentLanguage languageOfLocale(std::string_view locale);
+
 template <LangFamily F>
 struct PrefsHolderT {
-    // The stored "Lang", parsed; absent, it is the device's language, which this platform does not
-    // report, so it counts as unsupported.
-    static ContentLanguage GetLang(const platform::Storage& storage);
+    // The stored "Lang", parsed; absent, the device's language.
+    static ContentLanguage GetLang(const platform::Storage& storage, const platform::Device& device);
     static void SaveLang(platform::Storage& storage, ContentLanguage language);
 };
 

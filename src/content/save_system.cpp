@@ -71,6 +71,15 @@ platform::Result<PlayerData> SaveSystem::UpdatePlayer(const std::function<void(P
 
 PlayerLoad SaveSystem::LoadOrCreatePlayer()
 {
+    // A first launch has no record yet: that is no error, the defaults become the record.
+    if (!hasFilePlayer()) {
+        const auto file = paths::playerFile(m_storage);
+        if (auto saved = SavePlayer(Player(*this)); !saved)
+            m_log.error("Could not save the player record: " + saved.message());
+        else
+            m_log.info("Player record created in " + file.string());
+        return PlayerLoad{PlayerFileState::Missing, {}, {}};
+    }
     PlayerLoad stored = LoadPlayer();
     if (stored.state == PlayerFileState::Missing || stored.state == PlayerFileState::Corrupt) {
         if (auto saved = SavePlayer(Player(*this)); !saved)

@@ -32,7 +32,8 @@ public:
     platform::Result<PlayerData> UpdatePlayer(const std::function<void(Player&)>& change);
 
     // The launch's reading: LoadPlayer, and when the file is missing or corrupt the defaults are saved
-    // in its place (a failure to save is logged). An unreadable file is left as it is.
+    // in its place (a failure to save is logged). A missing file is a first launch, logged as such and
+    // not as an error. An unreadable file is left as it is.
     PlayerLoad LoadOrCreatePlayer();
 
 private:

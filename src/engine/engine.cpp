@@ -74,4 +74,10 @@ void Engine::tick()
     m_scene.applyLayout();
 }
 
+void Engine::setApplicationFocus(bool focused)
+{
+    const std::string argument = focused ? "true" : "false";
+    m_scene.forEachNode([&argument](Node& node) { node.sendMessage("OnApplicationFocus", argument); });
+}
+
 } // namespace engine

@@ -41,6 +41,10 @@ public:
     // A task with no owner: it runs until it ends.
     TaskId startTask(Task task);
 
+    // The app went to the background (false) or came back to the foreground (true): every node gets
+    // the message "OnApplicationFocus" with "true" or "false".
+    void setApplicationFocus(bool focused);
+
     // Applies layout, then tests the point against the UI.
     HitResult hitTest(float x, float y);
 

@@ -81,6 +81,7 @@ void Input::dispatch(Scene& scene)
     }
     auto events = std::move(m_queue);
     m_queue.clear();
+    m_scrollDelta = 0.0f;
     for (const Event& e : events) {
         switch (e.kind) {
         case Kind::Down:
@@ -211,6 +212,7 @@ void Input::onUp(Scene& scene, const Event& e)
 
 void Input::onScroll(Scene& scene, const Event& e)
 {
+    m_scrollDelta += e.delta;
     const auto candidates = uiCandidates(scene, e.position);
     if (candidates.empty())
         return;

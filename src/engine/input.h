@@ -44,6 +44,9 @@ public:
     std::size_t touchCount() const { return m_touches.size(); }
     const Touch& touch(std::size_t index) const { return m_touches.at(index); }
     const std::vector<Touch>& touches() const { return m_touches; }
+    // The wheel steps of this frame, wherever the pointer was (0 on a phone), for behaviours that
+    // poll the wheel's axis.
+    float scrollDelta() const { return m_scrollDelta; }
     // Whether a UI element lies under the point (for behaviours that ignore input over the UI).
     bool overUi(Scene& scene, glm::vec2 point) const;
 
@@ -70,6 +73,8 @@ private:
         Handle<Node> collider;  // world hit when no UI was under the press
         bool dragging = false;
     };
+
+    float m_scrollDelta = 0.0f;
 
     void onDown(Scene& scene, const Event& e);
     void onMove(Scene& scene, const Event& e);

@@ -120,23 +120,32 @@ void Jogo::init()
         for (const Jogopronto& j : *privados)
             criarLinha(itemModeloA, content_listaC, titulo(j), j.id, 2, 0);
 
+    // A heading shows only over rows of its own: a list whose games are all in another language
+    // leaves it hidden too.
+    int linhas = 0;
     const auto* prontos = manager->Lista_jogosprontos() ? &manager->Lista_jogosprontos()->data : nullptr;
-    ui::setShown(label_pronto_jogar, prontos && !prontos->empty());
     if (prontos)
         for (const Jogopronto& j : *prontos)
-            if (offersLanguage(j, lg))
+            if (offersLanguage(j, lg)) {
                 criarLinha(itemModeloA, content_listaA, titulo(j), j.id, 1, 0);
+                ++linhas;
+            }
+    ui::setShown(label_pronto_jogar, linhas > 0);
 
+    linhas = 0;
     const auto* descarregar =
         manager->Lista_jogosParaDescarregar() ? &manager->Lista_jogosParaDescarregar()->data : nullptr;
-    ui::setShown(label_descarregar, descarregar && !descarregar->empty());
     if (descarregar)
         for (const Jogopronto& j : *descarregar)
-            if (offersLanguage(j, lg))
+            if (offersLanguage(j, lg)) {
                 criarLinha(itemModeloB, content_listaB, titulo(j), j.id, 0, j.tamanhoMB);
+                ++linhas;
+            }
+    ui::setShown(label_descarregar, linhas > 0);
 
     ui::setText(header_txt, lg != 0 ? "Game mode" : "Modo jogo");
     ui::setAction(bt_codigo, this, [this] { clickCodigo(); });
+    videoaudioplayersStop();
 
     engine::Engine* e = engine();
     engine::Node* slide = paginas[0];
@@ -195,11 +204,19 @@ void Jogo::apagarJogoPrivado(int id)
 
 void Jogo::clickCodigo()
 {
-    manager->codigoprivado(inputField_codigo->text());
+    // Spaces typed around the code are not part of it; its letters go as typed, and the platform
+    // matches them without regard to case.
+    const std::string& texto = inputField_codigo->text();
+    const auto inicio = texto.find_first_not_of(" \t\r\n");
+    const auto fim = texto.find_last_not_of(" \t\r\n");
+    manager->codigoprivado(inicio == std::string::npos ? std::string() : texto.substr(inicio, fim - inicio + 1));
 }
 
 void Jogo::clickVoltar()
 {
+    // Over a playing video, back leaves the video and stays on the page.
+    if (fecharVideoEmCurso())
+        return;
     if (pagina == 11 && isPlaying) {
         voltarAoJogo(); // a continued game's sensor page: back to the game, without the sensor
     } else if (pagina == 11) {

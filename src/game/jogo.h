@@ -113,6 +113,8 @@ public:
     void fullscrn_image(engine::Image* img);
     void videoaudioplayersStop();
     void videoaudioSetActiveNot(bool on);
+    // Leaves the video that plays full screen, if one does; false when none plays.
+    bool fecharVideoEmCurso();
     void slidepanel(engine::Node* ga, engine::Node* gb);
     void compassoDeEspera(engine::Node* obj);
     void botoes_footer();

@@ -96,12 +96,12 @@ void Jogo::showTextInfo(const Jogodata& jogo)
 {
     const TextosInfoJogo& t = textosInfoJogo();
     const int lingua = lg();
-    const bool en = lingua != 0;
-    // The lists of levels and subjects exist in Portuguese only.
+    // The lists of levels and subjects exist in one form only, which every language shows rather
+    // than an empty row.
     if (jogo.nivel_ensino)
-        criarLinhaInfo(t.titulos[0].em(lingua), en ? "" : juntar(*jogo.nivel_ensino), 0);
+        criarLinhaInfo(t.titulos[0].em(lingua), juntar(*jogo.nivel_ensino), 0);
     if (jogo.areadisciplinar)
-        criarLinhaInfo(t.titulos[1].em(lingua), en ? "" : juntar(*jogo.areadisciplinar), 1);
+        criarLinhaInfo(t.titulos[1].em(lingua), juntar(*jogo.areadisciplinar), 1);
     criarLinhaInfo(t.titulos[2].em(lingua), std::to_string(jogo.total_marcadores), 2);
     criarLinhaInfo(t.titulos[3].em(lingua), std::to_string(jogo.total_questoes), 3);
     criarLinhaInfo(t.titulos[4].em(lingua), (jogo.total_questoes_com_ra > 0 ? t.sim : t.nao).em(lingua), 4);

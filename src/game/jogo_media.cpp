@@ -73,7 +73,13 @@ void Jogo::carregarSlot(const MediaSlot& slot, const std::string& file, const st
     if (tipo == "imagem") {
         ui::show(slot.image);
         loadImage(slot.image, file);
-        button_rawimage(slot.image);
+        // The closing page's pictures are shown as they are; every other page's open full screen.
+        if (&slot == &final1 || &slot == &final2) {
+            if (auto* botao = slot.image->node()->component<engine::Button>())
+                botao->onClick.clear();
+        } else {
+            button_rawimage(slot.image);
+        }
         return;
     }
     if (tipo != "video" && tipo != "audio")
@@ -148,6 +154,16 @@ void Jogo::videoaudioplayersStop()
     for (const MediaSlot* s : slotsMedia())
         if (auto* a = player<Audio_player>(s->audio))
             a->stop();
+}
+
+bool Jogo::fecharVideoEmCurso()
+{
+    for (const MediaSlot* s : slotsMedia())
+        if (auto* v = player<Video_player>(s->video); v && v->playing()) {
+            v->fecharVideo();
+            return true;
+        }
+    return false;
 }
 
 void Jogo::videoaudioSetActiveNot(bool on)

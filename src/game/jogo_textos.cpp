@@ -30,6 +30,10 @@ constexpr RotuloJogo kRotulos[] = {
     {"label_bt_errado_continuar", kContinuar[0], kContinuar[1]},
     {"label_bt_continuar3", kContinuar[0], kContinuar[1]},
     {"label_bt_blue_continuar", kContinuar[0], kContinuar[1]},
+    {"label_bt_continuar_final", kContinuar[0], kContinuar[1]},
+    // Set again when their page fills, but never left in the other language meanwhile.
+    {"label_bt_submeter", "Submeter", "Submit"},
+    {"label_bt_ok", "Jogar", "Play"},
     {"label_feedback_certo", "Boa! Resposta certa.", "Great! Right answer."},
     {"label_feedback_errado", "Oh! Resposta errada.", "Oh! Wrong answer."},
     {"text_go_titulo", "Resultado do jogo", "Game result"},
@@ -45,6 +49,8 @@ constexpr RotuloJogo kRotulos[] = {
     {"knob_texto2", "Sensor conetado", "Sensor connected"},
     {"knob_texto3", "ID", "ID"},
     {"knob_texto4", "Recebe valores", "Receiving values"},
+    {"knob_texto5", "Localização", "Location"},
+    {"label_bt_fazdecontaqtemsensor", "Teste sem sensor", "Test without sensor"},
     {"label_sensorparticulas", "Sensor de partículas", "Particle sensor"},
     {"label_sensorruido", "Sensor de ruído", "Noise sensor"},
     {"aviso_particulas", "Concentração de partículas", "Particle concentration"},
@@ -57,7 +63,7 @@ constexpr RotuloJogo kRotulos[] = {
 
 constexpr TextosInfoJogo kInfoJogo = {
     {{"Nível de ensino", "Level of education"},
-     {"Disciplina(s)", "Subjects(s)"},
+     {"Disciplina(s)", "Subjects"},
      {"Ponto(s) de interesse", "Point(s) of interest"},
      {"N.º de questões", "No. of questions"},
      {"Com Realidade Aumentada (RA)", "With Augmented Reality (AR)"},

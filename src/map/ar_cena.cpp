@@ -3,6 +3,7 @@
 #include "engine/image.h"
 #include "engine/ui.h"
 #include "map/mapa_shell.h"
+#include "map/mapa_textos.h"
 #include "platform/ar_engine.h"
 
 namespace vilmora {
@@ -11,6 +12,22 @@ namespace ui = engine::ui;
 
 void AR_cena::awake() { ui::setAction(bt_voltar, this, [this] { voltarClicked(); }); }
 
+bool AR_cena::semCamara() const { return !m_ar || !m_ar->hasCamera(); }
+
+void AR_cena::update()
+{
+    if (!aviso_semcamara || !ar_cena_panel || !ar_cena_panel->activeInHierarchy())
+        return;
+    const bool sem = semCamara();
+    if (aviso_semcamara->activeSelf() != sem) {
+        aviso_semcamara->setActive(sem);
+        // Pointing at a marker means nothing without a camera.
+        ui::setShown(camaraARCena, !sem);
+    }
+    if (sem)
+        ui::setText(texto_semcamara, mapa_textos::kSemCamara.pick(manager->Lg()));
+}
+
 void AR_cena::voltarClicked()
 {
     if (imageButtonPinARCena && imageButtonPinARCena->name() != "pin")
@@ -18,6 +35,7 @@ void AR_cena::voltarClicked()
             imagem->setPicture(kImagemPino);
     ui::hide(buttonPinARCena);
     ui::show(camaraARCena);
+    ui::hide(aviso_semcamara);
     if (manager->IsArbookfromjogo()) {
         ui::show(jogo_cena_panel);
         manager->setArbookfromjogo(false);

@@ -1,13 +1,15 @@
 #pragma once
 // AR_cena: the back control of the AR panel. It returns to the game, on the page that was showing,
 // when the panel was opened from a game, and otherwise to free exploration with its map; on the way
-// it switches the AR engine off and has the shell destroy the AR content.
+// it switches the AR engine off and has the shell destroy the AR content. While the panel shows
+// without a camera to look through, it says so in place of the camera hint.
 
 #include "engine/behaviour.h"
 
 namespace engine {
 class Button;
 class Node;
+class Text;
 } // namespace engine
 
 namespace platform {
@@ -25,7 +27,10 @@ public:
     explicit AR_cena(platform::ArEngine* ar) : m_ar(ar) {}
 
     void awake() override;
+    // While the panel shows: the notice that there is no camera, in place of the camera hint.
+    void update() override;
     void voltarClicked();
+    bool semCamara() const;
 
     // Bound from the screen.
     MapaShell* manager = nullptr;
@@ -37,6 +42,8 @@ public:
     engine::Node* buttonPinARCena = nullptr;      // optional
     engine::Node* imageButtonPinARCena = nullptr; // optional
     engine::Node* camaraARCena = nullptr;         // optional
+    engine::Node* aviso_semcamara = nullptr;      // optional: the notice, with its text
+    engine::Text* texto_semcamara = nullptr;      // optional
 
 private:
     platform::ArEngine* m_ar; // null when the program has no AR engine

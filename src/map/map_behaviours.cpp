@@ -37,6 +37,8 @@ void bindArCena(AR_cena& a, Binder& b)
     b.node("buttonPinARCena", a.buttonPinARCena, Binding::Optional);
     b.node("imageButtonPinARCena", a.imageButtonPinARCena, Binding::Optional);
     b.node("camaraARCena", a.camaraARCena, Binding::Optional);
+    b.node("aviso_semcamara", a.aviso_semcamara, Binding::Optional);
+    b.component("texto_semcamara", a.texto_semcamara, Binding::Optional);
 }
 
 } // namespace

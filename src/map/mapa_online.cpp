@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace vilmora {
 
@@ -98,6 +99,9 @@ void MapaOnline::onLocalizacao(const platform::LocationFix& fix)
     m_map->follow(aqui);
     init();
     marker_eu->setPosition(aqui);
+    const auto mesmoSitio = [](platform::GeoPoint a, platform::GeoPoint b) { return a.lng == b.lng && a.lat == b.lat; };
+    if (modo != "livre" && (m_enquadrarComFix || (m_centroEnquadrado && mesmoSitio(m_map->centre(), *m_centroEnquadrado))))
+        enquadrar();
     m_map->redraw();
 }
 
@@ -105,6 +109,37 @@ void MapaOnline::mudaModo(std::string novomodo)
 {
     modo = emMinusculas(std::move(novomodo));
     init();
+    if (!m_map)
+        return;
+    if (modo == "livre") {
+        m_enquadrarComFix = false;
+        m_centroEnquadrado.reset();
+        m_map->recentre();
+    } else {
+        enquadrar();
+    }
+}
+
+void MapaOnline::enquadrar()
+{
+    m_enquadrarComFix = false;
+    m_centroEnquadrado.reset();
+    if (!manager)
+        return;
+    const Marcadorlista& lista = manager->Lista_marcadores();
+    if (lista.data.empty())
+        return;
+    // Past the last marker (the game just ended) the last one is the target.
+    const int indice = std::clamp(manager->Index_marcador(), 0, static_cast<int>(lista.data.size()) - 1);
+    const Marcadordata& alvo = lista.data[static_cast<std::size_t>(indice)];
+    std::vector<platform::GeoPoint> pontos{{alvo.lng, alvo.lat}};
+    const auto fix = m_platform.location ? m_platform.location->lastFix() : std::nullopt;
+    if (fix)
+        pontos.push_back({fix->lng, fix->lat});
+    else
+        m_enquadrarComFix = true;
+    m_map->frame(pontos);
+    m_centroEnquadrado = m_map->centre();
 }
 
 void MapaOnline::changeLg(int) { init(); }

@@ -39,7 +39,10 @@ public:
     explicit MapaOnline(platform::Platform& platform);
     ~MapaOnline() override;
 
-    // Sets the mode (compared in lower case) and rebuilds the pins.
+    // Sets the mode (compared in lower case) and rebuilds the pins. A game's map opens on the device
+    // and the pin of the marker the group is heading for together (the pin alone until a fix comes),
+    // and keeps both in view as the device moves until the view is panned; free exploration follows
+    // the device again.
     void mudaModo(std::string modo);
     // Rebuilds the pins for the current mode.
     void init();
@@ -68,6 +71,7 @@ private:
     void ligar();
     void onLocalizacao(const platform::LocationFix& fix);
     void colocaPino(const Marcadordata& marcador, const std::string& label);
+    void enquadrar();
     void setAviso(const std::string& texto);
 
     platform::Platform& m_platform;
@@ -75,6 +79,9 @@ private:
     bool m_ligado = false;
     std::optional<platform::LocationSubscription> m_subscricao;
     std::unordered_set<int> m_comPino; // marker ids pinned in the current rebuild
+    bool m_enquadrarComFix = false;    // framed on the pin alone: the first fix frames both
+    // Where the last framing put the view: while it stays there (nobody panned), each fix frames again.
+    std::optional<platform::GeoPoint> m_centroEnquadrado;
 };
 
 } // namespace vilmora

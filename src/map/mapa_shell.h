@@ -15,6 +15,8 @@ public:
     virtual Linguas Lg() const = 0;
     // The markers of the game being played.
     virtual Marcadorlista& Lista_marcadores() = 0;
+    // The index in that list of the marker the group is heading for.
+    virtual int Index_marcador() const = 0;
 
     // True while the AR panel was opened from a game; the back control clears it on its way back.
     virtual bool IsArbookfromjogo() const = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// The map panel's user texts in both interface languages.
+// The user texts of the map panel and of the AR panel's own controls, in both interface languages.
 
 #include "content/linguas.h"
 
@@ -15,6 +15,7 @@ struct Texto {
 };
 
 inline constexpr Texto kSemJogos{"Não tem nenhum jogo descarregado.", "There's no downloaded game."};
+inline constexpr Texto kSemCamara{"Sem câmara disponível.", "No camera available."};
 inline constexpr const char* kPlayer = "Player";
 
 } // namespace vilmora::mapa_textos

@@ -111,6 +111,9 @@ public:
     // The camera picture of the last update, for drawing as the AR view's background; none before
     // the first picture or without a camera.
     virtual std::optional<CameraFrame> cameraFrame() const { return std::nullopt; }
+    // Whether the engine has a camera to look through: false when none was found, it was refused or
+    // it failed. Engines fed from elsewhere always have one.
+    virtual bool hasCamera() const { return true; }
 };
 
 } // namespace platform

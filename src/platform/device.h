@@ -1,6 +1,6 @@
 #pragma once
 // The device the app runs on: vibration, screen orientation, opening a web address in the system
-// browser, quitting, the build's version text and whether it is a mobile device.
+// browser, quitting, the build's version text, whether it is a mobile device and its language.
 
 #include "platform/result.h"
 
@@ -49,6 +49,8 @@ public:
     // The build's version, e.g. "0.1.0".
     virtual std::string versionText() const = 0;
     virtual bool isMobile() const = 0;
+    // The device's language as a locale name ("pt_PT", "en_GB", "es_ES"); empty when not known.
+    virtual std::string systemLanguage() const { return {}; }
 };
 
 } // namespace platform

@@ -22,6 +22,12 @@ public:
     virtual std::shared_ptr<const DecodedImage> frame() const = 0;
     // The user leaves the movie; done() follows at once.
     virtual void leave() = 0;
+    // Holds the picture and the sound where they are, or goes on from there.
+    virtual void setPaused(bool paused) = 0;
+    virtual bool paused() const = 0;
+    // Where playback is and how long the movie lasts, in seconds; 0 while not known.
+    virtual double position() const = 0;
+    virtual double duration() const = 0;
 };
 
 class MoviePlayer {

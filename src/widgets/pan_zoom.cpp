@@ -48,6 +48,9 @@ void pan_zoom::update()
         node()->setWorldPosition(node()->worldPosition() + (now - touchStart));
         touchStart = now;
     }
+    // The wheel zooms too, a step at a time.
+    if (const float wheel = e->input().scrollDelta(); wheel != 0.0f)
+        zoom(wheel * kWheelStep);
 }
 
 void pan_zoom::zoom(float increment)

@@ -103,7 +103,7 @@ TEST_F(Dialogs, ArWarningOnlyActsForKnownOrigins)
     EXPECT_TRUE(app.shown("Canvas/ar_cena_panel"));
 }
 
-TEST_F(Dialogs, QuitAppRemovesArContentAndKeepsADesktopRunGoing)
+TEST_F(Dialogs, QuitAppRemovesArContentAndEndsTheApp)
 {
     engine::Node* container = app.node("MarkerContentContainer");
     container->createChild("ARContainer_a");
@@ -113,14 +113,11 @@ TEST_F(Dialogs, QuitAppRemovesArContentAndKeepsADesktopRunGoing)
     app.tap(kBtV);
     EXPECT_FALSE(app.shown(kConfirm));
     EXPECT_EQ(container->childCount(), 0u);
-    EXPECT_EQ(app.device.quits, 0);
-}
+    EXPECT_EQ(app.device.quits, 1) << "a desktop window closes as a phone's app ends";
 
-TEST_F(Dialogs, QuitAppOnAMobileDeviceEndsIt)
-{
-    app.device.mobile = true;
-    app.manager->confirmaSairApp(true);
-    EXPECT_EQ(app.device.quits, 1);
+    app.tap("Canvas/menugeral_panel/bt_sair");
+    app.tap(screentest::kBtF);
+    EXPECT_EQ(app.device.quits, 1) << "No stays";
 }
 
 TEST_F(Dialogs, PrivacyPageOpensInTheBrowserAndTheWindowStays)
@@ -133,6 +130,18 @@ TEST_F(Dialogs, PrivacyPageOpensInTheBrowserAndTheWindowStays)
     EXPECT_TRUE(app.shown(kConfirm));
     app.tap(kBtF);
     EXPECT_FALSE(app.shown(kConfirm));
+
+    // Nothing on the device opens web addresses: the window says so, and Back closes it.
+    app.device.openUrlError = "nothing on this computer opens web addresses";
+    app.manager->changeLg(vilmora::EN);
+    app.tap("Canvas/menugeral_panel/bt_politicaprivacidade");
+    app.tap(kBtV);
+    EXPECT_FALSE(app.shown(kConfirm));
+    ASSERT_TRUE(app.shown("Canvas/window_panel"));
+    EXPECT_EQ(app.text("Canvas/window_panel/card/msn_text"),
+              "The page could not be opened: there is no program that opens web addresses.");
+    app.tap("Canvas/window_panel/card/bt_voltar");
+    EXPECT_FALSE(app.shown("Canvas/window_panel"));
 }
 
 TEST_F(Dialogs, QuitGameClearsTheUnfinishedFlag)

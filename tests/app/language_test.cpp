@@ -77,6 +77,9 @@ TEST_F(Lingua, EveryFixedTextInBothLanguages)
         app.manager->changeLg(lg);
         for (const auto& c : cases)
             EXPECT_EQ(app.text(c.node), lg == vilmora::EN ? c.en : c.pt) << c.node << " lg " << lg;
+        // The free mode's AR button, which its text names, reads "AR" in English.
+        EXPECT_EQ(app.node(ML + "bt_ar")->component<engine::Image>()->picture,
+                  lg == vilmora::EN ? "Images/logo_ar_en" : "Images/logo_ar_pt");
     }
 }
 

@@ -352,13 +352,33 @@ TEST_F(ArBuilders, TheLanguageButtonShowsTheFlagOfTheOtherLanguage)
     EXPECT_EQ(h.storage.setting("Lang"), "Portuguese");
 }
 
-TEST_F(ArBuilders, FocusIsContinuousOnceTheEngineStarts)
+TEST_F(ArBuilders, FocusIsContinuousOnceTheEngineStartsAndAgainBackInTheForeground)
 {
+    h.engine.setApplicationFocus(true);
+    EXPECT_TRUE(h.ar.focusRequests.empty()) << "nothing before the engine has started";
     h.manager->changePanel("arbookfrommodolivre");
     h.tick(30);
     EXPECT_TRUE(h.log.contains("Autofocus set"));
-    ASSERT_FALSE(h.ar.focusRequests.empty());
+    ASSERT_EQ(h.ar.focusRequests.size(), 1u);
     EXPECT_EQ(h.ar.focusRequests.back(), platform::FocusMode::ContinuousAuto);
+    h.engine.setApplicationFocus(false);
+    EXPECT_EQ(h.ar.focusRequests.size(), 1u);
+    h.engine.setApplicationFocus(true);
+    ASSERT_EQ(h.ar.focusRequests.size(), 2u);
+    EXPECT_EQ(h.ar.focusRequests.back(), platform::FocusMode::ContinuousAuto);
+}
+
+TEST_F(ArBuilders, WithoutAStoredLanguageTheContentFollowsTheDevice)
+{
+    h.picture(game("arbooks") / "l.png");
+    h.write(game("arbooks") / "InitialInfo.json", nlohmann::json{{"info", {book("livro", "l.png")}}}.dump());
+    h.write(game("arbooks") / "English.txt", "livro_nome\xC2\xBB\xC2\xBBStone pine\n");
+    h.write(game("arbooks") / "Portuguese.txt", "livro_nome\xC2\xBB\xC2\xBBPinheiro manso\n");
+    h.device.language = "en_GB";
+    openFromGame();
+    h.report("ImageTarget_livro", TargetStatus::Tracked);
+    EXPECT_EQ(h.text("Panel_Home_0/Image_grey_Background/Text_CommonName"), "Stone pine");
+    EXPECT_FALSE(h.storage.setting("Lang")) << "nothing is stored until a language button is pressed";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The AR content's rules that vary by input: visibility per filter, pose smoothing thresholds,
 // transform strings, language file lines, mask colours and target references.
 
+#include "ar/lang_resolver.h"
 #include "ar/ar_marcador_aumentado.h"
 #include "ar/camera_lens.h"
 #include "ar/content_files.h"
@@ -152,6 +153,20 @@ TEST(ArRules, LanguageFileLines)
         }
         EXPECT_EQ(table.skipped.size(), c.skipped) << c.text;
     }
+}
+
+TEST(ArRules, TheDevicesLocaleGivesTheContentLanguage)
+{
+    static const struct {
+        const char* locale;
+        vilmora::ContentLanguage language;
+    } cases[] = {{"pt_PT", vilmora::ContentLanguage::Portuguese}, {"pt_BR", vilmora::ContentLanguage::Portuguese},
+                 {"pt", vilmora::ContentLanguage::Portuguese},    {"en_GB", vilmora::ContentLanguage::English},
+                 {"en-US", vilmora::ContentLanguage::English},    {"es_ES", vilmora::ContentLanguage::Unsupported},
+                 {"C", vilmora::ContentLanguage::Unsupported},    {"", vilmora::ContentLanguage::Unsupported},
+                 {"ptx_YY", vilmora::ContentLanguage::Unsupported}};
+    for (const auto& c : cases)
+        EXPECT_EQ(vilmora::languageOfLocale(c.locale), c.language) << c.locale;
 }
 
 TEST(ArRules, LanguageValuesAreUnescapedWhenShown)

@@ -240,6 +240,9 @@ TEST(SaveSystemReadErrorTest, UnchangedRecordIsNotWrittenAgain)
     SaveSystem saves{storage, log};
     EXPECT_EQ(saves.LoadOrCreatePlayer().state, PlayerFileState::Missing); // first launch: defaults saved
     EXPECT_EQ(storage.writes, 1);
+    EXPECT_TRUE(std::none_of(log.lines.begin(), log.lines.end(),
+                             [](const auto& l) { return l.level == platform::LogLevel::Error; }))
+        << "a first launch is no error";
     EXPECT_EQ(saves.LoadOrCreatePlayer().state, PlayerFileState::Loaded);
     ASSERT_TRUE(saves.UpdatePlayer({}).ok());
     ASSERT_TRUE(saves.UpdatePlayer([](Player& p) { p.lg = PT; }).ok());

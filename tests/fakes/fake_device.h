@@ -35,6 +35,7 @@ public:
 
     std::string versionText() const override { return version; }
     bool isMobile() const override { return mobile; }
+    std::string systemLanguage() const override { return language; }
 
     int vibrations = 0;
     std::vector<platform::Orientation> orientations; // every setOrientation, in order
@@ -44,6 +45,7 @@ public:
     int quits = 0;
     std::string version = "0.0.0-test";
     bool mobile = false;
+    std::string language; // the device's locale name, "" when unknown
 };
 
 } // namespace fakes

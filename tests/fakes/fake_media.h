@@ -23,6 +23,10 @@ public:
         left = true;
         m_done = true;
     }
+    void setPaused(bool paused) override { m_paused = paused; }
+    bool paused() const override { return m_paused; }
+    double position() const override { return positionSeconds; }
+    double duration() const override { return durationSeconds; }
 
     void finish() { m_done = true; }
     void fail(std::string error)
@@ -33,9 +37,12 @@ public:
 
     std::shared_ptr<const platform::DecodedImage> currentFrame;
     bool left = false;
+    double positionSeconds = 0;
+    double durationSeconds = 0;
 
 private:
     bool m_done = false;
+    bool m_paused = false;
     std::string m_error;
 };
 

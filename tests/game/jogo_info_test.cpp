@@ -84,8 +84,9 @@ TEST_F(JogoInfo, InstalledGamesShowTheirRowsAndPlayInBothLanguages)
           {"Com Realidade Aumentada (RA)", "SIM", "Images/icon_ra"},
           {"Autor(es)", "Ana Silva e Rui Costa", "Images/icon_autor"}},
          "setJogoAtual_loadMarcadores 5"},
+        // The levels and subjects exist in Portuguese only: English shows them rather than nothing.
         {vilmora::EN, 5, 1, "Play",
-         {{"Level of education", "", "Images/icon_nivel"},
+         {{"Level of education", "2.º ciclo, 3.º ciclo", "Images/icon_nivel"},
           {"Point(s) of interest", "4", "Images/icon_pontointeresse"},
           {"No. of questions", "7", "Images/icon_questoes"},
           {"With Augmented Reality (AR)", "YES", "Images/icon_ra"},
@@ -101,7 +102,7 @@ TEST_F(JogoInfo, InstalledGamesShowTheirRowsAndPlayInBothLanguages)
          "setJogoAtual_loadMarcadores 6 privado"},
         {vilmora::EN, 6, 2, "Play",
          {{"Level of education", "", "Images/icon_nivel"},
-          {"Subjects(s)", "", "Images/icon_disciplinas"},
+          {"Subjects", "", "Images/icon_disciplinas"},
           {"Point(s) of interest", "2", "Images/icon_pontointeresse"},
           {"No. of questions", "3", "Images/icon_questoes"},
           {"With Augmented Reality (AR)", "NO", "Images/icon_ra"},
@@ -179,7 +180,7 @@ TEST_F(JogoInfo, CatalogueGameIsFetchedAndOffersTheDownload)
     EXPECT_EQ(app.text(kPainel + "bt_ok/label_bt_ok"), "Download");
     const auto l = linhas();
     ASSERT_EQ(l.size(), 5u);
-    EXPECT_EQ(l[0], (Linha{"Subjects(s)", "", "Images/icon_disciplinas"}));
+    EXPECT_EQ(l[0], (Linha{"Subjects", "Geografia", "Images/icon_disciplinas"}));
     EXPECT_EQ(l[3], (Linha{"With Augmented Reality (AR)", "YES", "Images/icon_ra"}));
     app.tap(kPainel + "bt_ok");
     EXPECT_EQ(app.shell->calls, (std::vector<std::string>{"loadingPanel on", "getApi getinfoofjogo/9", "loadingPanel off",

@@ -12,6 +12,8 @@
 #include "widgets/audio_player.h"
 #include "widgets/video_player.h"
 
+#include <set>
+
 namespace {
 
 using gametest::GameHarness;
@@ -83,6 +85,56 @@ TEST_F(JogoMedia, SlotsLoadByKindInTheLanguageOfThePanel)
     EXPECT_FLOAT_EQ(img->node()->rect().sizeDelta.y, 944.0f / 1.5f);
 }
 
+TEST_F(JogoMedia, BackOverAPlayingVideoLeavesTheVideoAndStaysOnThePage)
+{
+    app.shell->jogoatual.media_inicial_1 = "moliceiro.mp4";
+    app.shell->jogoatual.media_inicial_1_tipo = "video";
+    abrirIntroducao();
+    app.jogo->intro1.video->component<vilmora::Video_player>()->gofullscreen();
+    app.tick(70); // past the turn
+    ASSERT_EQ(app.movies.movies.size(), 1u);
+    app.jogo->clickVoltar();
+    EXPECT_TRUE(app.movies.movies[0]->left);
+    EXPECT_TRUE(app.shell->calls.empty()) << "no quit question while the video was up";
+    app.tick(70);
+    app.jogo->clickVoltar();
+    EXPECT_EQ(app.shell->calls, std::vector<std::string>{"confirmaSairJogo"}) << "then back is the page's again";
+}
+
+TEST_F(JogoMedia, AQuestionsMediaComesBeforeItsAnswers)
+{
+    engine::Node* content = app.node("Canvas/jogo_panel/panel4/myScrollRect4/content");
+    ASSERT_TRUE(content);
+    const auto indice = [&](const char* nome) {
+        const auto& filhos = content->children();
+        for (std::size_t i = 0; i < filhos.size(); ++i)
+            if (filhos[i]->name() == nome)
+                return static_cast<int>(i);
+        return -1;
+    };
+    const int respostas = indice("go_objvazio_perguntas");
+    ASSERT_GE(respostas, 0);
+    for (const char* media : {"mediaImage_perg", "vplayer1_perg", "audio_player1_perg", "mediaImage2_perg",
+                              "vplayer2_perg", "audio_player2_perg"}) {
+        ASSERT_GE(indice(media), 0) << media;
+        EXPECT_LT(indice(media), respostas) << media;
+    }
+}
+
+TEST_F(JogoMedia, PagesWithTheGameFooterEndAboveIt)
+{
+    // The scroll views of the pages the footer shows over stop at its top, so the end of a page's
+    // scroll is never under it.
+    abrirIntroducao();
+    app.engine.scene().applyLayout();
+    const engine::Rect rodape = app.node("Canvas/jogo_panel/footer_jogo")->canvasRect();
+    for (const char* pagina : {"intro_quiz/myScrollRect_intro", "panel3/myScrollRect3", "panel4/myScrollRect4",
+                               "panel_resp_certa/myScrollRect5", "panel_resp_errada/myScrollRect6"}) {
+        const engine::Rect r = app.node(std::string("Canvas/jogo_panel/") + pagina)->canvasRect();
+        EXPECT_LE(r.y + r.height, rodape.y + 0.5f) << pagina;
+    }
+}
+
 TEST_F(JogoMedia, NamesOutsideTheGameFolderLoadNothing)
 {
     std::filesystem::copy_file(pasta / "ria.png", pasta.parent_path() / "fora.png");
@@ -112,6 +164,15 @@ TEST_F(JogoMedia, TappedImageOpensFullScreenAndCloses)
     app.tap(ecra + "/bt_voltar");
     EXPECT_FALSE(app.shown(ecra));
     EXPECT_TRUE(app.shown(kIntro + "mediaImage"));
+
+    // The closing page's pictures stay where they are.
+    app.shell->jogoatual.media_final_1 = "ria.png";
+    app.shell->jogoatual.media_final_1_tipo = "imagem";
+    app.jogo->changePanel(10);
+    app.tick(30);
+    ASSERT_TRUE(app.jogo->final1.image->texture);
+    app.tap("final_quiz/myScrollRect_final/content/mediaImage_final");
+    EXPECT_FALSE(app.shown(ecra));
 }
 
 TEST_F(JogoMedia, DirectionsStopTheSoundsAndLeaveTheirButtons)
@@ -126,7 +187,13 @@ TEST_F(JogoMedia, DirectionsStopTheSoundsAndLeaveTheirButtons)
     ASSERT_TRUE(app.audio.clips[0]->isPlaying());
     app.jogo->changePanel(4);
     EXPECT_FALSE(app.audio.clips[0]->isPlaying());
-    EXPECT_TRUE(app.jogo->intro2.audio->component<vilmora::Audio_player>()->btstop->node()->activeSelf());
+    auto* player = app.jogo->intro2.audio->component<vilmora::Audio_player>();
+    EXPECT_TRUE(player->btstop->node()->activeSelf());
+    // Reopening the game list stops them too.
+    player->playstop(true);
+    ASSERT_TRUE(app.audio.clips[0]->isPlaying());
+    app.jogo->init();
+    EXPECT_FALSE(app.audio.clips[0]->isPlaying());
 }
 
 TEST_F(JogoMedia, FooterOpensTheMapTwiceAsAToggleAndTheArWarning)
@@ -158,6 +225,23 @@ TEST_F(JogoMedia, LabelsFollowTheLanguageBothWays)
         for (const auto& [texto, r] : app.jogo->rotulos)
             EXPECT_EQ(texto->text, lg != 0 ? r->en : r->pt) << r->nome << " " << lg;
     }
+}
+
+TEST_F(JogoMedia, NoLabelOfThePanelStaysPortugueseInEnglish)
+{
+    // Every fixed text of the panel, its pages and footers, walked on the screen itself, so a label
+    // that the language table misses shows here.
+    std::set<std::string> portugues;
+    for (const vilmora::RotuloJogo& r : vilmora::rotulosJogo())
+        if (std::string(r.pt) != r.en)
+            portugues.insert(r.pt);
+    for (const char* texto : {"Teste sem sensor", "Localização", "Fechar", "Jogar", "Submeter", "Continuar"})
+        portugues.insert(texto);
+    app.jogo->changeLg(1);
+    app.node("Canvas/jogo_panel")->walk([&](engine::Node& n) {
+        if (const auto* t = n.component<engine::Text>())
+            EXPECT_FALSE(portugues.contains(t->text)) << n.name() << ": " << t->text;
+    });
 }
 
 } // namespace

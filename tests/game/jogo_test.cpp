@@ -108,8 +108,8 @@ TEST_F(JogoLista, RebuildReplacesRowsAndEmptyListsHideTheirHeadings)
     EXPECT_FALSE(app.shown(kLista + "label_jogoprivado"));
     EXPECT_FALSE(app.shown(kLista + "content_listaC"));
     EXPECT_FALSE(app.shown(kLista + "label_pronto_jogar"));
-    // The heading follows the list, not what survives the language filter.
-    EXPECT_TRUE(app.shown(kLista + "label_descarregar"));
+    // A heading with nothing under it once the language filter has run is not shown either.
+    EXPECT_FALSE(app.shown(kLista + "label_descarregar"));
     for (const char* list : {"content_listaA", "content_listaB", "content_listaC"})
         EXPECT_TRUE(app.node(kLista + list)->children().empty()) << list;
 }
@@ -124,6 +124,24 @@ TEST_F(JogoLista, BackFromTheListAsksForTheMenuWithTheCodeCleared)
     app.tap("Canvas/jogo_panel/header/bt_voltar");
     EXPECT_EQ(app.shell->calls, (std::vector<std::string>{"voltarMenuPrincipal"}));
     EXPECT_EQ(codigo->text(), "");
+}
+
+TEST_F(JogoLista, ThePrivateCodeGoesWithoutTheSpacesAroundItAndInItsOwnLetters)
+{
+    jogoCtl->init();
+    app.tick();
+    static const struct {
+        const char* typed;
+        const char* sent;
+    } cases[] = {{" porto24 ", "codigoprivado porto24"}, {"\tPORTO24\n", "codigoprivado PORTO24"},
+                 {"AB 12", "codigoprivado AB 12"}, {"   ", "codigoprivado "}};
+    auto* codigo = app.node("Canvas/jogo_panel/footer/inputField_codigo")->component<engine::InputField>();
+    for (const auto& c : cases) {
+        app.shell->calls.clear();
+        codigo->setText(c.typed);
+        app.tap("Canvas/jogo_panel/footer/bt_codigo");
+        EXPECT_EQ(app.shell->calls, std::vector<std::string>{c.sent}) << c.typed;
+    }
 }
 
 TEST_F(JogoLista, RequestsGoToTheShell)

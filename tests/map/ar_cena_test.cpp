@@ -38,8 +38,10 @@ public:
         ++disables;
     }
     bool isEnabled() const override { return enabled; }
+    bool hasCamera() const override { return camera; }
 
     bool enabled = false;
+    bool camera = true;
     int disables = 0;
 };
 
@@ -107,6 +109,38 @@ TEST_F(ArCenaTest, BackFromFreeExplorationShowsItWithItsMapInTheSameMode)
     EXPECT_FALSE(pino->activeSelf());
     EXPECT_EQ(pino->child("icon")->component<engine::Image>()->picture, "Images/pin");
     EXPECT_TRUE(h.manager->ar_cena_panel->find("ARCamera")->activeSelf());
+}
+
+TEST_F(ArCenaTest, WithoutACameraThePanelSaysSoInThePlayersLanguage)
+{
+    h.installArPack();
+    h.manager->iniPanel();
+    const std::string aviso = "Canvas/ar_cena_panel/aviso_semcamara";
+    static const struct {
+        vilmora::Linguas lg;
+        const char* texto;
+    } cases[] = {{vilmora::PT, "Sem câmara disponível."}, {vilmora::EN, "No camera available."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texto);
+        h.manager->changeLg(c.lg);
+        ar.camera = false;
+        h.manager->changePanel("modolivre");
+        abreAr("arbookfrommodolivre");
+        h.tick();
+        ASSERT_TRUE(h.shown(aviso));
+        EXPECT_EQ(h.text(aviso + "/texto_semcamara"), c.texto);
+        EXPECT_FALSE(h.shown("Canvas/ar_cena_panel/ARCamera")) << "no hint to point a camera that is not there";
+        EXPECT_TRUE(h.shown("Canvas/ar_cena_panel/bt_voltar"));
+        h.tap("Canvas/ar_cena_panel/bt_voltar");
+        h.tick();
+        EXPECT_TRUE(h.shown("Canvas/modolivre_panel"));
+    }
+    // With a camera there is no notice, and the hint is back.
+    ar.camera = true;
+    abreAr("arbookfrommodolivre");
+    h.tick();
+    EXPECT_FALSE(h.shown(aviso));
+    EXPECT_TRUE(h.shown("Canvas/ar_cena_panel/ARCamera"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "map/mapa.h"
 #include "map/mapa_online.h"
 
+#include "engine/image.h"
 #include "engine/text.h"
 #include "map/mapa_harness.h"
 
@@ -132,6 +133,78 @@ TEST_F(MapaOnlineTest, TheGamesMapButtonShowsTheGamesPinsAndClosesAgain)
     EXPECT_EQ(h.pinos(), std::vector<std::string>{"pin_21"});
     h.manager->jogo->goto_mapa();
     EXPECT_FALSE(h.node("MapaOnline") && h.node("MapaOnline")->activeSelf());
+}
+
+TEST_F(MapaOnlineTest, AGamesMapOpensOnTheDeviceAndTheTargetTogether)
+{
+    h.launchWithMap();
+    const platform::GeoPoint alvo = norteDe(kCentro, 3.0);
+    h.manager->lista_marcadores = vilmora::Marcadorlista::CreateFromJSON(
+        marcadoresJson({{21, kCentro, "Canal", "Canal"}, {22, alvo, "Salinas", "Salinas"}}).dump()).value();
+    h.manager->jogo->index_marcador = 1;
+    const auto emVista = [&](platform::GeoPoint p) {
+        const engine::Rect r = h.mapaNode()->canvasRect();
+        const glm::vec2 q = h.map->canvasPointOf(p);
+        return q.x > r.x && q.x < r.x + r.width && q.y > r.y + platform::tilemap::TileMap::kFrameMargin / 2 &&
+               q.y < r.y + r.height;
+    };
+
+    // Without a fix, the target alone, at the usual zoom.
+    h.manager->jogo->goto_mapa();
+    h.tick();
+    EXPECT_NEAR(h.map->centre().lat, alvo.lat, 1e-6);
+    EXPECT_DOUBLE_EQ(h.map->zoom(), platform::tilemap::TileMap::kDefaultZoom);
+
+    // The first fix brings the device into the same view: 3 km apart needs a wider zoom.
+    h.moveTo(norteDe(kCentro, -0.5));
+    EXPECT_TRUE(emVista(alvo));
+    EXPECT_TRUE(emVista(norteDe(kCentro, -0.5)));
+    EXPECT_LT(h.map->zoom(), platform::tilemap::TileMap::kDefaultZoom);
+    const double zoom = h.map->zoom();
+
+    // Opened again with the device already known: both at once, as the closest zoom that holds them.
+    h.manager->jogo->goto_mapa();
+    h.manager->jogo->goto_mapa();
+    h.tick();
+    EXPECT_TRUE(emVista(alvo));
+    EXPECT_NEAR(h.map->zoom(), zoom, 1e-9);
+
+    // As the device walks, both stay in view; once the view is panned by hand, it stays where it is.
+    const platform::GeoPoint longe = norteDe(kCentro, -2.0);
+    h.moveTo(longe);
+    EXPECT_TRUE(emVista(alvo));
+    EXPECT_TRUE(emVista(longe));
+    h.map->setCentre(kCentro);
+    h.moveTo(norteDe(kCentro, -4.0));
+    EXPECT_NEAR(h.map->centre().lat, kCentro.lat, 1e-9);
+    // Free exploration follows the device again.
+    mapa()->mudaModo("livre");
+    EXPECT_TRUE(h.map->following());
+}
+
+TEST_F(MapaOnlineTest, ATappedPinsCardHidesUnderTheInterface)
+{
+    h.launchWithMap();
+    h.manager->lista_marcadores = vilmora::Marcadorlista::CreateFromJSON(
+        marcadoresJson({{21, kCentro, "Canal", "Canal"}}).dump()).value();
+    h.manager->iniPanel(); // past the opening warning, which lies over everything
+    h.manager->jogo->goto_mapa();
+    h.tick();
+    h.tap("MapaOnline/onlinemapa/pins/pin_21/icon");
+    const std::string cartao = "MapaOnline/onlinemapa/cartao_pino";
+    ASSERT_EQ(h.map->selectedMarker(), "pin_21");
+    ASSERT_TRUE(h.shown(cartao));
+    EXPECT_EQ(h.text(cartao + "/texto"), "Canal");
+
+    // A panel drawn over the map, where the card would stand, keeps it hidden.
+    engine::Node* por_cima = h.node("Canvas")->createChild("por_cima");
+    por_cima->rect().stretchToParent();
+    por_cima->addComponent<engine::Image>();
+    h.tick(2);
+    EXPECT_FALSE(h.shown(cartao));
+    por_cima->destroy();
+    h.tick(2);
+    EXPECT_TRUE(h.shown(cartao));
 }
 
 TEST_F(MapaOnlineTest, ACorruptMapFileIsAClearMessageAndAPlainBackgroundWithThePins)

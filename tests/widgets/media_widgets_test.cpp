@@ -69,6 +69,7 @@ bool shown(const engine::Button* button) { return button->node()->activeSelf(); 
 
 TEST_F(MediaWidgets, VideoPlaysInLandscapeOnTheBackdropAndTurnsBackOneSecondAfterItEnds)
 {
+    device.mobile = true;
     auto& player = makeVideoPlayer();
     player.setvideo("/data/jogo/id1/filme.mp4");
     player.btplay->click();
@@ -108,6 +109,71 @@ TEST_F(MediaWidgets, VideoPlaysInLandscapeOnTheBackdropAndTurnsBackOneSecondAfte
     player.btplay->click();
     frame(1.0);
     EXPECT_EQ(movies.files.size(), 2u);
+}
+
+TEST_F(MediaWidgets, AWindowThatCannotTurnShowsTheMovieUprightAcrossItsWidth)
+{
+    auto& player = makeVideoPlayer();
+    player.setvideo("/data/jogo/id1/filme.mp4");
+    player.btplay->click();
+    frame(1.0);
+    ASSERT_EQ(movies.files.size(), 1u);
+    EXPECT_TRUE(device.orientations.empty()) << "a desktop window is not asked to turn";
+    const engine::Node* frameNode = backdrop->find("video_frame");
+    EXPECT_EQ(frameNode->rectPart()->sizeDelta, glm::vec2(1080.0f, 1920.0f));
+    EXPECT_NEAR(glm::degrees(glm::eulerAngles(frameNode->localRotation()).z), 0.0f, 1e-3f);
+    EXPECT_TRUE(frameNode->component<engine::Image>()->preserveAspect) << "letterboxed, not stretched";
+    movies.movies[0]->finish();
+    frame(0.1);
+    frame(1.0);
+    EXPECT_FALSE(backdrop->activeSelf());
+    EXPECT_TRUE(device.orientations.empty());
+}
+
+TEST_F(MediaWidgets, ATapOnTheMovieShowsItsControlsForAFewSeconds)
+{
+    auto& player = makeVideoPlayer();
+    player.setvideo("/data/jogo/id1/filme.mp4");
+    player.btplay->click();
+    frame(1.0);
+    auto& movie = *movies.movies.at(0);
+    movie.durationSeconds = 40;
+    movie.positionSeconds = 10;
+    engine::Node* frameNode = backdrop->find("video_frame");
+    engine::Node* controls = frameNode->find("video_controls");
+    ASSERT_NE(controls, nullptr);
+    frame();
+    EXPECT_FALSE(controls->activeSelf()) << "hidden until the movie is tapped";
+
+    frameNode->component<engine::Button>()->click();
+    frame();
+    ASSERT_TRUE(controls->activeSelf());
+    const auto* filled = controls->find("faixa/barra_posicao/posicao");
+    EXPECT_FLOAT_EQ(filled->rectPart()->anchorMax.x, 0.25f) << "10 s of 40";
+
+    // Pause holds the movie and keeps the controls up however long; resume lets them go.
+    controls->find("faixa/bt_pausa")->component<engine::Button>()->click();
+    EXPECT_TRUE(movie.paused());
+    frame(5.0);
+    frame();
+    EXPECT_TRUE(controls->activeSelf());
+    EXPECT_TRUE(controls->find("faixa/bt_pausa/icon")->activeSelf()) << "paused: the play picture";
+    controls->find("faixa/bt_pausa")->component<engine::Button>()->click();
+    EXPECT_FALSE(movie.paused());
+    frame(2.0);
+    EXPECT_TRUE(controls->activeSelf());
+    frame(1.5);
+    EXPECT_FALSE(controls->activeSelf()) << "gone a few seconds after the last tap";
+
+    // Close stops the movie and gives the page back, as the movie's end does.
+    frameNode->component<engine::Button>()->click();
+    frame();
+    controls->find("bt_fecharvideo")->component<engine::Button>()->click();
+    EXPECT_TRUE(movie.left);
+    frame(0.1);
+    frame(1.0);
+    EXPECT_FALSE(backdrop->activeSelf());
+    EXPECT_FALSE(player.playing());
 }
 
 TEST_F(MediaWidgets, AFailedOrMissingMovieStillRestoresTheScreen)

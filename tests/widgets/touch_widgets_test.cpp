@@ -252,6 +252,46 @@ TEST_F(TouchWidgets, PinchAddsOnePer100PixelsWithinTheLimits)
     EXPECT_FLOAT_EQ(photo->localScale().x, zoom.zoomOutMin);
 }
 
+TEST_F(TouchWidgets, OneFingerMovesTheObjectWithItAndTheWheelZooms)
+{
+    engine::Node* cam = engine.scene().createNode("Camera");
+    cam->addComponent<engine::Camera>().isMain = true;
+    engine::Node* photo = engine.scene().createNode("Photo");
+    photo->setLocalPosition({0, 0, -5});
+    photo->addComponent<vilmora::pan_zoom>();
+    frame();
+    engine::Camera& camera = *cam->component<engine::Camera>();
+    const glm::vec3 start = photo->worldPosition();
+    const glm::vec3 onScreen = camera.worldToScreenPoint(start);
+
+    // The finger goes down on the object and moves 200 px right, in two steps: the object's point
+    // stays under the finger.
+    auto& input = engine.input();
+    input.pointerDown(1, onScreen.x, onScreen.y);
+    frame();
+    input.pointerMove(1, onScreen.x + 100, onScreen.y);
+    frame();
+    input.pointerMove(1, onScreen.x + 200, onScreen.y);
+    frame();
+    const glm::vec3 moved = camera.worldToScreenPoint(photo->worldPosition());
+    EXPECT_NEAR(moved.x, onScreen.x + 200, 0.5f);
+    EXPECT_NEAR(moved.y, onScreen.y, 0.5f);
+    EXPECT_NEAR(photo->worldPosition().z, start.z, 1e-4f) << "at its own depth";
+    frame();
+    EXPECT_NEAR(camera.worldToScreenPoint(photo->worldPosition()).x, onScreen.x + 200, 0.5f) << "a resting finger holds it";
+    input.pointerUp(1, onScreen.x + 200, onScreen.y);
+    frame();
+
+    input.scroll(100, 100, 3);
+    frame();
+    EXPECT_NEAR(photo->localScale().x, 1.3f, 1e-5f);
+    frame();
+    EXPECT_NEAR(photo->localScale().x, 1.3f, 1e-5f) << "a wheel step counts in its own frame only";
+    input.scroll(100, 100, -50);
+    frame();
+    EXPECT_FLOAT_EQ(photo->localScale().x, 1.0f) << "never below zoomOutMin";
+}
+
 TEST_F(TouchWidgets, HighlightTogglesAndTwoTapsRestoreTheMaterial)
 {
     engine::Node* cube = engine.scene().createNode("Cubo(Clone)");

@@ -88,12 +88,13 @@ def jogo_paginas():
         node("rectangle_direcoes", hbar(0, 12), [img(ACCENT, raycast=False)]),
         titulo("nome_pontointeresse", 64), texto("msg_direcoes_txt", 300),
         continuar("bt_continuar2", "label_bt_continuar2")])
-    # The answers come right after the question, so that they are in view without scrolling; the
-    # question's media and its AR button follow them.
+    # The question's picture, sound or video comes before its answers, so that the group sees it
+    # before answering; the AR button follows the answers.
     pergunta = pagina("panel4", "myScrollRect4", [titulo("nome_pontointeresse2"),
            node("fundo_intro_questao", hbar(0, 160), [img("#E8F0EE", "Images/card_rounded", raycast=False)], [
-               node("intro_questao", box(30, 20, CW - 60, 120), [txt("", 42, DARK, "topLeft")])]),
-           retido("go_objvazio_perguntas", [
+               node("intro_questao", box(30, 20, CW - 60, 120), [txt("", 42, DARK, "topLeft")])])]
+        + slots("mediaImage_perg", "vplayer1_perg", "audio_player1_perg", "mediaImage2_perg", "vplayer2_perg", "audio_player2_perg")
+        + [retido("go_objvazio_perguntas", [
                node("grupo_perg_resp", hbar(0, 4 * 150 + 3 * 24 + 200 + 24), [{"type": "LayoutGroup", "direction": "vertical",
                    "spacing": 24, "controlChildWidth": True, "fitContent": True}], [texto("pergunta", 200, 50, TEAL)]
                    + [opcao(i) for i in range(1, 5)], active=False),
@@ -101,8 +102,7 @@ def jogo_paginas():
                    "direction": "vertical", "spacing": 24, "controlChildWidth": True, "fitContent": True}],
                    [texto("pergunta_multiplas", 200, 50, TEAL)] + [toggle(i) for i in range(1, 5)]
                    + [button("bt_submeter", hbar(0, 130), "label_bt_submeter", "Submeter")], active=False)]),
-           node("bt_ra_intro", hbar(0, 160), [img(BG, "Images/logo_ar_pt", aspect=True), {"type": "Button"}], active=False)]
-        + slots("mediaImage_perg", "vplayer1_perg", "audio_player1_perg", "mediaImage2_perg", "vplayer2_perg", "audio_player2_perg"))
+           node("bt_ra_intro", hbar(0, 160), [img(BG, "Images/logo_ar_pt", aspect=True), {"type": "Button"}], active=False)])
     certa = resposta("panel_resp_certa", "myScrollRect5", "respcerta", "label_feedback_certo", "nome_pontointeresse_certo",
         "feedback_certo", "bt_certo_continuar", "label_bt_certo_continuar", "go_objvazio_certo")
     errada = resposta("panel_resp_errada", "myScrollRect6", "resperrada", "label_feedback_errado", "nome_pontointeresse_errado",
@@ -126,7 +126,7 @@ def jogo_paginas():
         + [knob(i) for i in range(1, 6)] + [texto("texto_ajuda", 100, 40, MUTED),
         button("bt_bluetooth", hbar(0, 130), "label_bt_bluetooth", "Bluetooth", TEAL),
         button("bt_blue_continuar", hbar(0, 130), "label_bt_blue_continuar", L("label_bt_blue_continuar")),
-        button("bt_fazdecontaqtemsensor", hbar(0, 130), "label_bt_fazdecontaqtemsensor", "Teste sem sensor", DARK)], bottom=0)
+        button("bt_fazdecontaqtemsensor", hbar(0, 130), "label_bt_fazdecontaqtemsensor", L("label_bt_fazdecontaqtemsensor"), DARK)], bottom=0)
     third = (W - 80 - 40) // 3
     rodape = node("footer_jogo", {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0.5, 1], "sizeDelta": [W, GFOOT],
         "anchoredPosition": [W // 2, 0]}, [img(WHITE)], [
@@ -182,7 +182,7 @@ CAMPOS += ["mediaImage", "vplayer1", "audio_player1", "mediaImage2", "vplayer2",
 for s in ["respcerta", "resperrada"]:
     CAMPOS += [p + "_" + s + e for p in ["mediaImage", "vplayer", "audio_player"] for e in ["", "_2"]]
 # Labels that changeLg sets, bound under the same names.
-CAMPOS += [k for k in JOGO_PT if k not in ("knob_texto5", "label_bt_continuar_final")]
+CAMPOS += list(JOGO_PT)
 
 def jogo_campos(tree, prefix):
     found = {}

@@ -27,6 +27,8 @@ screenshot $out/01-direcoes-pt.png
 tap bt_continuar2
 wait 1.2
 screenshot $out/02-escolha-simples-pt.png
+drag myScrollRect4 0 -1400
+wait 0.4
 tap bt_opcao1
 wait 1.2
 screenshot $out/03-resposta-certa-pt.png
@@ -34,8 +36,12 @@ tap bt_certo_continuar
 wait 0.4
 tap bt_continuar2
 wait 1.2
+drag myScrollRect4 0 -1400
+wait 0.4
 tap toggle_bt1
 screenshot $out/04-escolha-multipla-pt.png
+drag myScrollRect4 0 -1400
+wait 0.4
 tap toggle_bt2
 tap bt_submeter
 wait 1.2
@@ -43,27 +49,37 @@ tap bt_certo_continuar
 wait 0.4
 tap bt_continuar2
 wait 1.2
+drag myScrollRect4 0 -1400
+wait 0.4
 tap bt_opcao2
 wait 1.2
 screenshot $out/05-resposta-errada-pt.png
 tap bt_errado_continuar
 wait 1.2
+drag myScrollRect4 0 -1400
+wait 0.4
 tap bt_opcao1
 wait 1.2
 tap bt_certo_continuar
 wait 0.4
 tap bt_continuar2
 wait 1.2
+drag myScrollRect4 0 -1400
+wait 0.4
 tap bt_opcao3
 wait 1.2
 tap bt_errado_continuar
 wait 0.4
 tap bt_continuar2
 wait 1.2
+drag myScrollRect4 0 -1400
+wait 0.4
 tap bt_opcao1
 wait 1.2
 tap bt_certo_continuar
 wait 1.2
+drag myScrollRect4 0 -1400
+wait 0.4
 tap bt_opcao1
 wait 1.2
 tap bt_certo_continuar
@@ -98,8 +114,12 @@ wait 0.4
 screenshot $out/08-direcoes-en.png
 tap bt_continuar2
 wait 1.2
+drag myScrollRect4 0 -1400
+wait 0.4
 tap toggle_bt1
 screenshot $out/09-escolha-multipla-en.png
+drag myScrollRect4 0 -1400
+wait 0.4
 tap toggle_bt2
 tap bt_submeter
 wait 1.2

@@ -167,7 +167,8 @@ modolivre = node("modolivre_panel", "stretch", [img(BG), {"behaviour": "Modo_liv
     "bt_voltar": M + "header/bt_voltar", "bt_ar": M + "bt_ar", "menugeral_panel": "Canvas/menugeral_panel",
     "modolivre_panel": "Canvas/modolivre_panel", "titulo": M + "header/titulo", "subtitulo": M + "subtitulo",
     "manager": {"object": "Manager"}, "mapaOnline": {"object": "MapaOnline"},
-    "aviso": M + "aviso", "info_ar": M + "card_info/info_ar"}}], [
+    "aviso": M + "aviso", "info_ar": M + "card_info/info_ar",
+    "rawimg_ar_pt": {"config": "rawimg_ar_pt"}, "rawimg_ar_en": {"config": "rawimg_ar_en"}}}], [
     header("titulo", "Modo livre"),
     node("subtitulo", box(60, 230, W - 120, 70), [txt("Pontos de interesse nas proximidades", 48, TEAL, "left")]),
     node("aviso", box(60, 305, W - 120, 60), [txt("", 38, ACCENT, "left")]),
@@ -175,7 +176,7 @@ modolivre = node("modolivre_panel", "stretch", [img(BG), {"behaviour": "Modo_liv
         node("info_ar", box(30, 25, W - 80 - 230 - 60, 390), [txt("", 36, DARK, "topLeft")])]),
     button("bt_ar", box(W - 240, MAP_BOTTOM + 150, 200, 200), color=WHITE, picture="Images/logo_ar_pt")], active=False, tag="Panel")
 mapa = node("MapaOnline", box(0, MAP_TOP, W, MAP_BOTTOM - MAP_TOP), [img("#DDE7E3"), {"behaviour": "MapaOnline", "fields": {
-    "manager": {"object": "Manager"}, "aviso": "Canvas/MapaOnline/aviso"}}], [
+    "manager": {"object": "Manager"}, "aviso": "Canvas/MapaOnline/aviso"}}, {"behaviour": "HideTooltipOverUI"}], [
     node("aviso", box(40, 20, W - 80, 80), [txt("", 40, DARK, "centre")])])
 
 # ---------------------------------------------------------------- point of interest
@@ -219,9 +220,16 @@ jogo = node("jogo_panel", "stretch", [img(BG)], [
 # "buttonPinARCena" (its picture on "icon", hidden until a book is found) and the back button.
 # The panel itself is clear: the AR view (camera picture, models, books) lies under it.
 ar_cena = node("ar_cena_panel", "stretch", [img("#00000000", raycast=False)], [
-    # The camera hint, its icon and its words together: shown while no marker is in view.
-    node("ARCamera", "stretch", None, [node("icon", centred(220, 220, 560), [img(WHITE, "Images/icon_camara", raycast=False, aspect=True)]),
-        node("goARCenaText", box(60, 1700, W - 120, 120), [txt("Aponte para o marcador", 48, WHITE, "centre")])]),
+    # Without a camera to look through, the panel says so over a dark page (AR_cena shows it).
+    node("aviso_semcamara", "stretch", [img(DARK, raycast=False)], [
+        node("icon", centred(260, 260, -160), [img("#FFFFFF66", "Images/icon_camara", raycast=False, aspect=True)]),
+        node("texto_semcamara", centred(W - 160, 140, 80), [txt("Sem câmara disponível.", 56, WHITE, "centre")])], active=False),
+    # The camera hint, its icon and its words together on a dark card, so that they read over any
+    # picture: shown while no marker is in view.
+    node("ARCamera", "stretch", None, [
+        node("fundo_dica", box(90, 1370, W - 180, 460), [img("#22302FB3", "Images/card_rounded", raycast=False)]),
+        node("icon", centred(220, 220, 560), [img(WHITE, "Images/icon_camara", raycast=False, aspect=True)]),
+        node("goARCenaText", box(120, 1700, W - 240, 100), [txt("Aponte para o marcador", 48, WHITE, "centre")])]),
     button("bt_voltar", box(30, 40, 120, 120), color="#00000080", picture=None, icon="Images/icon_back"),
     button("buttonPinARCena", box(W - 150, 40, 120, 120), color="#00000080", picture=None, icon="Images/pin", active=False)],
     active=False, tag="Panel")
@@ -297,7 +305,8 @@ A = X + "ar_cena_panel/"
 ar_cena_controller = node("AR_cena", None, [{"behaviour": "AR_cena", "fields": {
     "manager": {"object": "Manager"}, "bt_voltar": A + "bt_voltar", "ar_cena_panel": X + "ar_cena_panel",
     "jogo_cena_panel": X + "jogo_panel", "modolivre_panel": X + "modolivre_panel", "mapaOnline": {"object": "MapaOnline"},
-    "buttonPinARCena": A + "buttonPinARCena", "imageButtonPinARCena": A + "buttonPinARCena/icon", "camaraARCena": A + "ARCamera"}}])
+    "buttonPinARCena": A + "buttonPinARCena", "imageButtonPinARCena": A + "buttonPinARCena/icon", "camaraARCena": A + "ARCamera",
+    "aviso_semcamara": A + "aviso_semcamara", "texto_semcamara": A + "aviso_semcamara/texto_semcamara"}}])
 # The landmark presentations the dispatcher places, by its field names (tools/screens/make_landmark_templates.py).
 LANDMARKS = {"azulejoTorvelo": "Landmarks/Azulejo", "deposito": "Landmarks/Deposito", "santaIlvena": "Landmarks/StaIlvena",
              "camaraMunBrismar": "Landmarks/Camara", "obelisco": "Landmarks/Obelisco", "pontes": "Landmarks/Pontes", "edifLirios": "Landmarks/Lirios"}

@@ -82,9 +82,11 @@ wait 0.4
 tap bt_continuar2
 wait 1.2
 screenshot $out/07-pergunta-imagem-pt.png
-drag bt_opcao3 0 -700
+drag myScrollRect4 0 -1400
 wait 0.5
 screenshot $out/07b-pergunta-imagem-pt.png
+drag myScrollRect4 0 1400
+wait 0.5
 tap mediaImage_perg
 waitfor panel_fullscrnImage shown 5
 screenshot $out/08-imagem-ampliada.png
@@ -95,14 +97,16 @@ expect jogo_panel/panel_mapa shown
 screenshot $out/09-mapa-do-jogo.png
 tap footer_jogo/bt_mapa
 expect jogo_panel/panel_mapa hidden
-drag bt_opcao3 0 700
-wait 0.5
+drag myScrollRect4 0 -1400
+wait 0.4
 tap bt_opcao1
 wait 1.2
 tap bt_certo_continuar
 wait 0.4
 tap bt_continuar2
 wait 1.2
+drag myScrollRect4 0 -1400
+wait 0.4
 tap toggle_bt1
 tap toggle_bt2
 tap bt_submeter
@@ -111,10 +115,14 @@ tap bt_certo_continuar
 wait 0.4
 tap bt_continuar2
 wait 1.2
+drag myScrollRect4 0 -1400
+wait 0.4
 tap bt_opcao1
 wait 1.2
 tap bt_certo_continuar
 wait 1.2
+drag myScrollRect4 0 -1400
+wait 0.4
 tap bt_opcao1
 wait 1.2
 tap bt_certo_continuar
@@ -122,24 +130,22 @@ wait 0.4
 tap bt_continuar2
 wait 1.2
 expect audio_player2_perg shown
-drag bt_opcao3 0 -700
-wait 0.5
 screenshot $out/10-pergunta-som-pt.png
-drag bt_opcao3 0 700
-wait 0.5
+drag myScrollRect4 0 -1400
+wait 0.4
 tap bt_opcao1
 wait 1.2
 tap bt_certo_continuar
 wait 0.4
 tap bt_continuar2
 wait 1.2
+drag myScrollRect4 0 -1400
+wait 0.4
 tap bt_opcao1
 wait 1.2
 tap bt_certo_continuar
 wait 1.2
 expect vplayer1_perg shown
-drag bt_opcao3 0 -700
-wait 0.5
 screenshot $out/11-pergunta-video-pt.png
 tap vplayer1_perg/btplay
 wait 2.5

@@ -25,5 +25,5 @@ JOGO_PT = {
     "label_questoes": "Questões corretas e incorretas", "label_tempo_jogo": "Tempo de jogo",
     "label_bt_continuar4": "Sair do jogo", "texto_go_titulo": "Autor(es) do jogo",
     "knob_texto1": "Bluetooth ligado", "knob_texto2": "Sensor conetado", "knob_texto3": "ID", "knob_texto4": "Recebe valores",
-    "knob_texto5": "Localização",
+    "knob_texto5": "Localização", "label_bt_fazdecontaqtemsensor": "Teste sem sensor",
 }

@@ -2,6 +2,12 @@
 
 #include "platform/desktop/web_address.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QUrl>
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -61,6 +67,17 @@ Result<void> DesktopDevice::openUrl(std::string_view url)
         return success();
     }
 
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        const QUrl address = QUrl(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())), QUrl::StrictMode);
+        if (!address.isValid() || !QDesktopServices::openUrl(address)) {
+            const std::string text = "nothing on this computer opens web addresses";
+            m_log.warning(line(text + ": " + std::string(url)));
+            return Error{text};
+        }
+        m_log.info(line("open url: " + std::string(url)));
+        return success();
+    }
+
     std::string program = "xdg-open";
     std::string address(url);
     char* argv[] = {program.data(), address.data(), nullptr};
@@ -86,6 +103,8 @@ void DesktopDevice::quit()
     if (onQuit)
         onQuit();
 }
+
+std::string DesktopDevice::systemLanguage() const { return QLocale::system().name().toStdString(); }
 
 std::string DesktopDevice::versionText() const
 {

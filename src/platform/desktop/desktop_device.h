@@ -1,7 +1,7 @@
 #pragma once
 // The device on a desktop computer: vibration and orientation are logged and passed to the window
-// through hooks, web addresses open with xdg-open (or are only logged when headless), and quitting
-// raises a flag the window or runner watches.
+// through hooks, web addresses open through Qt's desktop services while a window runs (xdg-open
+// otherwise; only logged when headless), and quitting raises a flag the window or runner watches.
 
 #include "platform/device.h"
 #include "platform/log.h"
@@ -26,12 +26,16 @@ public:
     void vibrate() override;
     void setOrientation(Orientation orientation) override;
     Orientation orientation() const override { return m_orientation; }
-    // Starts xdg-open with the address as its only argument (no shell in between) and does not wait.
+    // With a window, hands the address to Qt's desktop services, which fail when nothing on the
+    // computer opens web addresses; without one, starts xdg-open with the address as its only
+    // argument (no shell in between) and does not wait.
     Result<void> openUrl(std::string_view url) override;
     void quit() override;
     bool quitRequested() const override { return m_quitRequested; }
     std::string versionText() const override;
     bool isMobile() const override { return false; }
+    // The system locale as Qt reads it from the environment.
+    std::string systemLanguage() const override;
 
     // Collects browser launchers that have ended, without waiting for the others. openUrl and the
     // destructor call it; the window may call it once per frame.

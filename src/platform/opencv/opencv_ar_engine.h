@@ -54,6 +54,8 @@ public:
 
     void update() override;
     std::optional<CameraFrame> cameraFrame() const override { return m_frame; }
+    // Before the engine first starts, whether a camera was named; after, whether it opened and still runs.
+    bool hasCamera() const override { return m_initialised ? m_source != nullptr : m_settings.camera.has_value(); }
 
     // The app going to the background and back: pause events, and tracking starts afresh.
     void setPaused(bool paused);

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTouchEvent>
@@ -159,6 +160,16 @@ bool EngineWindow::event(QEvent* event)
                 break;
             }
         }
+        event->accept();
+        return true;
+    }
+    case QEvent::NativeGesture: {
+        // A touchpad's pinch zooms as two fingers on a screen would.
+        auto* gesture = static_cast<QNativeGestureEvent*>(event);
+        if (gesture->gestureType() == Qt::ZoomNativeGesture)
+            m_input.pinch(toCanvas(gesture->position()), gesture->value());
+        else if (gesture->gestureType() == Qt::EndNativeGesture)
+            m_input.endPinch();
         event->accept();
         return true;
     }

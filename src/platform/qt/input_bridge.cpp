@@ -10,6 +10,9 @@
 
 #include <QLineF>
 
+#include <algorithm>
+#include <utility>
+
 namespace platform::qt {
 
 InputBridge::InputBridge(engine::Engine& engine, Device& device, Log& log)
@@ -68,10 +71,46 @@ void InputBridge::release(int id, QPointF canvas)
         return;
     if (auto* text = hit.target->component<engine::Text>()) {
         if (auto link = text->linkAt(point)) {
-            if (auto opened = m_device.openUrl(link->url); !opened.ok())
+            if (auto opened = m_device.openUrl(link->url); !opened.ok()) {
                 m_log.warning("[Window] link " + link->url + " not opened: " + opened.message());
+                // The nearest page that takes the message says so.
+                for (engine::Node* n = hit.target; n; n = n->parent())
+                    if (n->sendMessage("OnLinkNotOpened", link->url) > 0)
+                        break;
+            }
         }
     }
+}
+
+void InputBridge::pinch(QPointF centre, double scaleDelta)
+{
+    constexpr double kStartSpread = 200.0;
+    const auto place = [this] {
+        const QPointF half(m_pinchSpread / 2, 0);
+        return std::pair{m_pinchCentre - half, m_pinchCentre + half};
+    };
+    if (!m_pinching) {
+        m_pinching = true;
+        m_pinchCentre = centre;
+        m_pinchSpread = kStartSpread;
+        const auto [a, b] = place();
+        press(kPinchPointer, a);
+        press(kPinchPointer + 1, b);
+    }
+    m_pinchSpread = std::max(2.0, m_pinchSpread * (1.0 + scaleDelta));
+    const auto [a, b] = place();
+    move(kPinchPointer, a);
+    move(kPinchPointer + 1, b);
+}
+
+void InputBridge::endPinch()
+{
+    if (!m_pinching)
+        return;
+    m_pinching = false;
+    const QPointF half(m_pinchSpread / 2, 0);
+    release(kPinchPointer, m_pinchCentre - half);
+    release(kPinchPointer + 1, m_pinchCentre + half);
 }
 
 void InputBridge::wheel(QPointF canvas, float steps)

@@ -1,5 +1,5 @@
 #pragma once
-// InputBridge: turns the window's mouse, touch, wheel and key events (already in canvas units) into
+// InputBridge: turns the window's mouse, touch, wheel, pinch and key events (already in canvas units) into
 // the engine's input, and remembers what the window shows for them: the button held down, and links
 // in texts that a tap opens in the browser.
 
@@ -32,6 +32,11 @@ public:
     void release(int id, QPointF canvas);
     // `steps` wheel notches, positive away from the user (content moves towards its start).
     void wheel(QPointF canvas, float steps);
+    // A touchpad's pinch: the engine sees two fingers about `centre` that spread by `scaleDelta`
+    // (0.1 is a tenth wider) at each step, as a pinch on a screen; end() lifts them.
+    void pinch(QPointF centre, double scaleDelta);
+    void endPinch();
+    static constexpr int kPinchPointer = 1000; // and the next: ids no mouse or touch uses
     // A key for the focused input field: text is typed; Backspace deletes; Enter and Escape end the entry.
     // Returns whether a field took it.
     bool key(int qtKey, const QString& text);
@@ -50,6 +55,9 @@ private:
     Device& m_device;
     Log& m_log;
     std::map<int, Press> m_presses;
+    bool m_pinching = false;
+    QPointF m_pinchCentre;
+    double m_pinchSpread = 0; // canvas units between the two fingers
     engine::Handle<engine::Node> m_pressed;
     int m_pressedId = -1;
 };

@@ -68,6 +68,10 @@ int runWindow(int& argc, char** argv, engine::Engine& engine, engine::Resources&
             size = size.scaled(room, Qt::KeepAspectRatio);
     }
     window.resize(size);
+    // Leaving the foreground and coming back reach the app as the engine's focus message.
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &window, [&engine](Qt::ApplicationState state) {
+        engine.setApplicationFocus(state == Qt::ApplicationActive);
+    });
     window.setPerFrame(hooks.perFrame);
     window.setArView(hooks.arView);
     if (hooks.onReady) {

@@ -152,6 +152,23 @@ public:
             m_player->stop();
         m_done = true;
     }
+    void setPaused(bool paused) override
+    {
+        if (!m_player || m_done || paused == m_paused)
+            return;
+        m_paused = paused;
+        if (paused) {
+            m_player->pause();
+        } else {
+            // The stall watch starts a fresh window, so a long pause is not taken as the end.
+            m_windowStart = m_player->position();
+            m_ticks = 0;
+            m_player->play();
+        }
+    }
+    bool paused() const override { return m_paused; }
+    double position() const override { return m_player ? static_cast<double>(m_player->position()) / 1000.0 : 0.0; }
+    double duration() const override { return m_player ? static_cast<double>(m_player->duration()) / 1000.0 : 0.0; }
 
 private:
     static constexpr int kWatchInterval = 500; // ms
@@ -164,6 +181,8 @@ private:
             m_watchdog.stop();
             return;
         }
+        if (m_paused)
+            return;
         if (++m_ticks % kStallTicks != 0)
             return;
         const qint64 position = m_player->position();
@@ -208,6 +227,7 @@ private:
     std::shared_ptr<const DecodedImage> m_frame;
     std::string m_error;
     bool m_done = false;
+    bool m_paused = false;
 };
 
 class QtClip : public AudioClip {

@@ -1,14 +1,18 @@
 #include "platform/tilemap/tile_map.h"
 
 #include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/rect_mask.h"
 #include "engine/text.h"
+#include "engine/text_layout.h"
 #include "platform/tilemap/mercator.h"
 #include "platform/tilemap/tile_map_marker.h"
+
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +82,19 @@ void TileMap::build()
         root.addComponent<engine::RectMask>();
     m_tiles = layer(root, "tiles");
     m_pins = layer(root, "pins");
+
+    m_card = root.createChild("cartao_pino");
+    auto& card = m_card->addComponent<engine::Image>();
+    card.picture = "Images/card_rounded";
+    card.raycastTarget = false;
+    engine::Node* cardText = m_card->createChild("texto");
+    cardText->rect().stretchToParent();
+    m_cardText = &cardText->addComponent<engine::Text>();
+    m_cardText->alignment = engine::TextAlignment::Centre;
+    m_cardText->wordWrap = false;
+    m_cardText->raycastTarget = false;
+    m_cardText->color = {0.13f, 0.19f, 0.18f, 1.0f};
+    m_card->setActive(false);
 
     m_scaleBar = root.createChild("scale_bar");
     m_scaleBar->addComponent<engine::Image>().color = {0.2f, 0.2f, 0.2f, 0.9f};
@@ -172,6 +189,33 @@ void TileMap::recentre()
     redraw();
 }
 
+void TileMap::frame(const std::vector<GeoPoint>& points)
+{
+    if (points.empty())
+        return;
+    m_following = false;
+    // The extent of the points at zoom 0; each zoom step doubles it.
+    glm::dvec2 low = project(points.front(), 0), high = low;
+    for (const GeoPoint& p : points) {
+        const glm::dvec2 w = project(p, 0);
+        low = glm::min(low, w);
+        high = glm::max(high, w);
+    }
+    const GeoPoint middle = unproject((low + high) * 0.5, 0);
+    const engine::Rect rect = node() ? node()->canvasRect() : engine::Rect{};
+    const double width = std::max(1.0, static_cast<double>(rect.width) - 2 * kFrameMargin);
+    const double height = std::max(1.0, static_cast<double>(rect.height) - 2 * kFrameMargin);
+    const glm::dvec2 extent = high - low;
+    double zoom = kDefaultZoom;
+    if (extent.x > 0 || extent.y > 0) {
+        const double fit = std::min(extent.x > 0 ? width / extent.x : 1e12, extent.y > 0 ? height / extent.y : 1e12);
+        zoom = std::min(kDefaultZoom, std::log2(fit));
+    }
+    m_zoom = std::clamp(zoom, static_cast<double>(kMinZoom), static_cast<double>(kMaxZoom));
+    m_centre = middle;
+    redraw();
+}
+
 DistanceKm TileMap::distance(GeoPoint a, GeoPoint b) const { return distanceKm(a, b); }
 
 void TileMap::setZoom(double zoom)
@@ -235,8 +279,32 @@ void TileMap::onDrag(const engine::PointerEvent& event)
 
 void TileMap::onScroll(const engine::PointerEvent& event) { zoomAbout(event.position, event.scrollDelta * 0.5); }
 
+const TileMapMarker* TileMap::markerAt(glm::vec2 canvasPoint) const
+{
+    constexpr float kSlack = 16.0f; // a finger is not a pixel
+    // The last drawn lies on top.
+    for (auto it = m_markers.rbegin(); it != m_markers.rend(); ++it) {
+        const glm::vec2 p = canvasPointOf((*it)->position());
+        const float size = kPinUnits * (*it)->scale();
+        if (canvasPoint.x >= p.x - size / 2 - kSlack && canvasPoint.x <= p.x + size / 2 + kSlack &&
+            canvasPoint.y >= p.y - size - kSlack && canvasPoint.y <= p.y + kSlack)
+            return it->get();
+    }
+    return nullptr;
+}
+
 void TileMap::onPointerClick(const engine::PointerEvent& event)
 {
+    if (const TileMapMarker* marker = markerAt(event.position)) {
+        m_selected = m_selected == marker->name() ? std::string() : marker->name();
+        m_lastClickTime = -1;
+        redraw();
+        return;
+    }
+    if (!m_selected.empty()) {
+        m_selected.clear();
+        redraw();
+    }
     const bool second = m_lastClickTime >= 0 && time() - m_lastClickTime <= kDoubleTapSeconds &&
                         glm::length(event.position - m_lastClickPoint) < 40.0f;
     if (second) {
@@ -357,21 +425,92 @@ void TileMap::layoutPins()
     if (m_tooltipHook)
         m_tooltipHook(style);
     const engine::Rect rect = node()->canvasRect();
+    const float fontSize = static_cast<float>(style.fontSize);
+    const float labelHeight = fontSize * 1.3f;
+    struct Label {
+        engine::Text* text;
+        engine::Rect box; // canvas units
+        float fromCentre;
+        bool inView;
+    };
+    std::vector<Label> labels;
+    const TileMapMarker* selected = nullptr;
+    glm::vec2 selectedTop{0.0f};
     for (const auto& marker : m_markers) {
-        const glm::vec2 point = canvasPointOf(marker->position()) - rect.position();
+        const glm::vec2 onCanvas = canvasPointOf(marker->position());
+        const glm::vec2 point = onCanvas - rect.position();
         const float iconSize = kPinUnits * marker->scale();
         engine::Node& pin = marker->node();
         // The label box sits on top of the picture, whose bottom middle is the point itself.
-        const float labelHeight = static_cast<float>(style.fontSize) * 1.3f;
         place(pin, {point.x, point.y - iconSize}, {kLabelWidth, labelHeight}, {0.5f, 1.0f});
-        pin.component<engine::Text>()->fontSize = static_cast<float>(style.fontSize);
+        auto* text = pin.component<engine::Text>();
+        text->fontSize = fontSize;
         engine::Node* icon = pin.child("icon");
         auto& iconRect = icon->rect();
         iconRect.anchorMin = iconRect.anchorMax = {0.5f, 1.0f};
         iconRect.pivot = {0.5f, 0.0f};
         iconRect.anchoredPosition = {0.0f, 0.0f};
         iconRect.sizeDelta = {iconSize, iconSize};
+
+        const float width = std::min(kLabelWidth, engine::textWidth(text->text, fontSize, text->metrics()));
+        labels.push_back({text, {onCanvas.x - width / 2, onCanvas.y - iconSize - labelHeight, width, labelHeight},
+                          glm::length(onCanvas - rect.centre()), rect.contains(onCanvas)});
+        if (!m_selected.empty() && marker->name() == m_selected) {
+            selected = marker.get();
+            selectedTop = {onCanvas.x, onCanvas.y - iconSize};
+        }
     }
+    // Nearest the centre first: each label is drawn only if it meets none drawn before it. The
+    // tapped marker's label is in its card instead.
+    std::stable_sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.fromCentre < b.fromCentre; });
+    std::vector<engine::Rect> drawn;
+    const auto meets = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const Label& label : labels) {
+        const bool mine = selected && label.text == selected->node().component<engine::Text>();
+        bool show = label.inView && !mine && !label.text->text.empty();
+        for (const engine::Rect& other : drawn)
+            show = show && !meets(label.box, other);
+        if (label.text->enabled() != show)
+            label.text->setEnabled(show);
+        if (show)
+            drawn.push_back(label.box);
+    }
+    layoutCard(selected, selectedTop, fontSize);
+}
+
+void TileMap::layoutCard(const TileMapMarker* marker, glm::vec2 standsOn, float fontSize)
+{
+    const engine::Rect rect = node()->canvasRect();
+    if (!marker || !rect.contains(standsOn)) {
+        if (m_card->activeSelf())
+            m_card->setActive(false);
+        return;
+    }
+    constexpr float kPadding = 28.0f;
+    const float cardFont = fontSize * 1.2f;
+    m_cardText->fontSize = cardFont;
+    m_cardText->text = marker->label();
+    const glm::vec2 size{engine::textWidth(marker->label(), cardFont, m_cardText->metrics()) + 2 * kPadding,
+                         cardFont * 1.3f + kPadding};
+    const float screenHeight = engine::Canvas::kReferenceSize.y;
+    // Above the point, as the tooltip filter places it when there is none.
+    std::optional<TooltipBox> box =
+        TooltipBox{standsOn.x - size.x / 2 - 5, standsOn.y - size.y - 20, size.x + 10, size.y + 5};
+    for (const TooltipDrawHook& hook : m_tooltipDrawHooks) {
+        if (!box)
+            break;
+        box = hook(size.x, size.y, standsOn.x, screenHeight - standsOn.y, standsOn.x, standsOn.y);
+    }
+    if (!box) {
+        if (m_card->activeSelf())
+            m_card->setActive(false);
+        return;
+    }
+    place(*m_card, {box->x - rect.x, box->y - rect.y}, {box->width, box->height}, {0.0f, 0.0f});
+    if (!m_card->activeSelf())
+        m_card->setActive(true);
 }
 
 void TileMap::layoutScaleBar()

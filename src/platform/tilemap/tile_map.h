@@ -1,8 +1,10 @@
 #pragma once
 // TileMap: the slippy map drawn by the engine. It lives on a node with a rect and builds its layers
 // as child nodes: the tiles ("tiles/tile_<z>_<x>_<y>"), the markers ("pins/pin_<id>", each with its label as its
-// text and its picture in "icon"), the scale bar ("scale_bar") and the button that centres the view
-// on the device again ("bt_centrar"). Without a tile source it shows a plain background; a source
+// text and its picture in "icon"), the card with a tapped marker's label ("cartao_pino", its text in
+// "texto"), the scale bar ("scale_bar") and the button that centres the view on the device again
+// ("bt_centrar"). Labels that would overlap are not drawn over each other: the pin nearer the view's
+// centre keeps its label. Without a tile source it shows a plain background; a source
 // with a problem (an unreadable MBTiles file) shows the problem over the plain background.
 //
 // Input: drag pans, the wheel, a pinch of two touches and a double tap zoom. Layout happens in
@@ -16,6 +18,7 @@
 #include <glm/vec2.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -33,6 +36,8 @@ public:
     static constexpr double kDefaultZoom = 16.0;
     static constexpr float kPinUnits = 32.0f;       // a pin's picture at scale 1, in canvas units
     static constexpr double kDoubleTapSeconds = 0.35;
+    // Room kept around framed points: a pin stands this high above its point, with its label.
+    static constexpr float kFrameMargin = 170.0f;
 
     // `source` may be null: no tiles, a plain background.
     TileMap(Log& log, std::unique_ptr<TileSource> source);
@@ -47,9 +52,14 @@ public:
     void follow(GeoPoint device) override;
     bool following() const override { return m_following; }
     void recentre() override;
+    void frame(const std::vector<GeoPoint>& points) override;
     DistanceKm distance(GeoPoint a, GeoPoint b) const override;
     void redraw() override;
     void setTooltipStyleHook(std::function<void(TooltipStyle&)> hook) override { m_tooltipHook = std::move(hook); }
+    void addTooltipDrawHook(TooltipDrawHook hook) override { m_tooltipDrawHooks.push_back(std::move(hook)); }
+    // The marker whose card is shown ("" for none): a tap on its picture chooses it, another tap
+    // on it or on the map away from every marker clears it. Kept by name across rebuilds of the pins.
+    const std::string& selectedMarker() const { return m_selected; }
 
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);
@@ -75,6 +85,8 @@ private:
     void layout();
     void layoutTiles();
     void layoutPins();
+    void layoutCard(const TileMapMarker* marker, glm::vec2 standsOn, float fontSize);
+    const TileMapMarker* markerAt(glm::vec2 canvasPoint) const;
     void layoutScaleBar();
     void zoomAbout(glm::vec2 canvasPoint, double delta);
     void panBy(glm::vec2 delta);
@@ -83,6 +95,8 @@ private:
     std::unique_ptr<TileSource> m_source;
     std::vector<std::unique_ptr<TileMapMarker>> m_markers;
     std::function<void(TooltipStyle&)> m_tooltipHook;
+    std::vector<TooltipDrawHook> m_tooltipDrawHooks;
+    std::string m_selected;
     GeoPoint m_centre;
     GeoPoint m_device;
     bool m_hasDevice = false;
@@ -99,6 +113,8 @@ private:
 
     engine::Node* m_tiles = nullptr;
     engine::Node* m_pins = nullptr;
+    engine::Node* m_card = nullptr;
+    engine::Text* m_cardText = nullptr;
     engine::Node* m_scaleBar = nullptr;
     engine::Text* m_scaleText = nullptr;
     engine::Node* m_centreButton = nullptr;

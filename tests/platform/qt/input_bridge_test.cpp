@@ -2,8 +2,10 @@
 
 #include "scene_fixture.h"
 
+#include "engine/behaviour.h"
 #include "engine/input_field.h"
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +65,33 @@ TEST_F(InputBridgeTest, ATapOnALinkOpensItsAddressThroughTheDevice)
     input.release(0, {30, 620});
     ASSERT_EQ(device.urls.size(), 1u);
     EXPECT_EQ(device.urls[0], "https://example.org/p");
+
+    // When nothing opens it, the nearest page above the text that takes the message hears of it.
+    std::vector<std::string> heard;
+    struct Page : engine::Behaviour {};
+    auto& page = canvas->addComponent<Page>();
+    page.handle("OnLinkNotOpened", [&](const std::string& url) { heard.push_back(url); });
+    device.openUrlError = "nothing on this computer opens web addresses";
+    input.press(0, {100, 620});
+    input.release(0, {100, 620});
+    EXPECT_EQ(heard, std::vector<std::string>{"https://example.org/p"});
+}
+
+TEST_F(InputBridgeTest, ATouchpadPinchIsTwoFingersSpreading)
+{
+    input.pinch({540, 900}, 0.0);
+    frame();
+    ASSERT_EQ(engine.input().touchCount(), 2u);
+    const auto spread = [&] { return glm::distance(engine.input().touch(0).position, engine.input().touch(1).position); };
+    EXPECT_FLOAT_EQ(spread(), 200.0f);
+    input.pinch({540, 900}, 0.5);
+    frame();
+    EXPECT_FLOAT_EQ(spread(), 300.0f);
+    EXPECT_FLOAT_EQ((engine.input().touch(0).position.x + engine.input().touch(1).position.x) / 2, 540.0f) << "about the centre";
+    input.endPinch();
+    frame();
+    frame();
+    EXPECT_EQ(engine.input().touchCount(), 0u);
 }
 
 TEST_F(InputBridgeTest, KeysGoToTheFocusedFieldOnly)

@@ -209,6 +209,91 @@ TEST_F(TileMapTest, TooltipHookSetsTheLabelsFontSize)
     EXPECT_FLOAT_EQ(mapNode->find("pins/pin_1")->component<engine::Text>()->fontSize, 21.0f);
 }
 
+TEST_F(TileMapTest, OverlappingLabelsLeaveTheOneNearerTheCentre)
+{
+    make(nullptr);
+    map->setCentre(kCanals);
+    const auto near = [&](double east) { return GeoPoint{kCanals.lng + east, kCanals.lat}; };
+    map->createMarker("pin_1", near(0.0002), nullptr, "Canal Central");  // a few units from the centre
+    map->createMarker("pin_2", near(0.0006), nullptr, "Ponte de Carcavelos"); // beside it: the labels meet
+    map->createMarker("pin_3", near(0.0040), nullptr, "Salinas");       // far enough to stand alone
+    frame();
+    const auto drawn = [&](const char* pin) { return mapNode->find(std::string("pins/") + pin)->component<engine::Text>()->enabled(); };
+    EXPECT_TRUE(drawn("pin_1"));
+    EXPECT_FALSE(drawn("pin_2"));
+    EXPECT_TRUE(drawn("pin_3"));
+    EXPECT_EQ(mapNode->find("pins/pin_2")->component<engine::Text>()->text, "Ponte de Carcavelos") << "still the text";
+
+    // Moved so that the second is the nearer one, it keeps its label instead.
+    map->setCentre(near(0.0008));
+    frame();
+    EXPECT_FALSE(drawn("pin_1"));
+    EXPECT_TRUE(drawn("pin_2"));
+}
+
+TEST_F(TileMapTest, ATappedPinShowsItsLabelInACardAboveItUnlessAHookHidesIt)
+{
+    make(nullptr);
+    map->setCentre(kCanals);
+    map->createMarker("pin_1", kCanals, nullptr, "Canal Central").setScale(3);
+    frame();
+    engine::Node* card = mapNode->find("cartao_pino");
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->activeSelf());
+
+    const glm::vec2 point = map->canvasPointOf(kCanals);
+    engine::PointerEvent tap;
+    tap.position = point - glm::vec2(0.0f, 40.0f); // on the pin's picture, which stands on the point
+    map->onPointerClick(tap);
+    frame();
+    ASSERT_TRUE(card->activeSelf());
+    EXPECT_EQ(map->selectedMarker(), "pin_1");
+    EXPECT_EQ(card->find("texto")->component<engine::Text>()->text, "Canal Central");
+    const engine::Rect box = card->canvasRect();
+    EXPECT_LT(box.y + box.height, point.y - TileMap::kPinUnits * 3) << "above the picture";
+    EXPECT_NEAR(box.centre().x, point.x, 1.0f);
+    EXPECT_FALSE(mapNode->find("pins/pin_1")->component<engine::Text>()->enabled()) << "the card stands for the label";
+
+    // The hooks decide: none means hidden there.
+    bool hide = true;
+    map->addTooltipDrawHook([&](float, float, float, float, float, float) -> std::optional<TooltipBox> {
+        if (hide)
+            return std::nullopt;
+        return TooltipBox{10, 20, 300, 60};
+    });
+    frame();
+    EXPECT_FALSE(card->activeSelf());
+    hide = false;
+    frame();
+    EXPECT_TRUE(card->activeSelf());
+    EXPECT_EQ(card->canvasRect().position(), glm::vec2(10, 20));
+
+    // A tap away from every pin closes it.
+    tap.position = point + glm::vec2(300.0f, 300.0f);
+    map->onPointerClick(tap);
+    frame();
+    EXPECT_FALSE(card->activeSelf());
+}
+
+TEST_F(TileMapTest, FrameHoldsEveryPointAtTheClosestZoomWithinTheUsualOne)
+{
+    make(nullptr);
+    const GeoPoint far{kCanals.lng, kCanals.lat + 0.05}; // about 5.5 km north
+    map->frame({kCanals, far});
+    EXPECT_FALSE(map->following());
+    EXPECT_LT(map->zoom(), TileMap::kDefaultZoom);
+    const engine::Rect r = mapNode->canvasRect();
+    for (const GeoPoint p : {kCanals, far}) {
+        const glm::vec2 q = map->canvasPointOf(p);
+        EXPECT_GE(q.y, r.y + TileMap::kFrameMargin - 1);
+        EXPECT_LE(q.y, r.y + r.height - TileMap::kFrameMargin + 1);
+    }
+    map->frame({kCanals, {kCanals.lng + 0.00001, kCanals.lat}}); // a few metres apart
+    EXPECT_DOUBLE_EQ(map->zoom(), TileMap::kDefaultZoom);
+    map->frame({far});
+    EXPECT_NEAR(map->centre().lat, far.lat, 1e-9);
+}
+
 TEST_F(TileMapTest, WithoutTilesAPlainBackgroundAndAScaleBar)
 {
     make(nullptr);
