@@ -10,6 +10,7 @@
 #include "engine/image.h"
 #include "engine/input_field.h"
 #include "engine/layout_group.h"
+#include "engine/light.h"
 #include "engine/mesh_renderer.h"
 #include "engine/node.h"
 #include "engine/scroll_rect.h"
@@ -213,6 +214,11 @@ Result<Component*> addBuiltinComponent(Node& node, const std::string& type, Prop
             if (auto e = r.finish())
                 return Error{*e};
         }
+        made = &c;
+    } else if (type == "Light") {
+        auto& c = node.addComponent<Light>();
+        props.readColor("color", c.color);
+        props.read("intensity", c.intensity);
         made = &c;
     } else if (type == "Collider") {
         auto& c = node.addComponent<Collider>();

@@ -74,8 +74,13 @@ int runWindow(int& argc, char** argv, engine::Engine& engine, engine::Resources&
         hooks.onReady([&window, &engine, &storage](const std::filesystem::path& file) -> Result<void> {
             const QSize size(static_cast<int>(engine::Canvas::kReferenceSize.x),
                              static_cast<int>(engine::Canvas::kReferenceSize.y));
-            return saveScreenshot(window.renderer(), engine.scene(), storage, file, window.renderState(),
-                                  window.renderArView(size));
+            if (file.empty())
+                return Error{"screenshot: no file name given"};
+            std::string why;
+            const QImage frame = window.grabFrame(size, why);
+            if (frame.isNull())
+                return Error{"screenshot: " + why};
+            return savePicture(frame, storage, file);
         });
     }
 
@@ -86,6 +91,8 @@ int runWindow(int& argc, char** argv, engine::Engine& engine, engine::Resources&
     }
     window.start();
     QGuiApplication::exec();
+    if (!window.glFailure().empty())
+        return 1;
     return 0;
 }
 
