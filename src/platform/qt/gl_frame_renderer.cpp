@@ -9,6 +9,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::qt {
@@ -36,6 +37,23 @@ void ScreenLayer::update(SceneRenderer& renderer, engine::Scene& scene, const Vi
         m_texture->setWrapMode(QOpenGLTexture::ClampToEdge);
     }
     m_texture->setData(QOpenGLTexture::RGBA, QOpenGLTexture::UInt8, m_image.constBits());
+    // Bands of rows with anything painted in them; the clear ones cost nothing to leave out.
+    constexpr int kBand = 32;
+    m_shownRows.clear();
+    for (int top = 0; top < pixels.height(); top += kBand) {
+        const int rows = std::min(kBand, pixels.height() - top);
+        bool painted = false;
+        for (int y = top; y < top + rows && !painted; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
+            painted = std::any_of(line, line + pixels.width(), [](QRgb p) { return qAlpha(p) != 0; });
+        }
+        if (!painted)
+            continue;
+        if (!m_shownRows.empty() && m_shownRows.back().first + m_shownRows.back().second == top)
+            m_shownRows.back().second += rows;
+        else
+            m_shownRows.emplace_back(top, rows);
+    }
     m_key = key;
     m_ratio = ratio;
     ++m_uploads;
@@ -115,18 +133,23 @@ void GlFrameRenderer::render(engine::Scene& scene, const ViewTransform& view, QS
         f->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         QOpenGLShaderProgram& p = *m_programs.picture;
         p.bind();
-        QMatrix4x4 full;
-        full.translate(-1, 1, 0);
-        full.scale(2, -2, 1);
-        p.setUniformValue("transform", full);
-        p.setUniformValue("uvRect", QVector4D(0, 0, 1, 1));
         p.setUniformValue("bgra", 1);
         p.setUniformValue("opacity", 1.0f);
         p.setUniformValue("discardBelow", -1.0f);
         p.setUniformValue("picture", 0);
         f->glActiveTexture(GL_TEXTURE0);
         panels->bind();
-        m_programs.drawQuad();
+        const float height = static_cast<float>(pixels.height());
+        for (const auto& [top, rows] : screen.shownRows()) {
+            // The band's rows of the picture onto the same rows of the frame.
+            const float v0 = static_cast<float>(top) / height, dv = static_cast<float>(rows) / height;
+            QMatrix4x4 band;
+            band.translate(-1, 1 - 2 * v0, 0);
+            band.scale(2, -2 * dv, 1);
+            p.setUniformValue("transform", band);
+            p.setUniformValue("uvRect", QVector4D(0, v0, 1, dv));
+            m_programs.drawQuad();
+        }
         f->glDisable(GL_BLEND);
     }
     m_drawCalls = m_programs.drawCalls;

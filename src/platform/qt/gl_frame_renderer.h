@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -40,8 +42,12 @@ public:
                 const RenderState& state, std::uint64_t key);
     QOpenGLTexture* texture() const { return m_texture.get(); }
     int uploads() const { return m_uploads; }
+    // The runs of rows (device pixels, top first) where the picture is not clear: only those are
+    // drawn over the AR view.
+    const std::vector<std::pair<int, int>>& shownRows() const { return m_shownRows; }
 
 private:
+    std::vector<std::pair<int, int>> m_shownRows; // first row, row count
     QImage m_image;
     std::unique_ptr<QOpenGLTexture> m_texture;
     std::uint64_t m_key = 0;
