@@ -7,7 +7,8 @@
 // "Changing" frames also change the book's contents (its picture is painted again). Each frame
 // pays what the window pays: the frame key, the AR view and the screen over it; an OpenGL frame
 // ends with glFinish, so that its time is the drawing's. Counters: draw calls and screen uploads
-// per frame. Needs a display for OpenGL (e.g. xvfb-run -a).
+// per frame. "Time" is the wall clock, "CPU" the whole process's (software OpenGL draws on threads
+// of its own). Needs a display for OpenGL (e.g. xvfb-run -a).
 
 #include "engine/button.h"
 #include "engine/camera.h"
@@ -191,7 +192,7 @@ struct GlDrawer {
             state.SkipWithError(("no OpenGL: " + gl.failure() + " (run under xvfb-run -a)").c_str());
             return false;
         }
-        frame = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::CombinedDepthStencil);
+        frame = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::Depth);
         frame->bind();
         frames = std::make_unique<platform::qt::GlFrameRenderer>(scene.renderer, scene.log);
         if (std::string why = frames->initialise(); !why.empty()) {
@@ -287,11 +288,11 @@ void BM_ArViewChanging_Cpu(benchmark::State& state) { run<Renderer::Cpu>(state, 
 void BM_ArViewChanging_Gl(benchmark::State& state) { run<Renderer::Gl>(state, true, false); }
 void BM_ArViewFiveTextured_Cpu(benchmark::State& state) { run<Renderer::Cpu>(state, false, true); }
 void BM_ArViewFiveTextured_Gl(benchmark::State& state) { run<Renderer::Gl>(state, false, true); }
-BENCHMARK(BM_ArViewMoving_Cpu)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArViewMoving_Gl)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArViewChanging_Cpu)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArViewChanging_Gl)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArViewFiveTextured_Cpu)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArViewFiveTextured_Gl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArViewMoving_Cpu)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ArViewMoving_Gl)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ArViewChanging_Cpu)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ArViewChanging_Gl)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ArViewFiveTextured_Cpu)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ArViewFiveTextured_Gl)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace

@@ -14,7 +14,7 @@
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
-#include <QOpenGLPixelTransferOptions>
+#include <QOpenGLFramebufferObject>
 #include <QPainter>
 
 #include <glm/geometric.hpp>
@@ -224,20 +224,22 @@ void ArGlView::drawBackground(const CameraPicture* background, QSize size)
         f->glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
-    // Uploaded once per camera picture.
+    // Uploaded once per camera picture, four bytes a texel: software OpenGL samples three-byte
+    // texels on a slow path, and the GPU may keep them as four anyway.
     if (!m_background || m_background->width() != background->width || m_background->height() != background->height) {
         m_background = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
         m_background->setSize(background->width, background->height);
-        m_background->setFormat(QOpenGLTexture::RGB8_UNorm);
-        m_background->allocateStorage(QOpenGLTexture::RGB, QOpenGLTexture::UInt8);
+        m_background->setFormat(QOpenGLTexture::RGBA8_UNorm);
+        m_background->allocateStorage(QOpenGLTexture::RGBA, QOpenGLTexture::UInt8);
         m_background->setMinMagFilters(QOpenGLTexture::Linear, QOpenGLTexture::Linear);
         m_background->setWrapMode(QOpenGLTexture::ClampToEdge);
         m_backgroundNumber = background->number + 1; // not yet uploaded
     }
     if (m_backgroundNumber != background->number) {
-        QOpenGLPixelTransferOptions rows;
-        rows.setAlignment(1); // three bytes a pixel, rows packed
-        m_background->setData(QOpenGLTexture::RGB, QOpenGLTexture::UInt8, background->rgb->data(), &rows);
+        const QImage rgb(background->rgb->data(), background->width, background->height, background->width * 3,
+                         QImage::Format_RGB888);
+        const QImage rgbx = rgb.convertToFormat(QImage::Format_RGBX8888);
+        m_background->setData(QOpenGLTexture::RGBA, QOpenGLTexture::UInt8, rgbx.constBits());
         m_backgroundNumber = background->number;
     }
     // Fills the view and crops what overflows, as a phone's camera view does.
@@ -251,18 +253,44 @@ void ArGlView::drawBackground(const CameraPicture* background, QSize size)
         uv.w = picture / view;
         uv.y = (1 - uv.w) / 2;
     }
-    QOpenGLShaderProgram& p = *m_programs.picture;
-    p.bind();
-    const glm::mat4 transform = m_turn * kFullView;
-    p.setUniformValue("transform", QMatrix4x4(glm::value_ptr(transform)).transposed());
-    p.setUniformValue("uvRect", QVector4D(uv.x, uv.y, uv.z, uv.w));
-    p.setUniformValue("bgra", 0);
-    p.setUniformValue("opacity", 1.0f);
-    p.setUniformValue("discardBelow", -1.0f);
-    p.setUniformValue("picture", 0);
-    f->glActiveTexture(GL_TEXTURE0);
-    m_background->bind();
-    m_programs.drawQuad();
+    const auto drawPicture = [&](const glm::mat4& transform) {
+        QOpenGLShaderProgram& p = *m_programs.plain;
+        p.bind();
+        p.setUniformValue("transform", QMatrix4x4(glm::value_ptr(transform)).transposed());
+        p.setUniformValue("uvRect", QVector4D(uv.x, uv.y, uv.z, uv.w));
+        p.setUniformValue("picture", 0);
+        f->glActiveTexture(GL_TEXTURE0);
+        m_background->bind();
+        m_programs.drawQuad();
+    };
+    if (m_turn != glm::mat4(1.0f)) {
+        drawPicture(m_turn * kFullView);
+        return;
+    }
+    // Scaled once per picture and size into a frame of its own, then copied pixel for pixel each
+    // frame: a copy costs far less than sampling the picture again.
+    GLint drawn = 0, viewport[4] = {0, 0, 0, 0};
+    f->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    f->glGetIntegerv(GL_VIEWPORT, viewport);
+    const bool scissored = f->glIsEnabled(GL_SCISSOR_TEST);
+    if (!m_scaledBackground || m_scaledBackground->size() != size || m_scaledNumber != background->number) {
+        if (!m_scaledBackground || m_scaledBackground->size() != size)
+            m_scaledBackground = std::make_unique<QOpenGLFramebufferObject>(size);
+        f->glBindFramebuffer(GL_FRAMEBUFFER, m_scaledBackground->handle());
+        f->glViewport(0, 0, size.width(), size.height());
+        f->glDisable(GL_SCISSOR_TEST);
+        drawPicture(kFullView);
+        f->glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawn));
+        f->glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        if (scissored)
+            f->glEnable(GL_SCISSOR_TEST);
+        m_scaledNumber = background->number;
+    }
+    f->glBindFramebuffer(GL_READ_FRAMEBUFFER, m_scaledBackground->handle());
+    f->glBlitFramebuffer(0, 0, size.width(), size.height(), viewport[0], viewport[1], viewport[0] + size.width(),
+                         viewport[1] + size.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    f->glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawn));
+    ++m_programs.drawCalls;
 }
 
 void ArGlView::drawMesh(const MeshItem& item)

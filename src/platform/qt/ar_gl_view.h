@@ -21,6 +21,7 @@
 #include <glm/vec4.hpp>
 
 #include <QImage>
+#include <QOpenGLFramebufferObject>
 #include <QOpenGLTexture>
 #include <QSize>
 
@@ -88,6 +89,8 @@ private:
 
     std::unique_ptr<QOpenGLTexture> m_background;
     std::uint64_t m_backgroundNumber = 0;
+    std::unique_ptr<QOpenGLFramebufferObject> m_scaledBackground; // the picture at the view's size
+    std::uint64_t m_scaledNumber = 0;
     std::unordered_map<const engine::Canvas*, CanvasPicture> m_canvasPictures;
     int m_canvasUploads = 0;
 

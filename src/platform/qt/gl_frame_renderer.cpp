@@ -36,7 +36,8 @@ void ScreenLayer::update(SceneRenderer& renderer, engine::Scene& scene, const Vi
         m_texture->setMinMagFilters(QOpenGLTexture::Nearest, QOpenGLTexture::Nearest);
         m_texture->setWrapMode(QOpenGLTexture::ClampToEdge);
     }
-    m_texture->setData(QOpenGLTexture::RGBA, QOpenGLTexture::UInt8, m_image.constBits());
+    const QImage rgba = m_image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    m_texture->setData(QOpenGLTexture::RGBA, QOpenGLTexture::UInt8, rgba.constBits());
     // Bands of rows with anything painted in them; the clear ones cost nothing to leave out.
     constexpr int kBand = 32;
     m_shownRows.clear();
@@ -71,7 +72,6 @@ QSurfaceFormat glFormat()
         format.setProfile(QSurfaceFormat::CoreProfile);
     }
     format.setDepthBufferSize(24);
-    format.setStencilBufferSize(8);
     format.setAlphaBufferSize(8);
     return format;
 }
@@ -104,8 +104,8 @@ void GlFrameRenderer::render(engine::Scene& scene, const ViewTransform& view, QS
     m_programs.drawCalls = 0;
     f->glViewport(0, 0, pixels.width(), pixels.height());
     f->glDisable(GL_SCISSOR_TEST);
-    f->glClearColor(0, 0, 0, 1);
-    f->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Nothing is cleared here: the panels' picture covers the whole frame but where the canvas
+    // lets the AR view through, and the view covers the canvas.
 
     screen.update(m_renderer, scene, view, pixels, ratio, state, screenKey(scene, state));
 
@@ -131,11 +131,8 @@ void GlFrameRenderer::render(engine::Scene& scene, const ViewTransform& view, QS
     if (QOpenGLTexture* panels = screen.texture()) {
         f->glEnable(GL_BLEND);
         f->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        QOpenGLShaderProgram& p = *m_programs.picture;
+        QOpenGLShaderProgram& p = *m_programs.plain;
         p.bind();
-        p.setUniformValue("bgra", 1);
-        p.setUniformValue("opacity", 1.0f);
-        p.setUniformValue("discardBelow", -1.0f);
         p.setUniformValue("picture", 0);
         f->glActiveTexture(GL_TEXTURE0);
         panels->bind();
@@ -157,7 +154,7 @@ void GlFrameRenderer::render(engine::Scene& scene, const ViewTransform& view, QS
 
 QImage GlFrameRenderer::grab(engine::Scene& scene, QSize size, const RenderState& state, const CameraPicture* picture)
 {
-    QOpenGLFramebufferObject frame(size, QOpenGLFramebufferObject::CombinedDepthStencil);
+    QOpenGLFramebufferObject frame(size, QOpenGLFramebufferObject::Depth);
     if (!frame.isValid() || !frame.bind())
         return {};
     ScreenLayer screen;

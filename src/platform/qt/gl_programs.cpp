@@ -38,6 +38,17 @@ void main()
 }
 )";
 
+// The same without choices: software OpenGL draws such a plain copy far faster.
+const char* const kPlainFragment = R"(
+uniform sampler2D picture;
+in vec2 uv;
+out vec4 colour;
+void main()
+{
+    colour = texture(picture, uv);
+}
+)";
+
 const char* const kMeshVertex = R"(
 uniform mat4 mvp;
 uniform mat4 world;
@@ -126,9 +137,12 @@ std::string link(QOpenGLShaderProgram& program, const char* vertex, const char* 
 std::string GlPrograms::build()
 {
     picture = std::make_unique<QOpenGLShaderProgram>();
+    plain = std::make_unique<QOpenGLShaderProgram>();
     mesh = std::make_unique<QOpenGLShaderProgram>();
     if (std::string why = link(*picture, kPictureVertex, kPictureFragment, {"corner"}); !why.empty())
         return "the picture shader: " + why;
+    if (std::string why = link(*plain, kPictureVertex, kPlainFragment, {"corner"}); !why.empty())
+        return "the plain picture shader: " + why;
     if (std::string why = link(*mesh, kMeshVertex, kMeshFragment, {"position", "normal", "texcoord"}); !why.empty())
         return "the model shader: " + why;
 

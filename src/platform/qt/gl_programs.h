@@ -23,6 +23,7 @@ enum class PictureBytes {
 
 struct GlPrograms {
     std::unique_ptr<QOpenGLShaderProgram> picture;
+    std::unique_ptr<QOpenGLShaderProgram> plain; // the picture program that only copies RGBA texels
     std::unique_ptr<QOpenGLShaderProgram> mesh;
     QOpenGLVertexArrayObject quad;
     QOpenGLBuffer quadCorners{QOpenGLBuffer::VertexBuffer};

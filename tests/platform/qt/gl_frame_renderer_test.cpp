@@ -274,12 +274,12 @@ TEST_F(GlFrameRendererTest, ScreenPanelsOverTheViewUploadOnlyWhenTheyChange)
     };
     frame();
     EXPECT_EQ(screen.uploads(), 1);
-    // Background, model and panels: one draw each.
-    EXPECT_EQ(frames.drawCalls(), 3);
     engine.scene().find("Model")->setLocalPosition({0.1f, 0, -3});
     ++state.arPicture;
     frame();
     EXPECT_EQ(screen.uploads(), 1) << "the view moved, the panels did not";
+    // The camera picture (scaled once), the model and the panels: one draw each.
+    EXPECT_EQ(frames.drawCalls(), 3);
     header->component<engine::Image>()->color = {1, 1, 0, 1};
     frame();
     EXPECT_EQ(screen.uploads(), 2);
