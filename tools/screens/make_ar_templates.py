@@ -18,9 +18,9 @@ def screen_canvas(name, children, sort=10):
     return node(name, "stretch", [{"type": "Canvas", "renderMode": "screen", "sortOrder": sort}], children)
 
 def sun():
-    """The content's light: shining along its -Z, turned to fall from above and to the left."""
+    """The content's light: shining along its -Z, turned to fall onto the marker from the upper left."""
     return node("Directional Light", None, [{"type": "Light", "color": "#FFF6E8", "intensity": 0.7}], None, True,
-                transform={"euler": [-50, -30, 0]})
+                transform={"euler": [50, -30, 0]})
 
 # ------------------------------------------------------------ books (one family per book builder)
 def menu_button(name, x, y, family, colour):
