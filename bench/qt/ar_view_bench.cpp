@@ -175,6 +175,7 @@ platform::Mesh texturedPanel(int seed)
     buffer.open(QIODevice::WriteOnly);
     tiles.save(&buffer, "PNG");
     m.material.textureBytes.assign(png.begin(), png.end());
+    m.material.doubleSided = false; // as glTF has it unless it says otherwise
     return m;
 }
 

@@ -313,7 +313,7 @@ void ArGlView::drawMesh(const MeshItem& item)
         f->glFrontFace(GL_CCW);
     }
 
-    QOpenGLShaderProgram& p = *m_programs.mesh;
+    QOpenGLShaderProgram& p = *m_programs.mesh[mode == AlphaMode::Opaque ? 0 : mode == AlphaMode::Mask ? 1 : 2];
     p.bind();
     const glm::mat4 mvp = m_viewProjection * item.world;
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.world));
@@ -324,12 +324,10 @@ void ArGlView::drawMesh(const MeshItem& item)
     const glm::vec4 c = r.material.color;
     p.setUniformValue("baseColour", QVector4D(c.r, c.g, c.b, c.a));
     p.setUniformValue("textured", gpu.texture ? 1 : 0);
-    p.setUniformValue("alphaMode", mode == AlphaMode::Opaque ? 0 : mode == AlphaMode::Mask ? 1 : 2);
     p.setUniformValue("alphaCutoff", material.alphaCutoff);
     p.setUniformValue("eye", QVector3D(m_camera.position.x, m_camera.position.y, m_camera.position.z));
     p.setUniformValue("ambient", QVector3D(kAmbient, kAmbient, kAmbient));
-    p.setUniformValue("lightCount", static_cast<int>(m_lights.size()));
-    QVector3D towards[kMaxLights], colours[kMaxLights];
+    QVector3D towards[kMaxLights], colours[kMaxLights]; // black past the lights there are
     for (std::size_t i = 0; i < m_lights.size(); ++i) {
         towards[i] = QVector3D(m_lights[i].towards.x, m_lights[i].towards.y, m_lights[i].towards.z);
         colours[i] = QVector3D(m_lights[i].colour.x, m_lights[i].colour.y, m_lights[i].colour.z);

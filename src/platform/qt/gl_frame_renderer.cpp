@@ -120,7 +120,10 @@ void GlFrameRenderer::render(engine::Scene& scene, const ViewTransform& view, QS
                            view.rotation() % 180 ? size.height() : size.width(),
                            view.rotation() % 180 ? size.width() : size.height());
         f->glViewport(device.left(), pixels.height() - device.top() - device.height(), device.width(), device.height());
-        f->glEnable(GL_SCISSOR_TEST);
+        // Clears keep to the view only where it does not fill the frame: software OpenGL clears a
+        // scissored frame pixel by pixel.
+        if (device != QRect(QPoint(0, 0), pixels))
+            f->glEnable(GL_SCISSOR_TEST);
         f->glScissor(device.left(), pixels.height() - device.top() - device.height(), device.width(), device.height());
         m_arView->render(scene, size, view.rotation(), picture, state);
         f->glDisable(GL_SCISSOR_TEST);

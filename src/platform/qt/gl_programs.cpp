@@ -68,16 +68,16 @@ void main()
 }
 )";
 
-// alphaMode: 0 opaque, 1 mask, 2 blend (premultiplied out).
+// ALPHA_MODE, set per program: 0 opaque, 1 mask (cut out below alphaCutoff), 2 blend
+// (premultiplied out). Three programs rather than a choice per fragment, which software OpenGL
+// pays for on every pixel.
 const char* const kMeshFragment = R"(
 uniform vec4 baseColour;
 uniform sampler2D baseTexture;
 uniform int textured;
-uniform int alphaMode;
 uniform float alphaCutoff;
 uniform vec3 eye;
 uniform vec3 ambient;
-uniform int lightCount;
 uniform vec3 towardsLight[4];
 uniform vec3 lightColour[4];
 in vec3 worldPosition;
@@ -89,23 +89,24 @@ void main()
     vec4 base = baseColour;
     if (textured == 1)
         base *= texture(baseTexture, uv);
-    if (alphaMode == 1 && base.a < alphaCutoff)
+#if ALPHA_MODE == 1
+    if (base.a < alphaCutoff)
         discard;
+#endif
     vec3 n = normalize(worldNormal);
     // The side the camera sees is lit, whichever way the faces are wound.
     if (dot(n, eye - worldPosition) < 0.0)
         n = -n;
+    // Lights past the content's own are black.
     vec3 lit = ambient;
-    for (int i = 0; i < 4; ++i) {
-        if (i >= lightCount)
-            break;
+    for (int i = 0; i < 4; ++i)
         lit += lightColour[i] * max(dot(n, towardsLight[i]), 0.0);
-    }
     vec3 rgb = min(base.rgb * lit, vec3(1.0));
-    if (alphaMode == 2)
-        colour = vec4(rgb * base.a, base.a);
-    else
-        colour = vec4(rgb, 1.0);
+#if ALPHA_MODE == 2
+    colour = vec4(rgb * base.a, base.a);
+#else
+    colour = vec4(rgb, 1.0);
+#endif
 }
 )";
 
@@ -118,9 +119,9 @@ std::string header()
 }
 
 std::string link(QOpenGLShaderProgram& program, const char* vertex, const char* fragment,
-                 std::initializer_list<const char*> attributes)
+                 std::initializer_list<const char*> attributes, const std::string& defines = {})
 {
-    const std::string prefix = header();
+    const std::string prefix = header() + defines;
     if (!program.addShaderFromSourceCode(QOpenGLShader::Vertex, QByteArray::fromStdString(prefix + vertex))
         || !program.addShaderFromSourceCode(QOpenGLShader::Fragment, QByteArray::fromStdString(prefix + fragment)))
         return program.log().toStdString();
@@ -138,13 +139,18 @@ std::string GlPrograms::build()
 {
     picture = std::make_unique<QOpenGLShaderProgram>();
     plain = std::make_unique<QOpenGLShaderProgram>();
-    mesh = std::make_unique<QOpenGLShaderProgram>();
+
     if (std::string why = link(*picture, kPictureVertex, kPictureFragment, {"corner"}); !why.empty())
         return "the picture shader: " + why;
     if (std::string why = link(*plain, kPictureVertex, kPlainFragment, {"corner"}); !why.empty())
         return "the plain picture shader: " + why;
-    if (std::string why = link(*mesh, kMeshVertex, kMeshFragment, {"position", "normal", "texcoord"}); !why.empty())
-        return "the model shader: " + why;
+    for (int mode = 0; mode < 3; ++mode) {
+        mesh[mode] = std::make_unique<QOpenGLShaderProgram>();
+        const std::string defines = "#define ALPHA_MODE " + std::to_string(mode) + "\n";
+        if (std::string why = link(*mesh[mode], kMeshVertex, kMeshFragment, {"position", "normal", "texcoord"}, defines);
+            !why.empty())
+            return "the model shader: " + why;
+    }
 
     quad.create();
     QOpenGLVertexArrayObject::Binder bound(&quad);

@@ -4,7 +4,7 @@
 //
 // The picture program draws a texture on a quad: the corners (0, 0)..(1, 1) of the unit quad go
 // through `transform` to clip space, and (0, 0) samples the texture's first uploaded row. The mesh
-// program draws a lit model with its material (see ar_gl_view.h).
+// programs (one per alpha mode) draw a lit model with its material (see ar_gl_view.h).
 
 #include <QOpenGLBuffer>
 #include <QOpenGLShaderProgram>
@@ -24,7 +24,7 @@ enum class PictureBytes {
 struct GlPrograms {
     std::unique_ptr<QOpenGLShaderProgram> picture;
     std::unique_ptr<QOpenGLShaderProgram> plain; // the picture program that only copies RGBA texels
-    std::unique_ptr<QOpenGLShaderProgram> mesh;
+    std::unique_ptr<QOpenGLShaderProgram> mesh[3]; // by alpha mode: opaque, mask, blend
     QOpenGLVertexArrayObject quad;
     QOpenGLBuffer quadCorners{QOpenGLBuffer::VertexBuffer};
     int drawCalls = 0; // since the frame began; every draw adds one
