@@ -15,9 +15,11 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QOpenGLFramebufferObject>
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -288,6 +290,29 @@ TEST_F(GlFrameRendererTest, ScreenPanelsOverTheViewUploadOnlyWhenTheyChange)
     EXPECT_TRUE(near(qttest::at(image, 540, 100), 255, 255, 0)) << "the header";
     EXPECT_TRUE(near(qttest::at(image, 100, 1800), 255, 0, 0)) << "the camera picture";
     EXPECT_TRUE(near(qttest::at(image, 540, 960), 0, 0, 255)) << "the model";
+}
+
+TEST_F(GlFrameRendererTest, TheViewTurnsWithTheCanvasOnAWindowHeldSideways)
+{
+    // A red quad high in the view: with the canvas turned a quarter clockwise, its top is the
+    // window's right.
+    platform::Mesh quad = quadMesh();
+    quad.material.colour = {1, 0, 0, 1};
+    model("High", quad, {0, 0.7f, -2}, 0.3f);
+    engine.scene().applyLayout();
+    const QSize window(480, 270);
+    const QSizeF reference(engine::Canvas::kReferenceSize.x, engine::Canvas::kReferenceSize.y);
+    const auto view = platform::qt::ViewTransform::fit(QSizeF(window), reference, platform::Orientation::LandscapeRight);
+    QOpenGLFramebufferObject frame(window, QOpenGLFramebufferObject::Depth);
+    ASSERT_TRUE(frame.bind());
+    platform::qt::ScreenLayer screen;
+    platform::qt::RenderState state;
+    state.arView = true;
+    frames.render(engine.scene(), view, window, 1.0, state, nullptr, screen);
+    const QImage image = frame.toImage();
+    const QPointF high = view.toWindowPoint({540, 960 - 0.7f / (2 * std::tan(glm::radians(30.0f))) * 1920 / 2});
+    EXPECT_TRUE(near(image.pixelColor(high.toPoint()), 255, 0, 0)) << rgb(image.pixelColor(high.toPoint()));
+    EXPECT_TRUE(near(image.pixelColor(480 - static_cast<int>(high.x()), static_cast<int>(high.y())), 0, 0, 0));
 }
 
 TEST_F(GlFrameRendererTest, WithoutTheViewTheScreenLooksAsItsPainting)
