@@ -220,6 +220,41 @@ TEST_F(GlFrameRendererTest, ModelInFrontOfABookHidesItAndOneBehindIsHidden)
     EXPECT_TRUE(near(colourAt(image, {0.25f, 0, -2.0f}), 0, 255, 0));
 }
 
+TEST_F(GlFrameRendererTest, TheNearerHidesTheFartherWhateverTheirOrderAndAParentPlacesItsParts)
+{
+    // The nearer, blue quad comes first in the tree and hangs under a parent that moves it.
+    platform::Mesh quad = quadMesh();
+    quad.material.colour = {0, 0, 1, 1};
+    engine::Node* parent = engine.scene().createNode("Target");
+    parent->setLocalPosition({0.3f, 0.3f, -2});
+    engine::Node* part = model("Near", quad, {0, 0, 0}, 0.4f);
+    part->setParent(parent, engine::KeepWorld::No);
+    quad.material.colour = {1, 0, 0, 1};
+    model("Far", quad, {0, 0, -3}, 2.0f);
+    const QImage image = draw();
+    EXPECT_TRUE(near(colourAt(image, {0.3f, 0.3f, -2}), 0, 0, 255));
+    EXPECT_TRUE(near(colourAt(image, {-0.3f, -0.3f, -3}), 255, 0, 0));
+}
+
+TEST_F(GlFrameRendererTest, AWorldCanvasInsideAnotherIsDrawnAtItsOwnPlacementOnly)
+{
+    // A 1 x 1 canvas at 2 m holding a red card 40 units wide at 5 mm a unit, lifted 0.3 m and
+    // moved 0.25 m to the right: the card shows there, and nowhere in the outer canvas's picture.
+    engine::Node* outer = engine.scene().createNode("UI_Canvas");
+    outer->addComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
+    outer->rect().sizeDelta = {1, 1};
+    outer->setLocalPosition({0, 0, -2});
+    engine::Node* card = outer->createChild("speech_square");
+    card->addComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
+    card->addComponent<engine::Image>().color = {1, 0, 0, 1};
+    card->rect().sizeDelta = {40, 20};
+    card->setLocalScale(glm::vec3(0.005f));
+    card->setLocalPosition({0.25f, 0.3f, 0});
+    const QImage image = draw();
+    EXPECT_TRUE(near(colourAt(image, {0.25f, 0.3f, -2}), 255, 0, 0));
+    EXPECT_TRUE(near(colourAt(image, {0, 0, -2}), 0, 0, 0)) << "the outer canvas's own picture is clear";
+}
+
 TEST_F(GlFrameRendererTest, WorldCanvasLandsOnItsCornersUprightInPerspective)
 {
     // The page's top half red, its bottom half green: the picture is neither flipped nor mirrored.
