@@ -10,6 +10,7 @@
 #include "engine/image.h"
 #include "engine/input_field.h"
 #include "engine/layout_group.h"
+#include "engine/light.h"
 #include "engine/mesh_renderer.h"
 #include "engine/node.h"
 #include "engine/scroll_rect.h"
@@ -89,6 +90,11 @@ template <typename Visit> void describe(Material& c, Visit& v)
     v("shader", c.shader);
     v("color", c.color);
     v("picture", c.picture);
+}
+template <typename Visit> void describe(Light& c, Visit& v)
+{
+    v("color", c.color);
+    v("intensity", c.intensity);
 }
 template <typename Visit> void describe(Collider& c, Visit& v)
 {
@@ -316,6 +322,7 @@ const std::map<std::string, Reader, std::less<>> kReaders = {
     {"CanvasGroup", &readPlain<CanvasGroup>},
     {"LayoutGroup", &readLayoutGroup},
     {"MeshRenderer", &readMeshRenderer},
+    {"Light", &readPlain<Light>},
     {"Collider", &readCollider},
     {"Animator", &readPlain<Animator>},
     {"AudioSource", &readPlain<AudioSource>},

@@ -12,6 +12,7 @@
 #include "landmarks/deposito_fade.h"
 #include "landmarks/deposito_info.h"
 #include "landmarks/deposito_lang.h"
+#include "landmarks/landmark_model.h"
 #include "landmarks/landmark_target.h"
 #include "landmarks/language_control.h"
 #include "landmarks/lirio_lang.h"
@@ -221,6 +222,9 @@ void addInteractions(engine::BehaviourRegistry& registry)
 void registerLandmarkBehaviours(engine::BehaviourRegistry& registry, const ArContext& context)
 {
     addHandlers(registry, context);
+    addWithContext<LandmarkModel>(registry, "LandmarkModel", context,
+                                  std::function<void(LandmarkModel&, Binder&)>(
+                                      [](LandmarkModel& m, Binder& b) { b.config("file", m.file); }));
     addSlideShows(registry);
     addInteractions(registry);
 }

@@ -11,8 +11,14 @@
 
 namespace platform {
 
+// How a material's opacity is used: ignored, as a cut-out below `alphaCutoff`, or blended.
+enum class AlphaMode { Opaque, Mask, Blend };
+
 struct MeshMaterial {
-    std::array<float, 4> colour{1.0f, 1.0f, 1.0f, 1.0f}; // base colour, red green blue opacity, 0..1
+    std::array<float, 4> colour{1.0f, 1.0f, 1.0f, 1.0f}; // base colour factor, red green blue opacity, 0..1
+    AlphaMode alphaMode = AlphaMode::Opaque;
+    float alphaCutoff = 0.5f;
+    bool doubleSided = true; // both faces drawn and lit; a model format that says otherwise wins
     std::filesystem::path texturePath;                    // an external picture file, or empty
     std::vector<std::uint8_t> textureBytes;               // an embedded picture (GLB), encoded, or empty
 };

@@ -22,6 +22,7 @@
 #include "landmarks/obelisco_app_controller.h"
 #include "landmarks/obelisco_handler.h"
 #include "landmarks/pontes_app_controller.h"
+#include "platform/models.h"
 #include "widgets/image_slider.h"
 
 #include <vector>
@@ -383,6 +384,24 @@ TEST_F(Landmarks, TownHallFollowsTheFingerWhereItWasGrabbed)
     EXPECT_NEAR(after.z, onScreen.z, 1e-3);
     input.pointerUp(1, grab.x - 300, grab.y + 40);
     h.tick();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Landmarks, TilePanelIsTheTexturedModelOfTheAssetFolder)
+{
+    place("7");
+    h.report("ImageTarget_azulejo", TargetStatus::Tracked);
+    h.tick(2);
+    engine::Node* panel = h.node("ImageTarget_azulejo/Painel_Azulejos/Azulejos");
+    ASSERT_NE(panel, nullptr);
+    const auto renderers = panel->componentsInChildren<engine::MeshRenderer>();
+    ASSERT_FALSE(renderers.empty()) << "the model was not loaded";
+    const auto* mesh = static_cast<const platform::Mesh*>(renderers.front()->meshData->data.get());
+    EXPECT_FALSE(mesh->material.textureBytes.empty()) << "its tiles are an embedded picture";
+    EXPECT_EQ(mesh->uvs.size(), mesh->positions.size());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "media_check.h"
 
+#include "model_check.h"
 #include "platform/opencv/marker_model.h"
 #include "platform/opencv/target_rating.h"
 
@@ -124,6 +125,8 @@ void checkArFolder(const std::filesystem::path& package, const std::string& rela
                 std::error_code ec;
                 if (!std::filesystem::is_regular_file(folder / name, ec))
                     report.error(slot, "names \"" + inside(relative, name) + "\", which is missing from the package");
+                else if (ext != ".mtl")
+                    checkModel(folder / name, inside(relative, name), slot, report);
                 continue;
             }
             auto picture = checkMedia(folder, relative, name, "", slot, report);
@@ -138,6 +141,18 @@ void checkArFolder(const std::filesystem::path& package, const std::string& rela
                 else
                     report.note(slot, said + " rated " + std::to_string(rating->score) + "/100");
             }
+        }
+        if (entry.contains("urlficheiro_3d") && entry["urlficheiro_3d"].is_string()) {
+            // A zip's name stands for the folder beside it, where the app looks for GLB files.
+            std::string modelFolder = entry["urlficheiro_3d"].get<std::string>();
+            if (modelFolder.ends_with(".zip"))
+                modelFolder.resize(modelFolder.size() - 4);
+            std::error_code ec;
+            if (!modelFolder.empty() && modelFolder.find("..") == std::string::npos)
+                for (const auto& item : std::filesystem::directory_iterator(folder / modelFolder, ec))
+                    if (item.path().extension() == ".glb")
+                        checkModel(item.path(), inside(relative, modelFolder + "/" + item.path().filename().string()),
+                                   named + " urlficheiro_3d", report);
         }
         if (!entry.contains("urlImageTargetZarvek") || !entry["urlImageTargetZarvek"].is_string()
             || entry["urlImageTargetZarvek"].get<std::string>().empty())

@@ -17,6 +17,11 @@ def world_canvas(name, w, h, children, transform=None, active=True):
 def screen_canvas(name, children, sort=10):
     return node(name, "stretch", [{"type": "Canvas", "renderMode": "screen", "sortOrder": sort}], children)
 
+def sun():
+    """The content's light: shining along its -Z, turned to fall onto the marker from the upper left."""
+    return node("Directional Light", None, [{"type": "Light", "color": "#FFF6E8", "intensity": 0.7}], None, True,
+                transform={"euler": [50, -30, 0]})
+
 # ------------------------------------------------------------ books (one family per book builder)
 def menu_button(name, x, y, family, colour):
     return node(name, box(x, y, 56, 11), None, [
@@ -67,7 +72,7 @@ def book_templates(family):
     return {"ARContainer": node("ARContainer"), "UI_Panel_Initial": initial,
             "UI_Panel_Camera": node("UI_Panel_Camera", "stretch", [{"type": "Canvas", "renderMode": "screen", "sortOrder": 10}]),
             "Panel": panel, "Content_Image": content_image, "Content_3D": content_3d, "LangButton": lang,
-            "Directional Light": node("Directional Light", None, None, None, True, transform={"euler": [50, -30, 0]})}
+            "Directional Light": sun()}
 
 # ------------------------------------------------------------ augmented markers
 F = "ARMarcadorAumentado"
@@ -95,6 +100,7 @@ BALLOON_W, BALLOON_H = 160, 64
 obj3d = {
     "ARContainer": node("ARContainer"),
     "UI_Panel_Initial": node("UI_Panel_Initial", None, None, [
+        sun(),
         node("UI_Canvas", centred(1, 1), [{"type": "Canvas", "renderMode": "world", "referenceSize": [1, 1]}], [
             node("ParentObject3D", None, None, [
                 node("3DModel", None, [{"behaviour": "ARObject3D_RotateModelHorizontal"}]),

@@ -114,7 +114,12 @@ def azulejo():
     fields = dict(slide_show_fields(P), HotSpot1=P + "HotSpot1", HotSpot2=P + "HotSpot2", HotText1=P + "HotText1",
                   HotText2=P + "HotText2", bt_close=P + "bt_close")
     return node("Azulejo", None, None, [target("azulejo", "LandmarkObserverEventHandler", [
-        model("Painel_Azulejos", [0, 0.02, 0], [1, 0.04, 0.7], "#2F5E8C"),
+        # The tiled panel is the textured model of models/azulejo.glb, laid on the marker; the box
+        # around it takes the taps.
+        node("Painel_Azulejos", None, [{"type": "Collider", "size": [1, 1, 1]}], [
+            node("Azulejos", None, [{"behaviour": "LandmarkModel", "fields": {"file": "models/azulejo.glb"}}], None, True,
+                 transform={"euler": [-90, 0, 0], "scale": [1, 1, 20]})], True,
+             transform={"position": [0, 0.02, 0], "scale": [1, 0.04, 0.7]}),
         canvas("Canvas_Azulejo", [panel([
             label("Titulo", box(30, 20, 800, 90), t["title"][0] + " · " + t["title"][1], 44, TEAL),
             button("bt_close", box(880, 20, 90, 90), "X", ACCENT, 56),
@@ -302,6 +307,12 @@ if __name__ == "__main__":
     for m in MARKERS:
         marker(m)
     draw_photos()
+    # The azulejo panel's model, drawn by the sample content's model writer.
+    import sys
+    sys.path.insert(0, os.path.join(HERE, '..', '..', 'webplatform', 'tools'))
+    from ar_extras import write_azulejo_glb
+    os.makedirs(os.path.join(ASSETS, 'models'), exist_ok=True)
+    write_azulejo_glb(os.path.join(ASSETS, 'models', 'azulejo.glb'))
     write_png(os.path.join(IMAGES, 'hand.png'), 60, 60, lambda x, y: (224, 122, 63, 255) if (x - 30) ** 2 + (y - 36) ** 2 < 380 or (abs(x - 30) < 6 and y < 36) else (0, 0, 0, 0))
     for name, make in PRESENTATIONS.items():
         with open(os.path.join(TEMPLATES, name + '.json'), 'w', encoding='utf-8') as out:

@@ -4,7 +4,7 @@
 
 import json, math, os, struct
 
-from media import marker, write_png, write_wav
+from media import marker, png_bytes, write_png, write_wav
 
 
 def box_mesh(w, h, d):
@@ -40,10 +40,9 @@ def write_obj(folder, name, colour):
             out.write(f"f {a}//{a} {b}//{b} {c}//{c}\n")
 
 
-def write_glb(path, colour):
-    """A salt pyramid (a four-sided pyramid on a box) as a binary glTF 2.0 file."""
+def pyramid_mesh():
+    """A salt pyramid: a four-sided pyramid on a low box, faces wound counter-clockwise outwards."""
     positions, normals, indices = box_mesh(1.0, 0.3, 1.0)
-    apex = len(positions)
     base = [(-0.5, 0.15, -0.5), (0.5, 0.15, -0.5), (0.5, 0.15, 0.5), (-0.5, 0.15, 0.5)]
     for k in range(4):
         a, b = base[k], base[(k + 1) % 4]
@@ -57,28 +56,85 @@ def write_glb(path, colour):
         positions += [list(a), list(top), list(b)]
         normals += [n, n, n]
         indices += [start, start + 1, start + 2]
-    del apex
-    binary = b"".join(struct.pack("<3f", *p) for p in positions)
-    binary += b"".join(struct.pack("<3f", *n) for n in normals)
-    index_offset = len(binary)
-    binary += b"".join(struct.pack("<H", i) for i in indices)
+    return positions, normals, indices
+
+
+def write_glb(path, colour):
+    """The salt pyramid alone, in one colour, as a binary glTF 2.0 file."""
+    positions, normals, indices = pyramid_mesh()
+    write_glb_parts(path, [{"positions": positions, "normals": normals, "indices": indices, "material": {
+        "pbrMetallicRoughness": {"baseColorFactor": list(colour) + [1.0], "metallicFactor": 0.0}}}])
+
+
+def box_uvs(positions):
+    """Texture coordinates for box_mesh's faces: each face the whole picture (v = 0 at its bottom)."""
+    return [uv for _ in range(len(positions) // 4) for uv in ((0, 0), (1, 0), (1, 1), (0, 1))]
+
+
+def azulejo(x, y, tile=32):
+    """A blue-and-white tile pattern: a flower in a ring on each tile, grout between them."""
+    u, v = x % tile - tile / 2 + 0.5, y % tile - tile / 2 + 0.5
+    if x % tile == 0 or y % tile == 0:
+        return (226, 222, 208)
+    r = math.hypot(u, v)
+    petal = abs(math.cos(2 * math.atan2(v, u))) * tile * 0.3
+    if r < tile * 0.08 or r < petal:
+        return (28, 72, 150)
+    if abs(r - tile * 0.42) < 1.2 or (abs(u) > tile * 0.44 and abs(v) > tile * 0.44):
+        return (52, 104, 178)
+    return (246, 244, 236)
+
+
+def write_glb_parts(path, parts, pictures=()):
+    """A binary glTF 2.0 file of one node whose mesh has a primitive a part. A part is a dict with
+    positions, normals, indices, optionally uvs, and its glTF material; `pictures` are PNG files'
+    bytes embedded as images, which a material's baseColorTexture names by index."""
+    binary = b""
+    views, accessors, primitives = [], [], []
+
+    def view(data, target=None):
+        nonlocal binary
+        while len(binary) % 4:
+            binary += b"\0"
+        entry = {"buffer": 0, "byteOffset": len(binary), "byteLength": len(data)}
+        if target:
+            entry["target"] = target
+        views.append(entry)
+        binary += data
+        return len(views) - 1
+
+    for part in parts:
+        positions, normals, indices = part["positions"], part["normals"], part["indices"]
+        count = len(positions)
+        attributes = {}
+        v = view(b"".join(struct.pack("<3f", *p) for p in positions), 34962)
+        accessors.append({"bufferView": v, "componentType": 5126, "count": count, "type": "VEC3",
+                          "min": [min(p[i] for p in positions) for i in range(3)],
+                          "max": [max(p[i] for p in positions) for i in range(3)]})
+        attributes["POSITION"] = len(accessors) - 1
+        v = view(b"".join(struct.pack("<3f", *n) for n in normals), 34962)
+        accessors.append({"bufferView": v, "componentType": 5126, "count": count, "type": "VEC3"})
+        attributes["NORMAL"] = len(accessors) - 1
+        if part.get("uvs"):
+            # glTF's v runs down the picture.
+            v = view(b"".join(struct.pack("<2f", uv[0], 1 - uv[1]) for uv in part["uvs"]), 34962)
+            accessors.append({"bufferView": v, "componentType": 5126, "count": count, "type": "VEC2"})
+            attributes["TEXCOORD_0"] = len(accessors) - 1
+        v = view(b"".join(struct.pack("<H", i) for i in indices), 34963)
+        accessors.append({"bufferView": v, "componentType": 5123, "count": len(indices), "type": "SCALAR"})
+        primitives.append({"attributes": attributes, "indices": len(accessors) - 1, "material": len(primitives)})
+    images = [{"bufferView": view(picture), "mimeType": "image/png"} for picture in pictures]
     while len(binary) % 4:
         binary += b"\0"
-    count = len(positions)
-    lo = [min(p[i] for p in positions) for i in range(3)]
-    hi = [max(p[i] for p in positions) for i in range(3)]
     document = {
         "asset": {"version": "2.0", "generator": "vilmora make_content"},
-        "scene": 0, "scenes": [{"nodes": [0]}], "nodes": [{"mesh": 0, "name": "piramide"}],
-        "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1}, "indices": 2, "material": 0}]}],
-        "materials": [{"pbrMetallicRoughness": {"baseColorFactor": list(colour) + [1.0], "metallicFactor": 0.0}}],
-        "buffers": [{"byteLength": len(binary)}],
-        "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": count * 12},
-                        {"buffer": 0, "byteOffset": count * 12, "byteLength": count * 12},
-                        {"buffer": 0, "byteOffset": index_offset, "byteLength": len(indices) * 2}],
-        "accessors": [{"bufferView": 0, "componentType": 5126, "count": count, "type": "VEC3", "min": lo, "max": hi},
-                      {"bufferView": 1, "componentType": 5126, "count": count, "type": "VEC3"},
-                      {"bufferView": 2, "componentType": 5123, "count": len(indices), "type": "SCALAR"}]}
+        "scene": 0, "scenes": [{"nodes": [0]}], "nodes": [{"mesh": 0, "name": os.path.splitext(os.path.basename(path))[0]}],
+        "meshes": [{"primitives": primitives}], "materials": [part["material"] for part in parts],
+        "buffers": [{"byteLength": len(binary)}], "bufferViews": views, "accessors": accessors}
+    if images:
+        document["images"] = images
+        document["textures"] = [{"source": i, "sampler": 0} for i in range(len(images))]
+        document["samplers"] = [{"magFilter": 9729, "minFilter": 9987, "wrapS": 10497, "wrapT": 10497}]
     text = json.dumps(document, separators=(",", ":")).encode()
     while len(text) % 4:
         text += b" "
@@ -86,6 +142,37 @@ def write_glb(path, colour):
         out.write(struct.pack("<III", 0x46546C67, 2, 12 + 8 + len(text) + 8 + len(binary)))
         out.write(struct.pack("<II", len(text), 0x4E4F534A) + text)
         out.write(struct.pack("<II", len(binary), 0x004E4942) + binary)
+
+
+def moved(positions, dx, dy, dz):
+    return [[p[0] + dx, p[1] + dy, p[2] + dz] for p in positions]
+
+
+def write_azulejo_glb(path):
+    """A panel of azulejos: a thin slab whose faces carry an embedded tiled picture."""
+    positions, normals, indices = box_mesh(1.0, 1.0, 0.05)
+    picture = png_bytes(128, 128, azulejo)
+    write_glb_parts(path, [{"positions": positions, "normals": normals, "indices": indices, "uvs": box_uvs(positions),
+                            "material": {"name": "azulejo", "pbrMetallicRoughness": {
+                                "baseColorTexture": {"index": 0}, "metallicFactor": 0.0}}}], [picture])
+
+
+def write_vitrine_glb(path, colour):
+    """The salt pyramid on an azulejo-tiled plinth inside a glass case: an opaque part, a textured
+    one and a blended, double-sided one that lets what lies behind it through."""
+    pyramid = pyramid_mesh()
+    plinth_p, plinth_n, plinth_i = box_mesh(1.2, 0.2, 1.2)
+    glass_p, glass_n, glass_i = box_mesh(1.3, 1.3, 1.3)
+    parts = [
+        {"positions": moved(pyramid[0], 0, 0.2, 0), "normals": pyramid[1], "indices": pyramid[2],
+         "material": {"name": "sal", "pbrMetallicRoughness": {"baseColorFactor": list(colour) + [1.0], "metallicFactor": 0.0}}},
+        {"positions": moved(plinth_p, 0, 0.1, 0), "normals": plinth_n, "indices": plinth_i, "uvs": box_uvs(plinth_p),
+         "material": {"name": "azulejo", "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}, "metallicFactor": 0.0}}},
+        {"positions": moved(glass_p, 0, 0.85, 0), "normals": glass_n, "indices": glass_i,
+         "material": {"name": "vidro", "alphaMode": "BLEND", "doubleSided": True,
+                      "pbrMetallicRoughness": {"baseColorFactor": [0.75, 0.9, 0.95, 0.3], "metallicFactor": 0.0}}},
+    ]
+    write_glb_parts(path, parts, [png_bytes(128, 128, azulejo)])
 
 
 def mask(cx, cy, r, size=256):
@@ -125,11 +212,12 @@ def write_maum(folder):
 
 
 def write_objectos3d(folder):
-    """A 3D object: a salt pyramid on its marker, with a balloon and a clip."""
+    """A 3D object: a salt pyramid in a glass case on its marker, with a balloon and a clip."""
     os.makedirs(os.path.join(folder, "imagens"), exist_ok=True)
     os.makedirs(os.path.join(folder, "piramide"), exist_ok=True)
     write_png(os.path.join(folder, "imagens", "piramide_marcador.png"), 256, 256, marker(83))
-    write_glb(os.path.join(folder, "piramide", "piramide.glb"), (0.95, 0.95, 0.9))
+    # The salt pyramid on an azulejo-tiled plinth in a glass case.
+    write_vitrine_glb(os.path.join(folder, "piramide", "piramide.glb"), (0.95, 0.95, 0.9))
     write_wav(os.path.join(folder, "piramide.wav"), [(523, 0.2), (659, 0.2), (784, 0.3)])
     info = {"info": [{
         "referencia": "piramide", "urlImageTargetZarvek": "imagens/piramide_marcador.png",

@@ -7,8 +7,8 @@ import wave
 import zlib
 
 
-def write_png(path, width, height, pixel, alpha=False):
-    """Writes an 8-bit RGB PNG; pixel(x, y) answers an (r, g, b) triple, or (r, g, b, a) with alpha."""
+def png_bytes(width, height, pixel, alpha=False):
+    """An 8-bit RGB PNG file's bytes; pixel(x, y) answers an (r, g, b) triple, or (r, g, b, a) with alpha."""
     rows = bytearray()
     for y in range(height):
         rows.append(0)  # filter type: none
@@ -20,11 +20,14 @@ def write_png(path, width, height, pixel, alpha=False):
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
     header = struct.pack(">IIBBBBB", width, height, 8, 6 if alpha else 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9))
+            + chunk(b"IEND", b""))
+
+
+def write_png(path, width, height, pixel, alpha=False):
+    """Writes png_bytes(...) to path."""
     with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n")
-        out.write(chunk(b"IHDR", header))
-        out.write(chunk(b"IDAT", zlib.compress(bytes(rows), 9)))
-        out.write(chunk(b"IEND", b""))
+        out.write(png_bytes(width, height, pixel, alpha))
 
 
 def mix(a, b, t):

@@ -1,5 +1,6 @@
 #include "platform/assimp/assimp_models.h"
 
+#include <assimp/GltfMaterial.h>
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
@@ -18,6 +19,18 @@ MeshMaterial materialOf(const aiScene& scene, const aiMaterial& material, const 
     if (material.Get(AI_MATKEY_BASE_COLOR, colour) == AI_SUCCESS
         || material.Get(AI_MATKEY_COLOR_DIFFUSE, colour) == AI_SUCCESS)
         out.colour = {colour.r, colour.g, colour.b, colour.a};
+    // glTF says how its opacity is used and whether a face shows from behind; OBJ says neither,
+    // so its faces show from both sides, opaque.
+    aiString alphaMode;
+    if (material.Get(AI_MATKEY_GLTF_ALPHAMODE, alphaMode) == AI_SUCCESS) {
+        const std::string mode = alphaMode.C_Str();
+        out.alphaMode = mode == "BLEND" ? AlphaMode::Blend : mode == "MASK" ? AlphaMode::Mask : AlphaMode::Opaque;
+        float cutoff = 0.5f;
+        if (material.Get(AI_MATKEY_GLTF_ALPHACUTOFF, cutoff) == AI_SUCCESS)
+            out.alphaCutoff = cutoff;
+        int twoSided = 0;
+        out.doubleSided = material.Get(AI_MATKEY_TWOSIDED, twoSided) == AI_SUCCESS && twoSided != 0;
+    }
     aiString path;
     if (material.GetTexture(aiTextureType_DIFFUSE, 0, &path) == AI_SUCCESS
         || material.GetTexture(aiTextureType_BASE_COLOR, 0, &path) == AI_SUCCESS) {

@@ -3,17 +3,18 @@
 #include "engine/canvas.h"
 #include "engine/engine.h"
 #include "platform/device.h"
+#include "platform/log.h"
 #include "platform/qt/frame_key.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QTouchEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::qt {
@@ -27,10 +28,23 @@ constexpr int kFirstTouchPointer = 1;
 } // namespace
 
 EngineWindow::EngineWindow(engine::Engine& engine, engine::Resources& resources, Device& device, Log& log)
-    : m_engine(engine), m_device(device), m_renderer(resources, log), m_input(engine, device, log)
+    : QOpenGLWindow(QOpenGLWindow::NoPartialUpdate), m_engine(engine), m_device(device), m_log(log),
+      m_renderer(resources, log), m_input(engine, device, log)
 {
+    setFormat(glFormat());
     m_timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { frame(); });
+}
+
+EngineWindow::~EngineWindow()
+{
+    // The GPU's pictures go with the context they were made in.
+    if (isValid()) {
+        makeCurrent();
+        m_screen.reset();
+        m_gl.reset();
+        doneCurrent();
+    }
 }
 
 void EngineWindow::start()
@@ -53,11 +67,18 @@ RenderState EngineWindow::renderState() const
     return state;
 }
 
-const QImage* EngineWindow::renderArView(QSize size)
+QImage EngineWindow::grabFrame(QSize size, std::string& why)
 {
-    if (!m_arShown)
-        return nullptr;
-    return &m_arView.render(m_engine.scene(), size, m_picture ? &*m_picture : nullptr, renderState());
+    if (!isValid() || !m_glReady) {
+        why = m_glFailure.empty() ? "the window has not been drawn yet" : m_glFailure;
+        return {};
+    }
+    makeCurrent();
+    QImage image = m_gl->grab(m_engine.scene(), size, renderState(), m_picture ? &*m_picture : nullptr);
+    doneCurrent();
+    if (image.isNull())
+        why = "no framebuffer of " + std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pixels";
+    return image;
 }
 
 void EngineWindow::frame()
@@ -86,18 +107,32 @@ void EngineWindow::frame()
     update();
 }
 
-void EngineWindow::paintEvent(QPaintEvent*)
+void EngineWindow::initializeGL()
+{
+    m_gl = std::make_unique<GlFrameRenderer>(m_renderer, m_log);
+    m_screen = std::make_unique<ScreenLayer>();
+    m_glFailure = m_gl->initialise();
+    m_glReady = m_glFailure.empty();
+    if (!m_glReady) {
+        m_log.error("[Window] cannot draw with OpenGL: " + m_glFailure);
+        // A window that cannot draw closes rather than show nothing.
+        m_stopping = true;
+        m_timer.stop();
+        QMetaObject::invokeMethod(QGuiApplication::instance(), &QGuiApplication::quit, Qt::QueuedConnection);
+    }
+}
+
+void EngineWindow::paintGL()
 {
     // Exposes and resizes paint too; the key then stands for what they show.
     m_paintedKey = frameKey(m_engine.scene(), renderState());
     m_painted = true;
-    QPainter painter(this);
-    const ViewTransform shown = view();
-    // The AR view at the canvas's size on screen, so that it lands pixel for pixel.
-    const QSize arSize(std::max(1, static_cast<int>(std::lround(engine::Canvas::kReferenceSize.x * shown.scale()))),
-                       std::max(1, static_cast<int>(std::lround(engine::Canvas::kReferenceSize.y * shown.scale()))));
-    const QImage* backdrop = renderArView(arSize);
-    m_renderer.render(painter, m_engine.scene(), shown, renderState(), backdrop);
+    if (!m_glReady)
+        return;
+    const double ratio = devicePixelRatio();
+    const QSize pixels(std::max(1, static_cast<int>(std::lround(width() * ratio))),
+                       std::max(1, static_cast<int>(std::lround(height() * ratio))));
+    m_gl->render(m_engine.scene(), view(), pixels, ratio, renderState(), m_picture ? &*m_picture : nullptr, *m_screen);
 }
 
 void EngineWindow::mousePressEvent(QMouseEvent* event)
@@ -128,7 +163,7 @@ void EngineWindow::wheelEvent(QWheelEvent* event)
 void EngineWindow::keyPressEvent(QKeyEvent* event)
 {
     if (!m_input.key(event->key(), event->text()))
-        QRasterWindow::keyPressEvent(event);
+        QOpenGLWindow::keyPressEvent(event);
 }
 
 bool EngineWindow::event(QEvent* event)
@@ -174,7 +209,7 @@ bool EngineWindow::event(QEvent* event)
         return true;
     }
     default:
-        return QRasterWindow::event(event);
+        return QOpenGLWindow::event(event);
     }
 }
 

@@ -1,21 +1,24 @@
 #pragma once
-// EngineWindow: a raster window that ticks the engine from a timer at the display's rate, draws its
-// scene letterboxed and turned per the device's orientation, and forwards input in canvas units.
-// It paints only when the frame differs from the one on screen (see frame_key.h). While AR runs,
-// the AR view (ar_view_renderer.h) lies under the screen.
+// EngineWindow: an OpenGL window that ticks the engine from a timer at the display's rate, draws its
+// scene letterboxed and turned per the device's orientation (gl_frame_renderer.h), and forwards
+// input in canvas units. It draws only when the frame differs from the one on screen (see
+// frame_key.h). While AR runs, the AR view lies under the screen.
 
-#include "platform/qt/ar_view_renderer.h"
 #include "platform/qt/camera_picture.h"
+#include "platform/qt/gl_frame_renderer.h"
 #include "platform/qt/input_bridge.h"
 #include "platform/qt/scene_renderer.h"
 #include "platform/qt/view_transform.h"
 
-#include <QRasterWindow>
+#include <QImage>
+#include <QOpenGLWindow>
 #include <QTimer>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace engine {
 class Engine;
@@ -27,9 +30,10 @@ class Device;
 
 namespace platform::qt {
 
-class EngineWindow : public QRasterWindow {
+class EngineWindow : public QOpenGLWindow {
 public:
     EngineWindow(engine::Engine& engine, engine::Resources& resources, Device& device, Log& log);
+    ~EngineWindow() override;
 
     // Runs after each tick; returning false closes the window.
     void setPerFrame(std::function<bool()> perFrame) { m_perFrame = std::move(perFrame); }
@@ -39,12 +43,16 @@ public:
 
     SceneRenderer& renderer() { return m_renderer; }
     RenderState renderState() const;
-    // The AR view drawn at `size` pixels while it is on, else null; valid until the next call.
-    const QImage* renderArView(QSize size);
+    // The frame drawn at `size` pixels (the canvas filling it) and read back from the framebuffer;
+    // null with why when the window cannot draw yet.
+    QImage grabFrame(QSize size, std::string& why);
     ViewTransform view() const;
+    // Why OpenGL could not draw, once the window was shown; empty while it can.
+    const std::string& glFailure() const { return m_glFailure; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void initializeGL() override;
+    void paintGL() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -58,8 +66,13 @@ private:
 
     engine::Engine& m_engine;
     Device& m_device;
+    Log& m_log;
     SceneRenderer m_renderer;
-    ArViewRenderer m_arView{m_renderer};
+    // Made and dropped with the window's context current.
+    std::unique_ptr<GlFrameRenderer> m_gl;
+    std::unique_ptr<ScreenLayer> m_screen;
+    std::string m_glFailure;
+    bool m_glReady = false;
     ArViewSource m_arSource;
     bool m_arShown = false;
     std::optional<CameraPicture> m_picture; // of this frame

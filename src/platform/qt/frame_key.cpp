@@ -6,6 +6,7 @@
 #include "engine/image.h"
 #include "engine/camera.h"
 #include "engine/input_field.h"
+#include "engine/light.h"
 #include "engine/mesh_renderer.h"
 #include "engine/node.h"
 #include "engine/scene.h"
@@ -155,6 +156,13 @@ struct Walk {
             placement();
             node(n);
         }
+        for (const engine::Light* light : n.components<engine::Light>()) {
+            if (!light->enabled())
+                continue;
+            placement();
+            digest.add(light->color);
+            digest.add(light->intensity);
+        }
         for (std::size_t i = 0; i < n.childCount(); ++i)
             world(*n.childAt(i));
         digest.add(static_cast<std::uint64_t>(0xE0E));
@@ -170,14 +178,39 @@ std::uint64_t nodeKey(const engine::Node& node)
     return walk.digest.value();
 }
 
-std::uint64_t frameKey(const engine::Scene& scene, const RenderState& state)
+namespace {
+
+// The screen-space canvases' part of a frame, as screenKey describes it.
+void screenPart(Walk& walk, const engine::Scene& scene, const RenderState& state)
 {
-    Walk walk;
     for (engine::Canvas* c : scene.canvases())
         if (c->renderMode == engine::RenderMode::ScreenSpace && c->node())
             walk.node(*c->node());
     walk.digest.add(static_cast<const void*>(state.pressed));
     walk.digest.add(state.arView);
+}
+
+void caret(Walk& walk, const RenderState& state)
+{
+    // The caret blinks twice a second while a field has the focus: each half second is a new frame.
+    if (walk.anyFocused)
+        walk.digest.add(static_cast<std::uint64_t>(std::floor(state.time * 2)));
+}
+
+} // namespace
+
+std::uint64_t screenKey(const engine::Scene& scene, const RenderState& state)
+{
+    Walk walk;
+    screenPart(walk, scene, state);
+    caret(walk, state);
+    return walk.digest.value();
+}
+
+std::uint64_t frameKey(const engine::Scene& scene, const RenderState& state)
+{
+    Walk walk;
+    screenPart(walk, scene, state);
     if (state.arView) {
         walk.digest.add(state.arPicture);
         if (const engine::Camera* camera = scene.mainCamera()) {
@@ -186,9 +219,7 @@ std::uint64_t frameKey(const engine::Scene& scene, const RenderState& state)
         }
         walk.world(scene.root());
     }
-    // The caret blinks twice a second while a field has the focus: each half second is a new frame.
-    if (walk.anyFocused)
-        walk.digest.add(static_cast<std::uint64_t>(std::floor(state.time * 2)));
+    caret(walk, state);
     return walk.digest.value();
 }
 

@@ -112,7 +112,8 @@ void SceneRenderer::render(QPainter& painter, engine::Scene& scene, const ViewTr
     const QRegion letterbox = QRegion(whole.toAlignedRect()).subtracted(QRegion(inside));
     for (const QRect& band : letterbox)
         painter.fillRect(band, theme::kLetterbox);
-    if (!backdrop)
+    // With the AR view on and no picture of it given, the canvas stays clear for the view drawn under it.
+    if (!backdrop && !state.arView)
         painter.fillRect(inside, theme::kBackground);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(view.toWindow());

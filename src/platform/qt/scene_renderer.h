@@ -40,7 +40,8 @@ public:
     SceneRenderer(engine::Resources& resources, Log& log);
 
     // Paints the whole window: letterbox, canvas background (or the AR view's picture, `backdrop`,
-    // stretched over the canvas), then every screen-space canvas.
+    // stretched over the canvas; with the AR view on and no backdrop, nothing: the view is drawn
+    // under the painted picture), then every screen-space canvas.
     void render(QPainter& painter, engine::Scene& scene, const ViewTransform& view, const RenderState& state = {},
                 const QImage* backdrop = nullptr);
     // The canvas alone at its reference size (1080 x 1920), e.g. for a screenshot.

@@ -11,14 +11,13 @@
 
 namespace platform::qt {
 
-Result<void> saveScreenshot(SceneRenderer& renderer, engine::Scene& scene, Storage& storage,
-                            const std::filesystem::path& file, const RenderState& state, const QImage* backdrop)
+Result<void> savePicture(const QImage& picture, Storage& storage, const std::filesystem::path& file)
 {
     if (file.empty())
         return Error{"screenshot: no file name given"};
-    const QSize size(static_cast<int>(engine::Canvas::kReferenceSize.x), static_cast<int>(engine::Canvas::kReferenceSize.y));
-    const QImage image = renderer.renderImage(scene, size, state, backdrop).convertToFormat(QImage::Format_RGB32);
-
+    if (picture.isNull())
+        return Error{"screenshot: nothing was drawn for " + file.string()};
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -34,6 +33,15 @@ Result<void> saveScreenshot(SceneRenderer& renderer, engine::Scene& scene, Stora
     if (auto written = storage.writeFile(file, bytes); !written.ok())
         return Error{"screenshot: " + written.message()};
     return success();
+}
+
+Result<void> saveScreenshot(SceneRenderer& renderer, engine::Scene& scene, Storage& storage,
+                            const std::filesystem::path& file, const RenderState& state, const QImage* backdrop)
+{
+    if (file.empty())
+        return Error{"screenshot: no file name given"};
+    const QSize size(static_cast<int>(engine::Canvas::kReferenceSize.x), static_cast<int>(engine::Canvas::kReferenceSize.y));
+    return savePicture(renderer.renderImage(scene, size, state, backdrop), storage, file);
 }
 
 } // namespace platform::qt

@@ -5,6 +5,8 @@
 #include "platform/qt/scene_renderer.h"
 #include "platform/result.h"
 
+#include <QImage>
+
 #include <filesystem>
 
 namespace platform {
@@ -12,6 +14,9 @@ class Storage;
 }
 
 namespace platform::qt {
+
+// A picture already drawn (e.g. read back from the window's framebuffer), saved the same way.
+Result<void> savePicture(const QImage& picture, Storage& storage, const std::filesystem::path& file);
 
 // `backdrop`: the AR view's picture under the screen, or none.
 Result<void> saveScreenshot(SceneRenderer& renderer, engine::Scene& scene, Storage& storage,

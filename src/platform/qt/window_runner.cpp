@@ -5,12 +5,14 @@
 #include "engine/resources.h"
 #include "platform/log.h"
 #include "platform/qt/engine_window.h"
+#include "platform/qt/gl_frame_renderer.h"
 #include "platform/qt/screenshot.h"
 #include "platform/qt/theme.h"
 
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QOpenGLContext>
 #include <QScreen>
 
 #include <algorithm>
@@ -56,6 +58,17 @@ int runWindow(int& argc, char** argv, engine::Engine& engine, engine::Resources&
     else
         QGuiApplication::setWindowIcon(appIcon);
 
+    // The window draws with OpenGL; without it (e.g. Qt's offscreen platform with no display) it
+    // cannot, and says so rather than open.
+    {
+        QOpenGLContext probe;
+        probe.setFormat(glFormat());
+        if (!probe.create()) {
+            log.error("[Window] no OpenGL on the platform \"" + QGuiApplication::platformName().toStdString()
+                      + "\" (ES 3.0 or 3.3 core needed); under Xvfb Mesa provides it, or run with --headless");
+            return 1;
+        }
+    }
     EngineWindow window(engine, resources, device, log);
     window.setTitle(QString::fromStdString(options.title));
     window.setIcon(appIcon);
@@ -78,8 +91,13 @@ int runWindow(int& argc, char** argv, engine::Engine& engine, engine::Resources&
         hooks.onReady([&window, &engine, &storage](const std::filesystem::path& file) -> Result<void> {
             const QSize size(static_cast<int>(engine::Canvas::kReferenceSize.x),
                              static_cast<int>(engine::Canvas::kReferenceSize.y));
-            return saveScreenshot(window.renderer(), engine.scene(), storage, file, window.renderState(),
-                                  window.renderArView(size));
+            if (file.empty())
+                return Error{"screenshot: no file name given"};
+            std::string why;
+            const QImage frame = window.grabFrame(size, why);
+            if (frame.isNull())
+                return Error{"screenshot: " + why};
+            return savePicture(frame, storage, file);
         });
     }
 
@@ -90,6 +108,8 @@ int runWindow(int& argc, char** argv, engine::Engine& engine, engine::Resources&
     }
     window.start();
     QGuiApplication::exec();
+    if (!window.glFailure().empty())
+        return 1;
     return 0;
 }
 

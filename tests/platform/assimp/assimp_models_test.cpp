@@ -24,20 +24,32 @@ TEST(AssimpModels, ReadsTheSampleObjWithItsMaterial)
     EXPECT_NEAR(mesh.material.colour[0], 0.33f, 1e-3) << "Kd of its .mtl";
 }
 
-TEST(AssimpModels, ReadsTheSampleGlb)
+TEST(AssimpModels, ReadsTheSampleGlbWithItsMaterials)
 {
+    // The salt pyramid (opaque, one-sided), its plinth (an embedded tiled picture) and the glass
+    // case round them (blended, seen from both sides).
     const platform::assimp::AssimpModels models;
     auto model = models.loadGlb(kContent / "aveiro-sal-arte-nova/objectos3d/piramide/piramide.glb");
     ASSERT_TRUE(model) << model.message();
-    ASSERT_FALSE(model->meshes.empty());
+    ASSERT_EQ(model->meshes.size(), 3u);
     std::size_t triangles = 0;
     for (const auto& mesh : model->meshes) {
         triangles += mesh.indices.size() / 3;
         for (auto index : mesh.indices)
             ASSERT_LT(index, mesh.positions.size());
     }
-    EXPECT_EQ(triangles, 16u) << "a box and a four-sided pyramid";
-    EXPECT_NEAR(model->meshes.front().material.colour[0], 0.95f, 1e-3);
+    EXPECT_EQ(triangles, 16u + 12u + 12u) << "a box and a four-sided pyramid, the plinth, the case";
+    const auto& salt = model->meshes[0].material;
+    EXPECT_NEAR(salt.colour[0], 0.95f, 1e-3);
+    EXPECT_EQ(salt.alphaMode, platform::AlphaMode::Opaque);
+    EXPECT_FALSE(salt.doubleSided);
+    const auto& plinth = model->meshes[1];
+    EXPECT_GT(plinth.material.textureBytes.size(), 8u);
+    EXPECT_EQ(plinth.uvs.size(), plinth.positions.size());
+    const auto& glass = model->meshes[2].material;
+    EXPECT_EQ(glass.alphaMode, platform::AlphaMode::Blend);
+    EXPECT_TRUE(glass.doubleSided);
+    EXPECT_NEAR(glass.colour[3], 0.3f, 1e-3);
 }
 
 TEST(AssimpModels, RefusesWhatIsNoModel)

@@ -5,6 +5,8 @@
 
 #include "engine/canvas_group.h"
 #include "engine/input_field.h"
+#include "engine/light.h"
+#include "engine/mesh_renderer.h"
 #include "engine/scroll_rect.h"
 #include "platform/qt/frame_key.h"
 
@@ -80,6 +82,43 @@ TEST_F(FrameKeyTest, PressingScrollingAndTheCaretsBlinkAreNewFrames)
     engine.scene().applyLayout();
     EXPECT_EQ(key({nullptr, 0.1}), key({nullptr, 0.4}));
     EXPECT_NE(key({nullptr, 0.4}), key({nullptr, 0.6}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameKeyTest, FollowsPosesAndLightsOnlyWhileTheViewIsOn)
+{
+    engine::Node* far = engine.scene().createNode("Far");
+    far->setLocalPosition({0, 0, -3});
+    auto& r = far->addComponent<engine::MeshRenderer>();
+    r.mesh = "Cube";
+    engine::Node* sun = engine.scene().createNode("Directional Light");
+    auto& light = sun->addComponent<engine::Light>();
+    platform::qt::RenderState on;
+    on.arView = true;
+    const platform::qt::RenderState off;
+    engine.scene().applyLayout();
+    const std::uint64_t before = platform::qt::frameKey(engine.scene(), on);
+    const std::uint64_t offBefore = platform::qt::frameKey(engine.scene(), off);
+    const std::uint64_t screenBefore = platform::qt::screenKey(engine.scene(), on);
+    far->setLocalPosition({0.01f, 0, -3});
+    EXPECT_NE(platform::qt::frameKey(engine.scene(), on), before);
+    EXPECT_EQ(platform::qt::frameKey(engine.scene(), off), offBefore);
+    EXPECT_EQ(platform::qt::screenKey(engine.scene(), on), screenBefore) << "the panels did not change";
+    far->setLocalPosition({0, 0, -3});
+    EXPECT_EQ(platform::qt::frameKey(engine.scene(), on), before);
+    light.intensity = 0.5f;
+    EXPECT_NE(platform::qt::frameKey(engine.scene(), on), before);
+    light.intensity = 1.0f;
+    r.setEnabled(false); // a lost target's renderers
+    EXPECT_NE(platform::qt::frameKey(engine.scene(), on), before);
+    r.setEnabled(true);
+    platform::qt::RenderState nextPicture = on;
+    nextPicture.arPicture = 2;
+    EXPECT_NE(platform::qt::frameKey(engine.scene(), nextPicture), before);
+    EXPECT_EQ(platform::qt::screenKey(engine.scene(), nextPicture), screenBefore);
 }
 
 } // namespace

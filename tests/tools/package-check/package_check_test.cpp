@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -86,6 +88,50 @@ TEST(PackageCheck, NamesEveryFaultOfABrokenGame)
     };
     for (const auto& e : expected)
         EXPECT_NE(lines.find(e.line), std::string::npos) << e.fault << " not named in:\n" << lines;
+}
+
+// Rewrites a GLB file's JSON chunk (the binary chunk kept as it is).
+void editGlbJson(const fs::path& file, const std::string& from, const std::string& to)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto word = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        std::memcpy(&v, bytes.data() + at, 4);
+        return v;
+    };
+    const std::uint32_t jsonLength = word(12);
+    std::string json(bytes.data() + 20, jsonLength);
+    const auto at = json.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    json.replace(at, from.size(), to);
+    while (json.size() % 4)
+        json += ' ';
+    const std::vector<char> rest(bytes.begin() + 20 + jsonLength, bytes.end());
+    const auto put = [](std::ofstream& out, std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    put(out, word(0));
+    put(out, word(4));
+    put(out, static_cast<std::uint32_t>(12 + 8 + json.size() + rest.size()));
+    put(out, static_cast<std::uint32_t>(json.size()));
+    put(out, word(16));
+    out.write(json.data(), static_cast<std::streamsize>(json.size()));
+    out.write(rest.data(), static_cast<std::streamsize>(rest.size()));
+}
+
+TEST(PackageCheck, AModelsMissingTextureIsAFinding)
+{
+    fakes::TempFolder temp;
+    const fs::path game = temp / "jogo";
+    fs::copy(fs::path(VILMORA_WEBPLATFORM_CONTENT) / "aveiro-sal-arte-nova", game, fs::copy_options::recursive);
+    // The plinth's tiles in a file beside the model rather than inside it, and that file not there.
+    editGlbJson(game / "objectos3d/piramide/piramide.glb", "\"images\":[{\"bufferView\":", "\"images\":[{\"uri\":\"azulejo.png\",\"x\":");
+
+    const std::string lines = linesOf(checkPackage(game));
+    EXPECT_NE(lines.find("warning\tobjectos3d/InitialInfo.json entry 0 (\"piramide\") urlficheiro_3d\tmodel "
+                         "\"objectos3d/piramide/piramide.glb\" names the texture \"azulejo.png\", which is missing"),
+              std::string::npos)
+        << lines;
 }
 
 TEST(PackageCheck, ReferencesMustBeUniqueAcrossTheFoldersOfAPackage)

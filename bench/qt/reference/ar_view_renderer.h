@@ -1,4 +1,7 @@
 #pragma once
+// The AR view as the window drew it on the CPU before it drew with OpenGL, kept here only as the
+// reference the benches measure the OpenGL view against.
+//
 // ArViewRenderer: draws the AR view that lies under the screen while AR runs: the camera picture
 // filling the view, the scene's models lit from the camera's side with depth, and world-space
 // canvases in perspective at their world placement, all seen through the scene's main camera (or,
@@ -11,7 +14,8 @@
 // mesh data its `mesh` names a built-in mesh.
 
 #include "platform/qt/camera_picture.h"
-#include "platform/qt/depth_frame.h"
+#include "platform/qt/ar_view_camera.h"
+#include "reference/depth_frame.h"
 
 #include <glm/mat4x4.hpp>
 
@@ -36,17 +40,11 @@ struct Mesh;
 }
 
 namespace platform::qt {
-
 class SceneRenderer;
 struct RenderState;
+} // namespace platform::qt
 
-// The camera the AR view looks through: the scene's main camera, else the default one.
-struct ArViewCamera {
-    glm::mat4 view{1.0f};
-    glm::mat4 projection{1.0f};
-    glm::mat4 rotation{1.0f}; // the camera's world rotation, for the light
-};
-ArViewCamera arViewCamera(const engine::Scene& scene, QSize size);
+namespace platform::qt::reference {
 
 class ArViewRenderer {
 public:
@@ -93,4 +91,4 @@ private:
     std::vector<glm::vec3> m_lit;
 };
 
-} // namespace platform::qt
+} // namespace platform::qt::reference

@@ -1,4 +1,4 @@
-#include "platform/qt/ar_view_renderer.h"
+#include "reference/ar_view_renderer.h"
 
 #include "engine/camera.h"
 #include "engine/canvas.h"
@@ -22,7 +22,7 @@
 #include <functional>
 #include <cmath>
 
-namespace platform::qt {
+namespace platform::qt::reference {
 
 namespace {
 
@@ -70,22 +70,6 @@ int stepped(float pixels)
 }
 
 } // namespace
-
-ArViewCamera arViewCamera(const engine::Scene& scene, QSize size)
-{
-    ArViewCamera result;
-    const float aspect = size.height() > 0 ? static_cast<float>(size.width()) / static_cast<float>(size.height()) : 1.0f;
-    if (const engine::Camera* camera = scene.mainCamera()) {
-        result.view = camera->viewMatrix();
-        result.projection = glm::perspective(glm::radians(camera->fieldOfView), aspect, camera->nearPlane, camera->farPlane);
-        if (camera->node())
-            result.rotation = glm::mat4_cast(camera->node()->worldRotation());
-    } else {
-        const engine::Camera fallback;
-        result.projection = glm::perspective(glm::radians(fallback.fieldOfView), aspect, fallback.nearPlane, fallback.farPlane);
-    }
-    return result;
-}
 
 const QImage& ArViewRenderer::render(engine::Scene& scene, QSize size, const CameraPicture* background,
                                      const RenderState& state)
@@ -268,4 +252,4 @@ void ArViewRenderer::drawCanvas(engine::Scene& scene, const engine::Canvas& canv
     m_frame.drawPicture(clip, picture.image);
 }
 
-} // namespace platform::qt
+} // namespace platform::qt::reference

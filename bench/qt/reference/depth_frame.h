@@ -1,5 +1,5 @@
 #pragma once
-// DepthFrame: the AR view's software rasteriser. A colour picture with a depth per pixel, into which
+// DepthFrame: the AR view's software rasteriser, kept as the benches' reference. A colour picture with a depth per pixel, into which
 // lit triangles and pictured quads are drawn with a depth test. Vertices come in clip space (after
 // the camera's projection); triangles are clipped at the near plane and at the picture's edges.
 // Drawn on the CPU so that the AR view looks the same with and without a GPU.
@@ -16,7 +16,7 @@
 #include <span>
 #include <vector>
 
-namespace platform::qt {
+namespace platform::qt::reference {
 
 class DepthFrame {
 public:
@@ -51,4 +51,4 @@ private:
     int m_height = 0;
 };
 
-} // namespace platform::qt
+} // namespace platform::qt::reference

@@ -1,9 +1,9 @@
-#include "platform/qt/depth_frame.h"
+#include "reference/depth_frame.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform::qt {
+namespace platform::qt::reference {
 
 namespace {
 
@@ -155,4 +155,4 @@ void DepthFrame::fill(const Vertex& a, const Vertex& b, const Vertex& c, const Q
     }
 }
 
-} // namespace platform::qt
+} // namespace platform::qt::reference
