@@ -3,6 +3,7 @@
 #include "options.h"
 #include "platform_server.h"
 #include "received_list.h"
+#include "db/received_store.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -40,16 +41,16 @@ int exportCertificates(const Options& options)
 int listReceived(const Options& options)
 {
     const auto file = options.dataDir / "platform.db";
-    if (!std::filesystem::exists(file)) {
+    if (options.database.empty() && !std::filesystem::exists(file)) {
         std::cerr << "vilmora-platform: nothing received yet (no " << file.string() << ")\n";
         return 0;
     }
-    auto database = Database::open(file);
+    auto database = db::openDatabase(options.database.empty() ? file.string() : options.database);
     if (!database) {
         std::cerr << "vilmora-platform: " << database.message() << "\n";
         return 1;
     }
-    auto forms = (*database)->receivedForms();
+    auto forms = db::ReceivedStore(**database).forms();
     if (!forms) {
         std::cerr << "vilmora-platform: " << forms.message() << "\n";
         return 1;
@@ -69,7 +70,12 @@ int serve(const Options& options)
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    auto server = PlatformServer::start({options.port, options.dataDir, options.contentDir, {}, {}});
+    ServerConfig config;
+    config.port = options.port;
+    config.dataDir = options.dataDir;
+    config.contentDir = options.contentDir;
+    config.database = options.database;
+    auto server = PlatformServer::start(std::move(config));
     if (!server) {
         std::cerr << "vilmora-platform: " << server.message() << "\n";
         return 1;

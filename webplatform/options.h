@@ -18,6 +18,7 @@ struct Options {
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
     std::filesystem::path exportDir;
+    std::string database; // empty: <dataDir>/platform.db
 };
 
 // `defaultDataDir` and `defaultContentDir` fill the folders the command line leaves out.

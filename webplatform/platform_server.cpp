@@ -29,10 +29,13 @@ std::string logLine(const httplib::Request& req, const httplib::Response& res)
 
 } // namespace
 
+
 struct PlatformServer::State {
     ServerConfig config;
     Certificates certificates;
-    std::unique_ptr<Database> database;
+    std::unique_ptr<db::SqlDatabase> database;
+    std::unique_ptr<db::CatalogueStore> catalogue;
+    std::unique_ptr<db::ReceivedStore> received;
     PublishedContent content;
     std::unique_ptr<TileCache> tiles;
     std::unique_ptr<RouteContext> routes;
@@ -57,7 +60,7 @@ platform::Result<std::unique_ptr<PlatformServer>> PlatformServer::start(ServerCo
     auto certificates = Certificates::loadOrCreate(config.dataDir);
     if (!certificates)
         return certificates.error();
-    auto database = Database::open(config.dataDir / "platform.db");
+    auto database = db::openDatabase(databaseLocation(config));
     if (!database)
         return database.error();
     auto catalogue = loadCatalogue(config.contentDir);
@@ -69,17 +72,20 @@ platform::Result<std::unique_ptr<PlatformServer>> PlatformServer::start(ServerCo
     auto content = publishContent(std::move(*catalogue), config.dataDir);
     if (!content)
         return content.error();
-    if (auto stored = (*database)->replaceCatalogue(content->games); !stored)
+    db::CatalogueStore catalogueStore(**database);
+    if (auto stored = catalogueStore.recordGames(content->games); !stored)
         return stored.error();
 
     auto state = std::make_unique<State>();
     state->config = std::move(config);
     state->certificates = std::move(*certificates);
     state->database = std::move(*database);
+    state->catalogue = std::make_unique<db::CatalogueStore>(*state->database);
+    state->received = std::make_unique<db::ReceivedStore>(*state->database);
     state->content = std::move(*content);
     state->tiles = std::make_unique<TileCache>(std::move(*outline));
     state->routes = std::make_unique<RouteContext>(
-        RouteContext{state->content, *state->database, state->config.now, *state->tiles});
+        RouteContext{state->content, *state->catalogue, *state->received, state->config.now, *state->tiles});
 
     const Certificates* chain = &state->certificates;
     state->server = std::make_unique<httplib::SSLServer>(
@@ -132,9 +138,19 @@ const PublishedContent& PlatformServer::content() const
     return m_state->content;
 }
 
-Database& PlatformServer::database()
+db::SqlDatabase& PlatformServer::database()
 {
     return *m_state->database;
+}
+
+db::ReceivedStore& PlatformServer::received()
+{
+    return *m_state->received;
+}
+
+std::string databaseLocation(const ServerConfig& config)
+{
+    return config.database.empty() ? (config.dataDir / "platform.db").string() : config.database;
 }
 
 void PlatformServer::stop()

@@ -3,7 +3,9 @@
 // answers HTTPS on 127.0.0.1 from a thread of its own.
 
 #include "certificates.h"
-#include "database.h"
+#include "db/catalogue_store.h"
+#include "db/received_store.h"
+#include "db/sql_database.h"
 #include "publisher.h"
 #include "platform/result.h"
 
@@ -25,7 +27,12 @@ struct ServerConfig {
     std::function<void(const std::string&)> requestLog;
     // A request whose body is longer is refused with 413 before it is read.
     std::size_t maxBodyBytes = std::size_t{8} << 20;
+    // An SQLite file or a postgresql:// URI; empty means <dataDir>/platform.db.
+    std::string database;
 };
+
+// Where the server keeps its records: `database`, or the SQLite file in the data folder.
+std::string databaseLocation(const ServerConfig& config);
 
 class PlatformServer {
 public:
@@ -38,7 +45,8 @@ public:
     int port() const;
     const Certificates& certificates() const;
     const PublishedContent& content() const;
-    Database& database();
+    db::SqlDatabase& database();
+    db::ReceivedStore& received();
 
     // Stops answering and joins the server thread; safe to call more than once.
     void stop();

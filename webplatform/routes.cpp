@@ -35,7 +35,7 @@ void catalogue(const RouteContext& context, const httplib::Request& req, httplib
 
 void privateGame(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
 {
-    const auto id = context.database.privateGameId(req.matches[1].str());
+    const auto id = context.catalogue.privateGameId(req.matches[1].str());
     if (!id)
         return answerText(res, 500, id.message());
     const Game* game = *id ? context.content.find(**id, PackageKind::PrivateGame) : nullptr;
@@ -68,7 +68,8 @@ void storeForm(std::string_view path, const RouteContext& context, const httplib
     auto form = acceptForm(path, std::move(*fields), utcText(context.now()));
     if (!form)
         return answerText(res, 400, form.message());
-    if (auto saved = context.database.saveForm(*form); !saved)
+    // A repeat of a form already kept (same game and start stamp) is acknowledged like the first.
+    if (auto saved = context.received.save(*form); !saved)
         return answerText(res, 500, saved.message());
     answerText(res, 200, "ok");
 }
@@ -85,7 +86,7 @@ void gameWebPage(const RouteContext& context, const httplib::Request& req, httpl
     }
     if (!game)
         return answerText(res, 404, "not found");
-    auto forms = context.database.receivedForms(*id);
+    auto forms = context.received.forms(*id);
     if (!forms)
         return answerText(res, 500, forms.message());
     res.set_content(gamePage(*game, *forms), "text/html; charset=utf-8");
