@@ -7,6 +7,7 @@
 #include "db/received_store.h"
 #include "db/sql_database.h"
 #include "publisher.h"
+#include "tls_server.h"
 #include "platform/result.h"
 
 #include <chrono>
@@ -29,6 +30,10 @@ struct ServerConfig {
     std::size_t maxBodyBytes = std::size_t{8} << 20;
     // An SQLite file or a postgresql:// URI; empty means <dataDir>/platform.db.
     std::string database;
+    // Deadlines and bounds of the connections (see TlsServer).
+    ConnectionLimits limits;
+    // The address to listen on: loopback unless a deployment puts the server behind a load balancer.
+    std::string host = "127.0.0.1";
 };
 
 // Where the server keeps its records: `database`, or the SQLite file in the data folder.
@@ -43,6 +48,7 @@ public:
     PlatformServer& operator=(const PlatformServer&) = delete;
 
     int port() const;
+    std::size_t openConnections() const;
     const Certificates& certificates() const;
     const PublishedContent& content() const;
     db::SqlDatabase& database();
