@@ -3,7 +3,6 @@
 #include "answers.h"
 #include "form_body.h"
 #include "forms.h"
-#include "game_page.h"
 #include "privacy_page.h"
 #include "request_paths.h"
 
@@ -25,12 +24,37 @@ void answerText(httplib::Response& res, int status, const std::string& text)
     res.set_content(text, kText);
 }
 
+// The content folder's games followed by the editor's.
+std::vector<Game> allGames(const RouteContext& context)
+{
+    std::vector<Game> games = context.content.games;
+    if (context.editorGames) {
+        auto published = context.editorGames();
+        games.insert(games.end(), std::make_move_iterator(published.begin()), std::make_move_iterator(published.end()));
+    }
+    return games;
+}
+
+std::optional<Game> findGame(const RouteContext& context, int id, PackageKind kind)
+{
+    if (const Game* game = context.content.find(id, kind))
+        return *game;
+    if (!context.editorGames)
+        return std::nullopt;
+    const bool privado = kind == PackageKind::PrivateGame;
+    for (auto& game : context.editorGames()) {
+        if (game.id == id && game.privado == privado)
+            return std::move(game);
+    }
+    return std::nullopt;
+}
+
 void catalogue(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
 {
     const auto lg = parseDecimal(req.matches[1].str());
     if (!lg)
         return answerText(res, 400, "the language code must be a decimal number");
-    res.set_content(catalogueAnswer(context.content.games, *lg), kJson);
+    res.set_content(catalogueAnswer(allGames(context), *lg), kJson);
 }
 
 void privateGame(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
@@ -38,7 +62,13 @@ void privateGame(const RouteContext& context, const httplib::Request& req, httpl
     const auto id = context.database.privateGameId(req.matches[1].str());
     if (!id)
         return answerText(res, 500, id.message());
-    const Game* game = *id ? context.content.find(**id, PackageKind::PrivateGame) : nullptr;
+    std::optional<Game> game = *id ? findGame(context, **id, PackageKind::PrivateGame) : std::nullopt;
+    if (!game && context.editorGames) {
+        for (auto& published : context.editorGames()) {
+            if (published.privado && published.codigo == req.matches[1].str())
+                game = std::move(published);
+        }
+    }
     if (!game)
         return res.set_content("null", kText);
     res.set_content(catalogueEntry(*game).dump(), kJson);
@@ -50,7 +80,7 @@ void gameInfo(const RouteContext& context, const httplib::Request& req, httplib:
     const auto id = parseDecimal(req.matches[1].str());
     if (!id)
         return answerText(res, 400, "the game id must be a decimal number");
-    const Game* game = context.content.find(*id, PackageKind::PublicGame);
+    const auto game = findGame(context, *id, PackageKind::PublicGame);
     if (!game)
         return answerText(res, 404, "no such game");
     res.set_content(game->info.dump(), kJson);
@@ -73,22 +103,14 @@ void storeForm(std::string_view path, const RouteContext& context, const httplib
     answerText(res, 200, "ok");
 }
 
-// Any game of the catalogue, public or private: the page is its author's.
-void gameWebPage(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
+// The results of a game are its author's, on the editor's results page.
+void gameWebPage(const httplib::Request& req, httplib::Response& res)
 {
     const auto id = parseDecimal(req.matches[1].str());
-    const Game* game = nullptr;
-    if (id) {
-        game = context.content.find(*id, PackageKind::PublicGame);
-        if (!game)
-            game = context.content.find(*id, PackageKind::PrivateGame);
-    }
-    if (!game)
+    if (!id)
         return answerText(res, 404, "not found");
-    auto forms = context.database.receivedForms(*id);
-    if (!forms)
-        return answerText(res, 500, forms.message());
-    res.set_content(gamePage(*game, *forms), "text/html; charset=utf-8");
+    res.status = 303;
+    res.set_header("Location", "/editor/results?id=" + std::to_string(*id));
 }
 
 void mapTile(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
@@ -104,12 +126,17 @@ void package(const RouteContext& context, const httplib::Request& req, httplib::
 {
     const auto key = parseStoragePath(req.matches[1].str());
     const auto found = key ? context.content.packages.find(*key) : context.content.packages.end();
-    if (found == context.content.packages.end())
+    std::filesystem::path file;
+    if (found != context.content.packages.end())
+        file = found->second;
+    else if (const auto game = key && key->kind != PackageKind::ArBooks ? findGame(context, key->id, key->kind) : std::nullopt)
+        file = packagePath(context.storageDir, *game);
+    else
         return answerText(res, 404, "not found");
 
     std::error_code error;
-    const auto size = std::filesystem::file_size(found->second, error);
-    auto stream = std::make_shared<std::ifstream>(found->second, std::ios::binary);
+    const auto size = std::filesystem::file_size(file, error);
+    auto stream = std::make_shared<std::ifstream>(file, std::ios::binary);
     if (error || !*stream)
         return answerText(res, 500, "the package cannot be read");
     res.set_content_provider(static_cast<std::size_t>(size), "application/zip",
@@ -152,7 +179,7 @@ void installRoutes(httplib::Server& server, const RouteContext& context)
     server.Get(R"(/tiles/([^/]*)/([^/]*)/([^/]*)\.png)",
         [ctx](const httplib::Request& req, httplib::Response& res) { mapTile(*ctx, req, res); });
     server.Get(R"(/jogos/([^/]*))",
-        [ctx](const httplib::Request& req, httplib::Response& res) { gameWebPage(*ctx, req, res); });
+        [](const httplib::Request& req, httplib::Response& res) { gameWebPage(req, res); });
     server.Get(R"(/storage/(.*))",
         [ctx](const httplib::Request& req, httplib::Response& res) { package(*ctx, req, res); });
     server.Get("/privacidade.php", [](const httplib::Request&, httplib::Response& res) {
