@@ -25,7 +25,7 @@ platform::Result<Options> parseOptions(const std::vector<std::string>& arguments
             continue;
         }
         if (name != "--port" && name != "--data-dir" && name != "--content" && name != "--export-certs"
-            && name != "--add-user" && name != "--role")
+            && name != "--add-user" && name != "--role" && name != "--database")
             return platform::Error{"unknown option: " + name};
         if (i + 1 >= arguments.size() || arguments[i + 1].empty())
             return platform::Error{name + " needs a value"};
@@ -37,6 +37,8 @@ platform::Result<Options> parseOptions(const std::vector<std::string>& arguments
             options.port = *port;
         } else if (name == "--data-dir") {
             options.dataDir = value;
+        } else if (name == "--database") {
+            options.database = value;
         } else if (name == "--content") {
             options.contentDir = value;
         } else if (name == "--add-user") {
@@ -69,10 +71,14 @@ games in the editor at /editor/ (accounts from --add-user); /jogos/<id> leads to
 
   --port N            port to listen on; 0 (the default) picks a free one
   --data-dir DIR      certificates, database and packed games (default: $XDG_DATA_HOME/vilmora-platform)
+  --database DB       where the records are kept: an SQLite file (default: DIR/platform.db of
+                      --data-dir), or PostgreSQL as postgresql://USER@HOST/DB or
+                      postgresql:///DB?host=/socket/dir; several servers may share one PostgreSQL
+                      database and one --data-dir
   --content DIR       sample content to pack (default: the source tree's webplatform/content)
   --export-certs DIR  write the root and intermediate CA certificates as DER into DIR
                       (HARICA-Root-2021.der, GEANT-TLS-RSA-1.der) and exit
-  --list-received     print every form received in the data folder, oldest first, one JSON object a
+  --list-received     print every form received (in --database, or the data folder's file), oldest first, one JSON object a
                       line: {"path": "saveEstatistica", "at": "<UTC time>", "fields": [["jogo_id", "1"], ...]}
                       with the fields in the order received, and exit
   --add-user EMAIL    create an account and exit; prints its one-time password, unless

@@ -22,6 +22,7 @@ struct Options {
     std::string addUserEmail;
     std::string role;
     bool passwordStdin = false;
+    std::string database; // empty: <dataDir>/platform.db
 };
 
 // `defaultDataDir` and `defaultContentDir` fill the folders the command line leaves out.

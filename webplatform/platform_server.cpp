@@ -1,8 +1,10 @@
 #include "platform_server.h"
 
 #include "routes.h"
+#include "editor/editor_routes.h"
 
 #include <atomic>
+#include <charconv>
 #include <iostream>
 #include <thread>
 
@@ -29,13 +31,17 @@ std::string logLine(const httplib::Request& req, const httplib::Response& res)
 
 } // namespace
 
+
 struct PlatformServer::State {
     ServerConfig config;
     Certificates certificates;
-    std::unique_ptr<Database> database;
+    std::unique_ptr<db::SqlDatabase> database;
+    std::unique_ptr<db::CatalogueStore> catalogue;
+    std::unique_ptr<db::ReceivedStore> received;
     PublishedContent content;
     std::unique_ptr<TileCache> tiles;
     std::unique_ptr<RouteContext> routes;
+    std::unique_ptr<editor::EditorContext> editor;
     std::unique_ptr<httplib::SSLServer> server;
     std::thread thread;
     std::atomic<bool> finished{false};
@@ -57,7 +63,7 @@ platform::Result<std::unique_ptr<PlatformServer>> PlatformServer::start(ServerCo
     auto certificates = Certificates::loadOrCreate(config.dataDir);
     if (!certificates)
         return certificates.error();
-    auto database = Database::open(config.dataDir / "platform.db");
+    auto database = db::openDatabase(databaseLocation(config));
     if (!database)
         return database.error();
     auto catalogue = loadCatalogue(config.contentDir);
@@ -69,25 +75,56 @@ platform::Result<std::unique_ptr<PlatformServer>> PlatformServer::start(ServerCo
     auto content = publishContent(std::move(*catalogue), config.dataDir);
     if (!content)
         return content.error();
-    if (auto stored = (*database)->replaceCatalogue(content->games); !stored)
+    db::CatalogueStore catalogueStore(**database);
+    if (auto stored = catalogueStore.recordGames(content->games); !stored)
         return stored.error();
 
     auto state = std::make_unique<State>();
     state->config = std::move(config);
     state->certificates = std::move(*certificates);
     state->database = std::move(*database);
+    state->catalogue = std::make_unique<db::CatalogueStore>(*state->database);
+    state->received = std::make_unique<db::ReceivedStore>(*state->database);
     state->content = std::move(*content);
     state->tiles = std::make_unique<TileCache>(std::move(*outline));
     state->routes = std::make_unique<RouteContext>(
-        RouteContext{state->content, *state->database, state->config.now, *state->tiles});
+        RouteContext{state->content, *state->catalogue, *state->received, state->config.now, *state->tiles});
+    if (state->config.editorPagesDir.empty())
+        state->config.editorPagesDir = VILMORA_EDITOR_PAGES;
+    if (state->config.leafletDir.empty())
+        state->config.leafletDir = VILMORA_LEAFLET_DIR;
+    db::SqlDatabase& records = *state->database;
+    db::ReceivedStore* received = state->received.get();
+    state->editor = std::make_unique<editor::EditorContext>(editor::EditorContext{
+        {state->config.dataDir, state->config.editorPagesDir, state->config.leafletDir, state->config.passwordCost},
+        editor::AccountStore(records), editor::SessionStore(records), editor::LoginAttempts(records),
+        editor::GameStore(records), [received](int id) { return received->forms(id); }, state->content,
+        state->config.now});
+    editor::GameStore* games = &state->editor->games;
+    state->routes->editorGames = [games] { return editor::catalogueGames(*games); };
+    state->routes->storageDir = state->config.dataDir / "storage";
 
     const Certificates* chain = &state->certificates;
     state->server = std::make_unique<httplib::SSLServer>(
         [chain](SSL_CTX& context) { return chain->configure(context); });
     if (!state->server->is_valid())
         return platform::Error{"the TLS context cannot be set up with the certificate chain"};
-    state->server->set_payload_max_length(state->config.maxBodyBytes);
+    // Media uploads may be larger than anything else; every other request keeps the server's limit.
+    const std::size_t maxBody = state->config.maxBodyBytes;
+    state->server->set_payload_max_length(editor::largestBody(maxBody));
+    state->server->set_pre_routing_handler([maxBody](const httplib::Request& req, httplib::Response& res) {
+        const std::string length = req.get_header_value("Content-Length");
+        std::uint64_t declared = 0;
+        std::from_chars(length.data(), length.data() + length.size(), declared);
+        if (declared <= editor::bodyLimit(req, maxBody))
+            return httplib::Server::HandlerResponse::Unhandled;
+        res.status = 413;
+        res.set_header("Connection", "close");
+        res.set_content("the request body is too large", "text/plain; charset=utf-8");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     installRoutes(*state->server, *state->routes);
+    editor::installEditorRoutes(*state->server, *state->editor);
     auto log = state->config.requestLog;
     state->server->set_logger(
         [log](const httplib::Request& req, const httplib::Response& res) { log(logLine(req, res)); });
@@ -132,9 +169,19 @@ const PublishedContent& PlatformServer::content() const
     return m_state->content;
 }
 
-Database& PlatformServer::database()
+db::SqlDatabase& PlatformServer::database()
 {
     return *m_state->database;
+}
+
+db::ReceivedStore& PlatformServer::received()
+{
+    return *m_state->received;
+}
+
+std::string databaseLocation(const ServerConfig& config)
+{
+    return config.database.empty() ? (config.dataDir / "platform.db").string() : config.database;
 }
 
 void PlatformServer::stop()

@@ -6,6 +6,7 @@
 #include "privacy_page.h"
 #include "request_paths.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <fstream>
@@ -25,28 +26,33 @@ void answerText(httplib::Response& res, int status, const std::string& text)
 }
 
 // The content folder's games followed by the editor's.
-std::vector<Game> allGames(const RouteContext& context)
+platform::Result<std::vector<Game>> allGames(const RouteContext& context)
 {
     std::vector<Game> games = context.content.games;
     if (context.editorGames) {
-        auto published = context.editorGames();
+        auto published = VILMORA_TRY(context.editorGames());
         games.insert(games.end(), std::make_move_iterator(published.begin()), std::make_move_iterator(published.end()));
     }
     return games;
 }
 
-std::optional<Game> findGame(const RouteContext& context, int id, PackageKind kind)
+platform::Result<std::optional<Game>> findGame(const RouteContext& context, int id, PackageKind kind)
 {
     if (const Game* game = context.content.find(id, kind))
-        return *game;
-    if (!context.editorGames)
-        return std::nullopt;
+        return std::optional<Game>(*game);
     const bool privado = kind == PackageKind::PrivateGame;
-    for (auto& game : context.editorGames()) {
+    for (auto& game : VILMORA_TRY(allGames(context))) {
         if (game.id == id && game.privado == privado)
-            return std::move(game);
+            return std::optional<Game>(std::move(game));
     }
-    return std::nullopt;
+    return std::optional<Game>();
+}
+
+bool sameCode(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 void catalogue(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
@@ -54,24 +60,28 @@ void catalogue(const RouteContext& context, const httplib::Request& req, httplib
     const auto lg = parseDecimal(req.matches[1].str());
     if (!lg)
         return answerText(res, 400, "the language code must be a decimal number");
-    res.set_content(catalogueAnswer(allGames(context), *lg), kJson);
+    const auto games = allGames(context);
+    if (!games)
+        return answerText(res, 500, games.message());
+    res.set_content(catalogueAnswer(*games, *lg), kJson);
 }
 
 void privateGame(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
 {
-    const auto id = context.database.privateGameId(req.matches[1].str());
+    const auto id = context.catalogue.privateGameId(req.matches[1].str());
     if (!id)
         return answerText(res, 500, id.message());
-    std::optional<Game> game = *id ? findGame(context, **id, PackageKind::PrivateGame) : std::nullopt;
-    if (!game && context.editorGames) {
-        for (auto& published : context.editorGames()) {
-            if (published.privado && published.codigo == req.matches[1].str())
-                game = std::move(published);
-        }
+    auto games = allGames(context);
+    if (!games)
+        return answerText(res, 500, games.message());
+    const std::string code = req.matches[1].str();
+    for (const auto& game : *games) {
+        // The content folder's codes are the catalogue's; the editor's are the published versions'.
+        const bool found = *id ? game.id == **id : !code.empty() && sameCode(game.codigo, code);
+        if (game.privado && found)
+            return res.set_content(catalogueEntry(game).dump(), kJson);
     }
-    if (!game)
-        return res.set_content("null", kText);
-    res.set_content(catalogueEntry(*game).dump(), kJson);
+    res.set_content("null", kText);
 }
 
 // Only public games are described by id; a private game is reached through its code.
@@ -82,8 +92,10 @@ void gameInfo(const RouteContext& context, const httplib::Request& req, httplib:
         return answerText(res, 400, "the game id must be a decimal number");
     const auto game = findGame(context, *id, PackageKind::PublicGame);
     if (!game)
+        return answerText(res, 500, game.message());
+    if (!*game)
         return answerText(res, 404, "no such game");
-    res.set_content(game->info.dump(), kJson);
+    res.set_content((*game)->info.dump(), kJson);
 }
 
 // A form is kept only when its body is URL-encoded and every field passes its form's check.
@@ -98,7 +110,8 @@ void storeForm(std::string_view path, const RouteContext& context, const httplib
     auto form = acceptForm(path, std::move(*fields), utcText(context.now()));
     if (!form)
         return answerText(res, 400, form.message());
-    if (auto saved = context.database.saveForm(*form); !saved)
+    // A repeat of a form already kept (same game and start stamp) is acknowledged like the first.
+    if (auto saved = context.received.save(*form); !saved)
         return answerText(res, 500, saved.message());
     answerText(res, 200, "ok");
 }
@@ -127,12 +140,18 @@ void package(const RouteContext& context, const httplib::Request& req, httplib::
     const auto key = parseStoragePath(req.matches[1].str());
     const auto found = key ? context.content.packages.find(*key) : context.content.packages.end();
     std::filesystem::path file;
-    if (found != context.content.packages.end())
+    if (found != context.content.packages.end()) {
         file = found->second;
-    else if (const auto game = key && key->kind != PackageKind::ArBooks ? findGame(context, key->id, key->kind) : std::nullopt)
-        file = packagePath(context.storageDir, *game);
-    else
+    } else if (key && key->kind != PackageKind::ArBooks) {
+        const auto game = findGame(context, key->id, key->kind);
+        if (!game)
+            return answerText(res, 500, game.message());
+        if (!*game)
+            return answerText(res, 404, "not found");
+        file = packagePath(context.storageDir, **game);
+    } else {
         return answerText(res, 404, "not found");
+    }
 
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);

@@ -1,7 +1,8 @@
 #pragma once
 // The request handlers of the API, the file storage and the web site.
 
-#include "database.h"
+#include "db/catalogue_store.h"
+#include "db/received_store.h"
 #include "publisher.h"
 #include "tiles.h"
 
@@ -16,12 +17,13 @@ using Clock = std::function<std::chrono::system_clock::time_point()>;
 
 struct RouteContext {
     const PublishedContent& content;
-    Database& database;
+    db::CatalogueStore& catalogue;
+    db::ReceivedStore& received;
     Clock now;
     TileCache& tiles;
     // The games published from the editor, latest version each, whose packages lie in `storageDir`
     // as publishContent lays them out; none when empty.
-    std::function<std::vector<Game>()> editorGames = {};
+    std::function<platform::Result<std::vector<Game>>()> editorGames = {};
     std::filesystem::path storageDir = {};
 };
 

@@ -171,7 +171,7 @@ int main(int argc, char** argv)
 
     std::map<std::string, long> stored;
     long others = 0;
-    if (auto forms = (*server)->database().receivedForms()) {
+    if (auto forms = (*server)->received().forms()) {
         for (const auto& form : *forms) {
             const auto tag = form.value(form.path == "saveEstatistica" ? "historico" : "nome_sensor");
             if (tag && tag->rfind("carga-", 0) == 0)

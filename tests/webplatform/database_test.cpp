@@ -1,6 +1,7 @@
 // The database keeps forms whole and in order, and takes over what earlier versions received.
 
-#include "database.h"
+#include "db/migrations.h"
+#include "db/received_store.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +29,10 @@ TEST(Database, FormsReceivedByEarlierVersionsMoveIntoTheReceivedForms)
     sqlite3_close(old);
 
     for (int opening = 0; opening < 2; ++opening) {
-        auto database = Database::open(file);
+        auto database = db::openDatabase(file.string());
         ASSERT_TRUE(database) << database.message();
-        auto forms = (*database)->receivedForms();
+        db::ReceivedStore store(**database);
+        auto forms = store.forms();
         ASSERT_TRUE(forms) << forms.message();
         ASSERT_EQ(forms->size(), 2u) << "opening " << opening;
         EXPECT_EQ((*forms)[0].path, "saveSensorValores");
@@ -40,7 +42,7 @@ TEST(Database, FormsReceivedByEarlierVersionsMoveIntoTheReceivedForms)
         EXPECT_EQ((*forms)[1].fields, (FormFields{{"jogo_id", "1"}, {"pontos", "13"}, {"pontos_ra", "5"},
                                           {"resp_corretas", "3"}, {"resp_erradas", "2"}, {"tempo", "4"},
                                           {"historico", "1001:1:1"}}));
-        auto ofGame = (*database)->receivedForms(1);
+        auto ofGame = store.forms(1);
         ASSERT_TRUE(ofGame);
         EXPECT_EQ(ofGame->size(), 1u);
     }

@@ -127,16 +127,19 @@ TEST_F(ServerTest, NonNumericIdsAreBadRequests)
 
 TEST_F(ServerTest, PrivateCodeGivesTheGameOrNull)
 {
-    auto found = get("/api/getjogoprivado/PORTO24");
-    ASSERT_TRUE(found);
-    EXPECT_EQ(found->status, 200);
-    const auto entry = nlohmann::ordered_json::parse(found->body);
-    EXPECT_EQ(entry["id"], 4);
-    EXPECT_EQ(entry["lgs"], nlohmann::json::parse("[0,1]"));
-    EXPECT_EQ(entry["nome_pt"], "Porto: dos Clérigos à Ponte Luís I");
+    for (const char* code : {"PORTO24", "porto24", "Porto24"}) {
+        auto found = get(std::string("/api/getjogoprivado/") + code);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->status, 200);
+        const auto entry = nlohmann::ordered_json::parse(found->body);
+        EXPECT_EQ(entry["id"], 4) << code;
+        EXPECT_EQ(entry["lgs"], nlohmann::json::parse("[0,1]"));
+        EXPECT_EQ(entry["nome_pt"], "Porto: dos Clérigos à Ponte Luís I");
+    }
 
-    // Codes match exactly; a quote in the code reaches SQLite only as a bound value.
-    for (const char* code : {"porto24", "PORTO2", "PORTO24%20", "%27%20OR%20%271%27%3D%271", "1", ""}) {
+    // Codes match whole, regardless of case only; a quote in the code reaches the database only as a
+    // bound value.
+    for (const char* code : {"PORTO2", "PORTO24%20", "%27%20OR%20%271%27%3D%271", "1", ""}) {
         auto res = get(std::string("/api/getjogoprivado/") + code);
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 200) << code;
@@ -233,7 +236,7 @@ TEST_F(ServerTest, FormsAreKeptWithTheirFieldsInTheOrderReceived)
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 200) << path << " " << res->body;
     }
-    auto forms = s_server->database().receivedForms();
+    auto forms = s_server->received().forms();
     ASSERT_TRUE(forms) << forms.message();
     ASSERT_GE(forms->size(), 2u);
     const auto& statistics = (*forms)[forms->size() - 2];
@@ -298,7 +301,7 @@ TEST_F(ServerTest, MalformedFormsAreRefusedAndNothingIsKept)
         {true, sensors + "&tipo=particulas", kFormType, "twice"},
         {true, "jogo_id=1&tipo=ruido&textSensorData=", kFormType, "nome_sensor"},
     };
-    const auto before = s_server->database().receivedForms()->size();
+    const auto before = s_server->received().forms()->size();
     for (const auto& c : cases) {
         const char* path = c.sensor ? "/api/saveSensorValores" : "/api/saveEstatistica";
         auto res = client()->Post(path, c.body, c.type);
@@ -306,7 +309,7 @@ TEST_F(ServerTest, MalformedFormsAreRefusedAndNothingIsKept)
         EXPECT_EQ(res->status, 400) << path << " " << c.body;
         EXPECT_NE(res->body.find(c.why), std::string::npos) << c.body << " → " << res->body;
     }
-    EXPECT_EQ(s_server->database().receivedForms()->size(), before);
+    EXPECT_EQ(s_server->received().forms()->size(), before);
     for (const auto& [path, body] : {std::pair{"/api/saveEstatistica", statistics}, std::pair{"/api/saveSensorValores", sensors}}) {
         auto res = client()->Post(path, body, kFormType);
         ASSERT_TRUE(res);
@@ -316,12 +319,12 @@ TEST_F(ServerTest, MalformedFormsAreRefusedAndNothingIsKept)
 
 TEST_F(ServerTest, ABodyOverTheLimitIsRefusedWith413AndNothingIsKept)
 {
-    const auto before = s_server->database().receivedForms()->size();
+    const auto before = s_server->received().forms()->size();
     const std::string huge = "jogo_id=1&tipo=ruido&nome_sensor=x&textSensorData=" + std::string((8 << 20) + 1, '5');
     auto res = client()->Post("/api/saveSensorValores", huge, kFormType);
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 413);
-    EXPECT_EQ(s_server->database().receivedForms()->size(), before);
+    EXPECT_EQ(s_server->received().forms()->size(), before);
 }
 
 TEST_F(ServerTest, GamePageShowsItsResultsBesideItsSensorLogs)

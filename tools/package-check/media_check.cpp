@@ -32,7 +32,10 @@ std::string kindByName(const std::string& name)
 
 bool startsWith(const std::vector<std::uint8_t>& bytes, std::size_t at, std::string_view magic)
 {
-    return bytes.size() >= at + magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin() + static_cast<long>(at));
+    // Compared as bytes: a magic of bytes above 0x7f ("\xdf") is negative as char.
+    return bytes.size() >= at + magic.size()
+        && std::equal(magic.begin(), magic.end(), bytes.begin() + static_cast<long>(at),
+            [](char m, std::uint8_t b) { return static_cast<std::uint8_t>(m) == b; });
 }
 
 } // namespace

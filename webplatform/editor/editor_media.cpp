@@ -99,8 +99,9 @@ void uploadMedia(EditorContext& context, const httplib::Request& req, httplib::R
         });
     upload.out.close();
     if (upload.tooLarge) {
-        const auto kind = upload.kind ? std::string(kindName(*upload.kind)) : std::string("media");
-        return answerError(res, 413, "the " + kind + " file is larger than its limit");
+        static const char* const kLimits[] = {"a picture may have 20 MiB", "a sound 50 MiB", "a video 100 MiB"};
+        const auto limit = upload.kind ? kLimits[static_cast<int>(*upload.kind)] : "a video 100 MiB";
+        return answerError(res, 413, std::string("the file is too large: ") + limit);
     }
     if (!read)
         return answerError(res, 400, "the upload could not be read");

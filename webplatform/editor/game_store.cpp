@@ -139,4 +139,20 @@ platform::Result<std::vector<PublishedVersion>> GameStore::published()
     return versions;
 }
 
+platform::Result<std::vector<Game>> catalogueGames(GameStore& games)
+{
+    std::vector<Game> catalogue;
+    for (const auto& version : VILMORA_TRY(games.published())) {
+        Game game;
+        game.id = version.gameId;
+        game.privado = version.privado;
+        game.codigo = version.codigo;
+        game.versao_n = version.version;
+        game.info = nlohmann::ordered_json::parse(version.info, nullptr, false);
+        game.tamanhoMB = version.tamanhoMB;
+        catalogue.push_back(std::move(game));
+    }
+    return catalogue;
+}
+
 } // namespace vilmora::webplatform::editor

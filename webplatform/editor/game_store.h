@@ -2,6 +2,7 @@
 // The games teachers make: each draft with its owner, its privacy and code, and the versions
 // published from it (the catalogue's entries for the app).
 
+#include "catalogue.h"
 #include "db/sql_database.h"
 #include "platform/result.h"
 
@@ -54,5 +55,8 @@ public:
 private:
     db::SqlDatabase& m_database;
 };
+
+// The latest published versions as the catalogue's games (their packages lie where publishing put them).
+platform::Result<std::vector<Game>> catalogueGames(GameStore& games);
 
 } // namespace vilmora::webplatform::editor

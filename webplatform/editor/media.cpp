@@ -13,7 +13,8 @@ namespace {
 
 bool startsWith(const std::vector<std::uint8_t>& bytes, std::string_view magic)
 {
-    return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
+    return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin(),
+        [](char m, std::uint8_t b) { return static_cast<std::uint8_t>(m) == b; });
 }
 
 } // namespace
