@@ -101,9 +101,14 @@ const Editor = (() => {
     return el("div", { class: "mensagem " + tipo, role: tipo === "erro" ? "alert" : "status" }, texto);
   }
 
+  // Puts `filhos` in place of what `alvo` holds, leaving out the empty ones.
+  function trocar(alvo, ...filhos) {
+    alvo.replaceChildren(...filhos.flat().filter((f) => f !== null && f !== undefined && f !== false));
+  }
+
   function parametro(nome) {
     return new URLSearchParams(location.search).get(nome);
   }
 
-  return { t, el, api, iniciar, mensagem, parametro, lingua: () => lingua, sessao: () => sessao };
+  return { t, el, api, iniciar, mensagem, parametro, trocar, lingua: () => lingua, sessao: () => sessao };
 })();

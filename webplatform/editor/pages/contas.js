@@ -10,7 +10,7 @@
 
   function desenhar() {
     document.title = "Vilmora — " + t("contas_titulo");
-    document.getElementById("conteudo").replaceChildren(
+    Editor.trocar(document.getElementById("conteudo"), 
       el("h1", {}, t("contas_titulo")),
       aviso,
       el("div", { class: "cartao" }, el("table", { id: "lista-contas" },

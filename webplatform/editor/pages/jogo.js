@@ -226,13 +226,13 @@
       el("input", { type: "file", id: "marcador-ficheiro", accept: "image/*", onchange: async (e) => {
         const ficheiro = e.target.files[0];
         if (!ficheiro) return;
-        resultado.replaceChildren(t("a_enviar"));
+        Editor.trocar(resultado, t("a_enviar"));
         try {
           const r = await enviar(ficheiro, true);
-          resultado.replaceChildren(Editor.mensagem(r.warning ? "aviso" : "bom", t("classificacao", { n: r.rating })),
+          Editor.trocar(resultado, Editor.mensagem(r.warning ? "aviso" : "bom", t("classificacao", { n: r.rating })),
             r.warning ? Editor.mensagem("aviso", t("marcador_fraco", { r: r.reason })) : "");
         } catch (erro) {
-          resultado.replaceChildren(Editor.mensagem("erro", erro.status === 413 ? t("ficheiro_grande") : t("erro", { m: erro.message })));
+          Editor.trocar(resultado, Editor.mensagem("erro", erro.status === 413 ? t("ficheiro_grande") : t("erro", { m: erro.message })));
         }
       } }), resultado);
   }
@@ -252,7 +252,7 @@
     document.title = "Vilmora — " + titulo;
     let mapaDiv = document.getElementById("mapa");
     if (!mapaDiv) mapaDiv = el("div", { id: "mapa" });
-    conteudo.replaceChildren(
+    Editor.trocar(conteudo, 
       el("h1", { id: "titulo-jogo" }, titulo),
       el("div", { class: "acoes" },
         el("button", { id: "guardar", onclick: guardar }, t("guardar")),

@@ -24,7 +24,7 @@
       el("td", {}, el("div", { class: "acoes" },
         el("a", { class: "botao", href: "/editor/game?id=" + jogo.id }, t("editar")),
         el("a", { class: "botao", href: "/editor/results?id=" + jogo.id }, t("resultados"))))));
-    conteudo.replaceChildren(
+    Editor.trocar(conteudo, 
       el("h1", {}, admin ? t("todos_jogos") : t("jogos")),
       el("div", { class: "acoes" }, el("button", { id: "novo-jogo", onclick: novoJogo }, t("novo_jogo"))),
       el("div", { class: "cartao" }, jogos.length ? el("table", { id: "lista-jogos" }, cabeca, linhas)

@@ -18,7 +18,7 @@
         value: valores.password, oninput: (e) => { valores.password = e.target.value; } }),
       aviso ? Editor.mensagem("erro", t(aviso)) : null,
       el("div", { class: "acoes" }, el("button", { type: "submit", id: "entrar" }, t("entrar"))));
-    document.getElementById("conteudo").replaceChildren(formulario);
+    Editor.trocar(document.getElementById("conteudo"), formulario);
   }
 
   async function entrar(evento) {

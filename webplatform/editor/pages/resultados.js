@@ -129,7 +129,7 @@
     const titulo = texto(dados.game.nome_pt, dados.game.nome_en) || t("jogo_sem_titulo");
     document.title = "Vilmora — " + t("resultados_de") + " — " + titulo;
     const base = "/editor/api/games/" + id + "/";
-    document.getElementById("conteudo").replaceChildren(
+    Editor.trocar(document.getElementById("conteudo"), 
       el("h1", { id: "titulo-resultados" }, t("resultados_de") + " — " + titulo),
       el("div", { class: "acoes" }, el("span", {}, t("descarregar")),
         el("a", { class: "botao", href: base + "results.csv", id: "csv-resultados" }, t("csv_resultados")),
