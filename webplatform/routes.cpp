@@ -99,12 +99,21 @@ void gameInfo(const RouteContext& context, const httplib::Request& req, httplib:
 }
 
 // A form is kept only when its body is URL-encoded and every field passes its form's check.
+// The body is read here rather than by the HTTP library, which refuses URL-encoded bodies over 8 KiB;
+// the server's body limit (8 MiB) holds either way.
 void storeForm(std::string_view path, const RouteContext& context, const httplib::Request& req,
-    httplib::Response& res)
+    httplib::Response& res, const httplib::ContentReader& reader)
 {
     if (!req.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
         return answerText(res, 400, "the form must be application/x-www-form-urlencoded");
-    auto fields = parseFormBody(req.body);
+    std::string body;
+    if (!reader([&](const char* data, std::size_t length) {
+            body.append(data, length);
+            return true;
+        }))
+        return res.status == 413 ? answerText(res, 413, "the form is over the size limit")
+                                 : answerText(res, 400, "the form could not be read whole");
+    auto fields = parseFormBody(body);
     if (!fields)
         return answerText(res, 400, fields.message());
     auto form = acceptForm(path, std::move(*fields), utcText(context.now()));
@@ -135,6 +144,40 @@ void mapTile(const RouteContext& context, const httplib::Request& req, httplib::
     res.set_content(context.tiles.tile(*key), "image/png");
 }
 
+// Whether no range of a Range header falls inside a body of `size` bytes (then the answer is 416).
+bool unsatisfiable(const httplib::Ranges& ranges, std::size_t size)
+{
+    const auto total = static_cast<ssize_t>(size);
+    return !ranges.empty() && std::all_of(ranges.begin(), ranges.end(), [total](const httplib::Range& range) {
+        const auto [first, last] = range;
+        return first >= 0 ? first >= total || (last >= 0 && last < first) : last <= 0 || total == 0;
+    });
+}
+
+// A range that no byte of a streamed answer of `size` bytes satisfies gets 416 with the size (the
+// library would answer 206 with a wrapped length); ranges past the end are cut at the end. False when
+// the answer is made.
+bool acceptRanges(const httplib::Request& req, httplib::Response& res, std::size_t size)
+{
+    if (req.ranges.empty())
+        return true;
+    // The library reads the ranges after this handler: cleared, it sends the answer as it is.
+    auto& ranges = const_cast<httplib::Ranges&>(req.ranges);
+    if (unsatisfiable(ranges, size)) {
+        ranges.clear();
+        res.set_header("Content-Range", "bytes */" + std::to_string(size));
+        answerText(res, 416, "range not satisfiable");
+        return false;
+    }
+    for (auto& [first, last] : ranges) {
+        if (first >= 0 && last >= static_cast<ssize_t>(size))
+            last = static_cast<ssize_t>(size) - 1;
+        if (first < 0 && last > static_cast<ssize_t>(size))
+            last = static_cast<ssize_t>(size);
+    }
+    return true;
+}
+
 void package(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
 {
     const auto key = parseStoragePath(req.matches[1].str());
@@ -158,6 +201,8 @@ void package(const RouteContext& context, const httplib::Request& req, httplib::
     auto stream = std::make_shared<std::ifstream>(file, std::ios::binary);
     if (error || !*stream)
         return answerText(res, 500, "the package cannot be read");
+    if (!acceptRanges(req, res, static_cast<std::size_t>(size)))
+        return;
     res.set_content_provider(static_cast<std::size_t>(size), "application/zip",
         [stream](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
             std::array<char, 64 * 1024> buffer;
@@ -191,9 +236,10 @@ void installRoutes(httplib::Server& server, const RouteContext& context)
     server.Get(R"(/api/getinfoofjogo/([^/]*))",
         [ctx](const httplib::Request& req, httplib::Response& res) { gameInfo(*ctx, req, res); });
     for (const auto path : {kStatisticsForm, kSensorLogForm}) {
-        server.Post("/api/" + std::string(path), [ctx, path](const httplib::Request& req, httplib::Response& res) {
-            storeForm(path, *ctx, req, res);
-        });
+        server.Post("/api/" + std::string(path),
+            [ctx, path](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+                storeForm(path, *ctx, req, res, reader);
+            });
     }
     server.Get(R"(/tiles/([^/]*)/([^/]*)/([^/]*)\.png)",
         [ctx](const httplib::Request& req, httplib::Response& res) { mapTile(*ctx, req, res); });

@@ -1,5 +1,6 @@
 #include "platform_server.h"
 #include "png_image.h"
+#include "forms.h"
 #include "publisher.h"
 #include "records.h"
 #include "temp_dir.h"
@@ -300,6 +301,10 @@ TEST_F(ServerTest, MalformedFormsAreRefusedAndNothingIsKept)
         {true, "jogo_id=1&tipo=ruido&nome_sensor=x&textSensorData=55%2612%2620%2640%26-8%26t%7C", kFormType, "textSensorData"},
         {true, sensors + "&tipo=particulas", kFormType, "twice"},
         {true, "jogo_id=1&tipo=ruido&textSensorData=", kFormType, "nome_sensor"},
+        {false, statistics + "a%00b", kFormType, "control character"},
+        {true, "jogo_id=1&tipo=ruido%01&nome_sensor=x&textSensorData=", kFormType, "control character"},
+        {true, "jogo_id=1&tipo=ruido&nome_sensor=x&textSensorData=55%2612%2620%2640%26-8%26t%00", kFormType,
+            "control character"},
     };
     const auto before = s_server->received().forms()->size();
     for (const auto& c : cases) {
@@ -325,6 +330,60 @@ TEST_F(ServerTest, ABodyOverTheLimitIsRefusedWith413AndNothingIsKept)
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 413);
     EXPECT_EQ(s_server->received().forms()->size(), before);
+}
+
+// The console sends a two-hour log (a sample a second) as one URL-encoded form; and forms that carry
+// the game's start stamp are acknowledged every time but kept once.
+TEST_F(ServerTest, LongSensorLogsAreTakenAndStampedFormsAreKeptOnce)
+{
+    std::string samples;
+    for (int n = 0; n < 7200; ++n)
+        samples += (n ? "%7C" : "") + std::to_string(40 + n % 30) + "%2612%2620%2640.6431%26-8.6527%2615%2F03%2F2024%2010%3A31%3A00";
+    const std::string log = "jogo_id=2&tipo=ruido&nome_sensor=vilmora+som&labeljson=202403151030.json&textSensorData=" + samples;
+    const std::string stamped = "jogo_id=2&pontos=5&pontos_ra=0&resp_corretas=1&resp_erradas=0&tempo=3&historico="
+                                "&labeljson=202403151030.json";
+    const auto before = s_server->received().forms(2)->size();
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        for (const auto& [path, body] : {std::pair{"/api/saveSensorValores", log}, std::pair{"/api/saveEstatistica", stamped}}) {
+            auto res = client()->Post(path, body, kFormType);
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->status, 200) << path << " " << res->body;
+        }
+    }
+    auto forms = s_server->received().forms(2);
+    ASSERT_EQ(forms->size(), before + 2);
+    const auto& kept = (*forms)[forms->size() - 2];
+    EXPECT_EQ(parseSensorSamples(*kept.value("textSensorData"))->size(), 7200u);
+}
+
+TEST_F(ServerTest, UnsatisfiableRangesAnswer416WithTheSize)
+{
+    const std::string package = "/storage/exportjogos_v2/id1/jogoid1.zip";
+    const auto size = std::filesystem::file_size(s_server->content().packages.at({PackageKind::PublicGame, 1}));
+    static const struct {
+        std::string range;
+        int status;
+        std::size_t length; // of the body
+    } cases[] = {
+        {"bytes=0-9", 206, 10},
+        {"bytes=-10", 206, 10},
+        {"bytes=100-999999999", 206, size - 100},
+        {"bytes=" + std::to_string(size) + "-", 416, 0},
+        {"bytes=999999999-", 416, 0},
+        {"bytes=-0", 416, 0},
+    };
+    for (const auto& c : cases) {
+        auto res = client()->Get(package.c_str(), {{"Range", c.range}});
+        ASSERT_TRUE(res) << c.range;
+        EXPECT_EQ(res->status, c.status) << c.range;
+        if (c.status == 416) {
+            EXPECT_EQ(res->get_header_value("Content-Range"), "bytes */" + std::to_string(size)) << c.range;
+            EXPECT_EQ(res->get_header_value_count("Content-Range"), 1u) << c.range;
+        } else {
+            EXPECT_EQ(res->body.size(), c.length) << c.range;
+            EXPECT_EQ(res->get_header_value("Content-Length"), std::to_string(c.length)) << c.range;
+        }
+    }
 }
 
 TEST_F(ServerTest, GamePageShowsItsResultsBesideItsSensorLogs)
