@@ -2,7 +2,10 @@
 
 #include "editor_routes.h"
 #include "game_document.h"
+#include "request_paths.h"
 #include "results.h"
+
+#include <fstream>
 
 namespace vilmora::webplatform::editor {
 
@@ -12,18 +15,44 @@ using nlohmann::json;
 
 enum class Format { Json, ResultsCsv, AnswersCsv, ReadingsCsv };
 
+// A game of the content folder, which has no owner: only an administrator sees its results.
+std::optional<GameContent> contentGame(EditorContext& context, const EditorSession& session, const std::string& idText)
+{
+    const auto id = parseDecimal(idText);
+    if (!id || session.account.role != Role::Admin)
+        return std::nullopt;
+    for (const auto& game : context.content.games) {
+        if (game.id != *id)
+            continue;
+        std::ifstream in(game.folder / "marcadoresfromjogo.json", std::ios::binary);
+        const std::string marcadores((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto lista = nlohmann::json::parse(marcadores, nullptr, false);
+        nlohmann::json document = {{"info", nlohmann::json::parse(game.info.dump())}};
+        if (lista.is_object() && lista.contains("data"))
+            document["marcadores"] = lista["data"];
+        if (auto read = readGame(document.dump(), game.id))
+            return std::move(*read);
+    }
+    return std::nullopt;
+}
+
 void results(EditorContext& context, Format format, const httplib::Request& req, httplib::Response& res)
 {
     auto session = requireSession(context, req, res);
     if (!session)
         return;
-    auto draft = requireGame(context, *session, req.matches[1].str(), res);
-    if (!draft)
-        return;
-    auto content = readGame(draft->document, draft->id);
-    if (!content)
-        return answerError(res, 500, content.message());
-    auto forms = context.receivedForms(draft->id);
+    std::optional<GameContent> content = contentGame(context, *session, req.matches[1].str());
+    if (!content) {
+        auto draft = requireGame(context, *session, req.matches[1].str(), res);
+        if (!draft)
+            return;
+        auto read = readGame(draft->document, draft->id);
+        if (!read)
+            return answerError(res, 500, read.message());
+        content = std::move(*read);
+    }
+    const int gameId = content->info.id;
+    auto forms = context.receivedForms(gameId);
     if (!forms)
         return answerError(res, 500, forms.message());
     const json body = resultsJson(*content, *forms);
@@ -38,7 +67,7 @@ void results(EditorContext& context, Format format, const httplib::Request& req,
         if (download.format != format)
             continue;
         res.set_header("Content-Disposition",
-            "attachment; filename=\"jogo" + std::to_string(draft->id) + "-" + download.name + ".csv\"");
+            "attachment; filename=\"jogo" + std::to_string(gameId) + "-" + download.name + ".csv\"");
         res.set_header("Cache-Control", "no-store");
         return res.set_content(download.write(body), "text/csv; charset=utf-8");
     }

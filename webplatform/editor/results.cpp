@@ -133,8 +133,13 @@ std::string csv(const std::vector<std::string>& header, const std::vector<std::v
     return out;
 }
 
+// A number as sent: whole numbers stay whole ("5", not "5.0"); anything else is no number.
 json numberOrText(const std::string& text)
 {
+    long long whole = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
+    if (!text.empty() && error == std::errc() && end == text.data() + text.size())
+        return whole;
     if (auto value = decimal(text))
         return *value;
     return nullptr;
