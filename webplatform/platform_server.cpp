@@ -29,6 +29,9 @@ std::string logLine(const httplib::Request& req, const httplib::Response& res)
     return req.method + " " + printable(req.path) + " " + std::to_string(res.status) + " " + bytes;
 }
 
+// Where requests over their body limit are answered; no client path can reach it (a space).
+const std::string kTooLargePath = "/ too large";
+
 } // namespace
 
 
@@ -110,19 +113,26 @@ platform::Result<std::unique_ptr<PlatformServer>> PlatformServer::start(ServerCo
     if (!state->server->is_valid())
         return platform::Error{"the TLS context cannot be set up with the certificate chain"};
     // Media uploads may be larger than anything else; every other request keeps the server's limit.
+    // A request over its route's limit is sent to a handler that reads its body away unkept and
+    // answers 413, so that the client still gets the answer (a socket closed on unread data would
+    // lose it).
     const std::size_t maxBody = state->config.maxBodyBytes;
     state->server->set_payload_max_length(editor::largestBody(maxBody));
-    state->server->set_pre_routing_handler([maxBody](const httplib::Request& req, httplib::Response& res) {
+    state->server->set_pre_routing_handler([maxBody](const httplib::Request& req, httplib::Response&) {
         const std::string length = req.get_header_value("Content-Length");
         std::uint64_t declared = 0;
         std::from_chars(length.data(), length.data() + length.size(), declared);
-        if (declared <= editor::bodyLimit(req, maxBody))
-            return httplib::Server::HandlerResponse::Unhandled;
-        res.status = 413;
-        res.set_header("Connection", "close");
-        res.set_content("the request body is too large", "text/plain; charset=utf-8");
-        return httplib::Server::HandlerResponse::Handled;
+        if (declared > editor::bodyLimit(req, maxBody))
+            const_cast<httplib::Request&>(req).path = kTooLargePath; // the server's own request object
+        return httplib::Server::HandlerResponse::Unhandled;
     });
+    auto tooLarge = [](const httplib::Request&, httplib::Response& res, const httplib::ContentReader& reader) {
+        reader([](const char*, std::size_t) { return true; });
+        res.status = 413;
+        res.set_content("the request body is too large", "text/plain; charset=utf-8");
+    };
+    state->server->Post(kTooLargePath, tooLarge);
+    state->server->Put(kTooLargePath, tooLarge);
     installRoutes(*state->server, *state->routes);
     editor::installEditorRoutes(*state->server, *state->editor);
     auto log = state->config.requestLog;
