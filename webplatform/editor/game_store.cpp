@@ -32,13 +32,16 @@ platform::Result<int> GameStore::create(std::int64_t ownerId, int lowestId, cons
     VILMORA_TRY(m_database.transaction([&](db::Session& session) -> platform::Result<void> {
         auto rows = VILMORA_TRY(session.query("SELECT MAX(id) FROM editor_games"));
         const auto highest = rows.empty() ? 0 : number(rows[0][0]);
-        id = static_cast<int>(std::max<std::int64_t>(highest, lowestId) + 1);
-        // Two servers may pick the same id at once: the primary key refuses the second, whose
-        // transaction is then retried or fails.
-        VILMORA_TRY(session.execute(
-            "INSERT INTO editor_games (id, owner_id, document, privado, codigo, version) VALUES ($1, $2, $3, 0, '', 0)",
-            {std::to_string(id), std::to_string(ownerId), document}));
-        return platform::success();
+        // Another server may take the same id at once: its row makes this insert do nothing, and
+        // the next id is tried.
+        for (id = static_cast<int>(std::max<std::int64_t>(highest, lowestId) + 1);; ++id) {
+            auto made = VILMORA_TRY(session.query(
+                "INSERT INTO editor_games (id, owner_id, document, privado, codigo, version) "
+                "VALUES ($1, $2, $3, 0, '', 0) ON CONFLICT DO NOTHING RETURNING id",
+                {std::to_string(id), std::to_string(ownerId), document}));
+            if (!made.empty())
+                return platform::success();
+        }
     }));
     return id;
 }
