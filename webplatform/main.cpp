@@ -4,6 +4,8 @@
 #include "platform_server.h"
 #include "received_list.h"
 #include "db/received_store.h"
+#include "editor/accounts.h"
+#include "editor/passwords.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -61,6 +63,47 @@ int listReceived(const Options& options)
     return std::cout ? 0 : 1;
 }
 
+// Creates an account; its password is printed once (or read from standard input) and kept only as a hash.
+int addUser(const Options& options)
+{
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    const auto location = options.database.empty() ? (options.dataDir / "platform.db").string() : options.database;
+    auto database = db::openDatabase(location);
+    if (!database) {
+        std::cerr << "vilmora-platform: " << database.message() << "\n";
+        return 1;
+    }
+    std::string password;
+    if (options.passwordStdin) {
+        std::getline(std::cin, password);
+        if (!password.empty() && password.back() == '\r')
+            password.pop_back();
+        if (password.size() < 8) {
+            std::cerr << "vilmora-platform: the password must have at least 8 characters\n";
+            return 2;
+        }
+    } else {
+        password = editor::oneTimePassword();
+    }
+    auto hash = editor::hashPassword(password);
+    if (!hash) {
+        std::cerr << "vilmora-platform: " << hash.message() << "\n";
+        return 1;
+    }
+    const auto role = *editor::parseRole(options.role);
+    auto id = editor::AccountStore(**database).create(options.addUserEmail, role, *hash);
+    if (!id) {
+        std::cerr << "vilmora-platform: " << id.message() << "\n";
+        return 1;
+    }
+    std::cout << "created " << options.role << " account " << options.addUserEmail << "\n";
+    if (!options.passwordStdin)
+        std::cout << "one-time password: " << password << "\n";
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
+
 int serve(const Options& options)
 {
     // Block the stop signals in every thread; the main thread then waits for them with sigwait.
@@ -107,6 +150,8 @@ int main(int argc, char** argv)
         return exportCertificates(*options);
     case Action::ListReceived:
         return listReceived(*options);
+    case Action::AddUser:
+        return addUser(*options);
     case Action::Serve:
         break;
     }

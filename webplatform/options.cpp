@@ -20,8 +20,12 @@ platform::Result<Options> parseOptions(const std::vector<std::string>& arguments
             options.action = Action::ListReceived;
             continue;
         }
+        if (name == "--password-stdin") {
+            options.passwordStdin = true;
+            continue;
+        }
         if (name != "--port" && name != "--data-dir" && name != "--content" && name != "--export-certs"
-            && name != "--database")
+            && name != "--add-user" && name != "--role" && name != "--database")
             return platform::Error{"unknown option: " + name};
         if (i + 1 >= arguments.size() || arguments[i + 1].empty())
             return platform::Error{name + " needs a value"};
@@ -37,11 +41,22 @@ platform::Result<Options> parseOptions(const std::vector<std::string>& arguments
             options.database = value;
         } else if (name == "--content") {
             options.contentDir = value;
+        } else if (name == "--add-user") {
+            options.action = Action::AddUser;
+            options.addUserEmail = value;
+        } else if (name == "--role") {
+            if (value != "teacher" && value != "admin")
+                return platform::Error{"--role is teacher or admin"};
+            options.role = value;
         } else {
             options.action = Action::ExportCertificates;
             options.exportDir = value;
         }
     }
+    if (options.action == Action::AddUser && options.role.empty())
+        return platform::Error{"--add-user needs --role teacher or --role admin"};
+    if (options.action != Action::AddUser && (!options.role.empty() || options.passwordStdin))
+        return platform::Error{"--role and --password-stdin go with --add-user"};
     return options;
 }
 
@@ -51,8 +66,8 @@ const std::string& usage()
 
 Stand-in for the Vilmora web platform: the API under /api/, the file storage under /storage/ and the
 privacy page /privacidade.php, over HTTPS on 127.0.0.1 only. /tiles/<z>/<x>/<y>.png serves map tiles
-(Web Mercator, 256 px) drawn from the content's map outline; /jogos/<id> is a game's web page with the
-results and sensor logs its players sent.
+(Web Mercator, 256 px) drawn from the content's map outline. Teachers make, publish and follow their
+games in the editor at /editor/ (accounts from --add-user); /jogos/<id> leads to a game's results there.
 
   --port N            port to listen on; 0 (the default) picks a free one
   --data-dir DIR      certificates, database and packed games (default: $XDG_DATA_HOME/vilmora-platform)
@@ -66,6 +81,9 @@ results and sensor logs its players sent.
   --list-received     print every form received (in --database, or the data folder's file), oldest first, one JSON object a
                       line: {"path": "saveEstatistica", "at": "<UTC time>", "fields": [["jogo_id", "1"], ...]}
                       with the fields in the order received, and exit
+  --add-user EMAIL    create an account and exit; prints its one-time password, unless
+  --role ROLE           teacher (sees and changes their own games) or admin (all games, accounts)
+  --password-stdin      reads the password from the first line of standard input instead
   --help              show this text
 
 Once ready it prints "listening on https://localhost:PORT/" and logs one line per request on stderr.

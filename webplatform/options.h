@@ -10,7 +10,7 @@
 
 namespace vilmora::webplatform {
 
-enum class Action { Serve, ExportCertificates, ListReceived, ShowHelp };
+enum class Action { Serve, ExportCertificates, ListReceived, AddUser, ShowHelp };
 
 struct Options {
     Action action = Action::Serve;
@@ -18,6 +18,10 @@ struct Options {
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
     std::filesystem::path exportDir;
+    // --add-user EMAIL --role teacher|admin [--password-stdin]
+    std::string addUserEmail;
+    std::string role;
+    bool passwordStdin = false;
     std::string database; // empty: <dataDir>/platform.db
 };
 

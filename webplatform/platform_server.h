@@ -6,6 +6,7 @@
 #include "db/catalogue_store.h"
 #include "db/received_store.h"
 #include "db/sql_database.h"
+#include "editor/passwords.h"
 #include "publisher.h"
 #include "tls_server.h"
 #include "platform/result.h"
@@ -34,6 +35,11 @@ struct ServerConfig {
     ConnectionLimits limits;
     // The address to listen on: loopback unless a deployment puts the server behind a load balancer.
     std::string host = "127.0.0.1";
+    // The editor's pages and Leaflet; the source tree's and Debian's when empty.
+    std::filesystem::path editorPagesDir;
+    std::filesystem::path leafletDir;
+    // The cost of the accounts' password hashes (tests make accounts at the minimum cost).
+    editor::HashCost passwordCost = editor::HashCost::Interactive;
 };
 
 // Where the server keeps its records: `database`, or the SQLite file in the data folder.

@@ -3,7 +3,6 @@
 #include "answers.h"
 #include "form_body.h"
 #include "forms.h"
-#include "game_page.h"
 #include "privacy_page.h"
 #include "request_paths.h"
 
@@ -26,12 +25,45 @@ void answerText(httplib::Response& res, int status, const std::string& text)
     res.set_content(text, kText);
 }
 
+// The content folder's games followed by the editor's.
+platform::Result<std::vector<Game>> allGames(const RouteContext& context)
+{
+    std::vector<Game> games = context.content.games;
+    if (context.editorGames) {
+        auto published = VILMORA_TRY(context.editorGames());
+        games.insert(games.end(), std::make_move_iterator(published.begin()), std::make_move_iterator(published.end()));
+    }
+    return games;
+}
+
+platform::Result<std::optional<Game>> findGame(const RouteContext& context, int id, PackageKind kind)
+{
+    if (const Game* game = context.content.find(id, kind))
+        return std::optional<Game>(*game);
+    const bool privado = kind == PackageKind::PrivateGame;
+    for (auto& game : VILMORA_TRY(allGames(context))) {
+        if (game.id == id && game.privado == privado)
+            return std::optional<Game>(std::move(game));
+    }
+    return std::optional<Game>();
+}
+
+bool sameCode(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
 void catalogue(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
 {
     const auto lg = parseDecimal(req.matches[1].str());
     if (!lg)
         return answerText(res, 400, "the language code must be a decimal number");
-    res.set_content(catalogueAnswer(context.content.games, *lg), kJson);
+    const auto games = allGames(context);
+    if (!games)
+        return answerText(res, 500, games.message());
+    res.set_content(catalogueAnswer(*games, *lg), kJson);
 }
 
 void privateGame(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
@@ -39,10 +71,17 @@ void privateGame(const RouteContext& context, const httplib::Request& req, httpl
     const auto id = context.catalogue.privateGameId(req.matches[1].str());
     if (!id)
         return answerText(res, 500, id.message());
-    const Game* game = *id ? context.content.find(**id, PackageKind::PrivateGame) : nullptr;
-    if (!game)
-        return res.set_content("null", kText);
-    res.set_content(catalogueEntry(*game).dump(), kJson);
+    auto games = allGames(context);
+    if (!games)
+        return answerText(res, 500, games.message());
+    const std::string code = req.matches[1].str();
+    for (const auto& game : *games) {
+        // The content folder's codes are the catalogue's; the editor's are the published versions'.
+        const bool found = *id ? game.id == **id : !code.empty() && sameCode(game.codigo, code);
+        if (game.privado && found)
+            return res.set_content(catalogueEntry(game).dump(), kJson);
+    }
+    res.set_content("null", kText);
 }
 
 // Only public games are described by id; a private game is reached through its code.
@@ -51,10 +90,12 @@ void gameInfo(const RouteContext& context, const httplib::Request& req, httplib:
     const auto id = parseDecimal(req.matches[1].str());
     if (!id)
         return answerText(res, 400, "the game id must be a decimal number");
-    const Game* game = context.content.find(*id, PackageKind::PublicGame);
+    const auto game = findGame(context, *id, PackageKind::PublicGame);
     if (!game)
+        return answerText(res, 500, game.message());
+    if (!*game)
         return answerText(res, 404, "no such game");
-    res.set_content(game->info.dump(), kJson);
+    res.set_content((*game)->info.dump(), kJson);
 }
 
 // A form is kept only when its body is URL-encoded and every field passes its form's check.
@@ -84,22 +125,14 @@ void storeForm(std::string_view path, const RouteContext& context, const httplib
     answerText(res, 200, "ok");
 }
 
-// Any game of the catalogue, public or private: the page is its author's.
-void gameWebPage(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
+// The results of a game are its author's, on the editor's results page.
+void gameWebPage(const httplib::Request& req, httplib::Response& res)
 {
     const auto id = parseDecimal(req.matches[1].str());
-    const Game* game = nullptr;
-    if (id) {
-        game = context.content.find(*id, PackageKind::PublicGame);
-        if (!game)
-            game = context.content.find(*id, PackageKind::PrivateGame);
-    }
-    if (!game)
+    if (!id)
         return answerText(res, 404, "not found");
-    auto forms = context.received.forms(*id);
-    if (!forms)
-        return answerText(res, 500, forms.message());
-    res.set_content(gamePage(*game, *forms), "text/html; charset=utf-8");
+    res.status = 303;
+    res.set_header("Location", "/editor/results?id=" + std::to_string(*id));
 }
 
 void mapTile(const RouteContext& context, const httplib::Request& req, httplib::Response& res)
@@ -149,12 +182,23 @@ void package(const RouteContext& context, const httplib::Request& req, httplib::
 {
     const auto key = parseStoragePath(req.matches[1].str());
     const auto found = key ? context.content.packages.find(*key) : context.content.packages.end();
-    if (found == context.content.packages.end())
+    std::filesystem::path file;
+    if (found != context.content.packages.end()) {
+        file = found->second;
+    } else if (key && key->kind != PackageKind::ArBooks) {
+        const auto game = findGame(context, key->id, key->kind);
+        if (!game)
+            return answerText(res, 500, game.message());
+        if (!*game)
+            return answerText(res, 404, "not found");
+        file = packagePath(context.storageDir, **game);
+    } else {
         return answerText(res, 404, "not found");
+    }
 
     std::error_code error;
-    const auto size = std::filesystem::file_size(found->second, error);
-    auto stream = std::make_shared<std::ifstream>(found->second, std::ios::binary);
+    const auto size = std::filesystem::file_size(file, error);
+    auto stream = std::make_shared<std::ifstream>(file, std::ios::binary);
     if (error || !*stream)
         return answerText(res, 500, "the package cannot be read");
     if (!acceptRanges(req, res, static_cast<std::size_t>(size)))
@@ -200,7 +244,7 @@ void installRoutes(httplib::Server& server, const RouteContext& context)
     server.Get(R"(/tiles/([^/]*)/([^/]*)/([^/]*)\.png)",
         [ctx](const httplib::Request& req, httplib::Response& res) { mapTile(*ctx, req, res); });
     server.Get(R"(/jogos/([^/]*))",
-        [ctx](const httplib::Request& req, httplib::Response& res) { gameWebPage(*ctx, req, res); });
+        [](const httplib::Request& req, httplib::Response& res) { gameWebPage(req, res); });
     server.Get(R"(/storage/(.*))",
         [ctx](const httplib::Request& req, httplib::Response& res) { package(*ctx, req, res); });
     server.Get("/privacidade.php", [](const httplib::Request&, httplib::Response& res) {

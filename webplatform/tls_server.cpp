@@ -6,6 +6,7 @@
 #include <netdb.h>
 #include <sys/socket.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <openssl/ssl.h>
 #include <unistd.h>
 
@@ -89,6 +90,28 @@ std::string peerAddress(socket_t sock)
     return host;
 }
 
+// Closing a socket that still holds unread data from the client resets the connection, and the client
+// may lose the answer it was sent. So the sending side closes first and what the client still sends
+// is read away, for a short while.
+void closeLingering(socket_t sock)
+{
+    ::shutdown(sock, SHUT_WR);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    std::size_t drained = 0;
+    char buffer[16384];
+    while (drained < (std::size_t{8} << 20)) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd entry{sock, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&entry, 1, static_cast<int>(left.count())) <= 0)
+            break;
+        const auto got = ::recv(sock, buffer, sizeof buffer, 0);
+        if (got <= 0)
+            break;
+        drained += static_cast<std::size_t>(got);
+    }
+    ::close(sock);
+}
+
 } // namespace
 
 TlsServer::TlsServer(const std::function<bool(SSL_CTX&)>& configure, ConnectionLimits limits) : m_limits(limits)
@@ -162,6 +185,7 @@ bool TlsServer::process_and_close_socket(socket_t sock)
     setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 
     bool served = false;
+    bool unread = true; // whether the client may still be sending
     SSL* ssl = SSL_new(m_context);
     if (ssl && SSL_set_fd(ssl, sock) == 1) {
         TlsStream stream(ssl, sock, m_limits.ioTimeout);
@@ -181,15 +205,20 @@ bool TlsServer::process_and_close_socket(socket_t sock)
                 bool closed = false;
                 const bool last = count + 1 == m_limits.requestsPerConnection;
                 served = process_request(stream, last, closed, [](httplib::Request&) {});
-                if (!served || closed)
+                unread = !served || stream.bodyLeftUnread();
+                if (!served || closed || unread)
                     break;
             }
             SSL_shutdown(ssl);
         }
     }
     SSL_free(ssl);
-    ::shutdown(sock, SHUT_RDWR);
-    ::close(sock);
+    if (unread) {
+        closeLingering(sock);
+    } else {
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+    }
     release(address);
     return served;
 }

@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 
 namespace vilmora::webplatform {
 
@@ -35,6 +37,21 @@ void TlsStream::expectHeadersBy(Clock::time_point deadline)
     m_headersDeadline = deadline;
     m_headersDone = false;
     m_endMatched = 0;
+    m_headers.clear();
+    m_bodyRead = 0;
+}
+
+bool TlsStream::bodyLeftUnread() const
+{
+    std::string lower = m_headers;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower.find("\r\ntransfer-encoding:") != std::string::npos)
+        return true;
+    const auto at = lower.find("\r\ncontent-length:");
+    if (at == std::string::npos)
+        return false;
+    const auto length = std::strtoull(lower.c_str() + at + 17, nullptr, 10);
+    return m_bodyRead < length;
 }
 
 bool TlsStream::waitFor(short events, Clock::time_point until) const
@@ -106,7 +123,10 @@ bool TlsStream::is_writable() const
 void TlsStream::track(const char* data, std::size_t size)
 {
     static constexpr char kEnd[] = "\r\n\r\n";
-    for (std::size_t n = 0; n < size && !m_headersDone; ++n) {
+    std::size_t n = 0;
+    for (; n < size && !m_headersDone; ++n) {
+        if (m_headers.size() < 65536)
+            m_headers += data[n];
         if (data[n] == kEnd[m_endMatched])
             ++m_endMatched;
         else
@@ -114,6 +134,7 @@ void TlsStream::track(const char* data, std::size_t size)
         if (m_endMatched == 4)
             m_headersDone = true;
     }
+    m_bodyRead += size - n;
 }
 
 ssize_t TlsStream::read(char* ptr, size_t size)

@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <string>
 
 namespace vilmora::webplatform {
 
@@ -17,6 +18,10 @@ public:
 
     // Until the blank line that ends a request's headers has been read, no read waits past `deadline`.
     void expectHeadersBy(Clock::time_point deadline);
+    // Whether the last request's body (by its Content-Length; a chunked one counts as unread) was
+    // left partly unread by its handler: the connection must then close, or the rest would be taken
+    // for the next request.
+    bool bodyLeftUnread() const;
     // The TLS handshake, by the same deadline.
     bool handshake(Clock::time_point deadline);
     // Waits (at most `limit`) for the next request's first byte; false on close, error or silence.
@@ -42,6 +47,8 @@ private:
     Clock::time_point m_headersDeadline = Clock::time_point::max();
     bool m_headersDone = true;
     int m_endMatched = 0; // how much of "\r\n\r\n" the last bytes read matched
+    std::string m_headers; // of the current request, as read
+    std::size_t m_bodyRead = 0;
 };
 
 } // namespace vilmora::webplatform

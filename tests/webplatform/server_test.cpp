@@ -386,38 +386,14 @@ TEST_F(ServerTest, UnsatisfiableRangesAnswer416WithTheSize)
     }
 }
 
-TEST_F(ServerTest, GamePageShowsItsResultsBesideItsSensorLogs)
+// A game's results are its author's, behind the editor's sign-in (tested with the editor).
+TEST_F(ServerTest, GamePageLeadsToTheEditorsResultsPage)
 {
-    ASSERT_EQ(client()->Post("/api/saveEstatistica", kStatisticsBody, kFormType)->status, 200);
-    ASSERT_EQ(client()->Post("/api/saveSensorValores", kSensorBody, kFormType)->status, 200);
-    ASSERT_EQ(client()->Post("/api/saveEstatistica",
-                  "jogo_id=2&pontos=777&pontos_ra=0&resp_corretas=1&resp_erradas=0&tempo=3&historico=", kFormType)
-                  ->status,
-        200);
-
     auto res = get("/jogos/3");
     ASSERT_TRUE(res);
-    ASSERT_EQ(res->status, 200);
-    EXPECT_EQ(res->get_header_value("Content-Type"), "text/html; charset=utf-8");
-    const auto& page = res->body;
-    EXPECT_NE(page.find("Aveiro: sal, Ria e Arte Nova"), std::string::npos);
-    const auto results = page.find("Resultados / Results");
-    const auto sensors = page.find("Registos de sensores / Sensor logs");
-    ASSERT_NE(results, std::string::npos);
-    ASSERT_NE(sensors, std::string::npos);
-    EXPECT_LT(results, sensors);
-    EXPECT_NE(page.find("<td>-3</td><td>0</td><td>2</td><td>13</td><td>4</td><td>202403151030.json</td>"),
-        std::string::npos);
-    EXPECT_NE(page.find("<td>40.6431</td><td>-8.6527</td><td>&lt;b&gt;agora&lt;/b&gt;</td>"), std::string::npos);
-    EXPECT_NE(page.find("x&#39;); DROP TABLE"), std::string::npos);
-    EXPECT_EQ(page.find("<b>agora"), std::string::npos);
-    EXPECT_EQ(page.find("777"), std::string::npos) << "a result of another game";
-
-    auto privateGame = get("/jogos/4");
-    ASSERT_TRUE(privateGame);
-    EXPECT_EQ(privateGame->status, 200);
-    EXPECT_NE(privateGame->body.find("Nenhum resultado recebido"), std::string::npos);
-    for (const char* path : {"/jogos/99", "/jogos/x", "/jogos/", "/jogos/3/x", "/jogos/-3"}) {
+    EXPECT_EQ(res->status, 303);
+    EXPECT_EQ(res->get_header_value("Location"), "/editor/results?id=3");
+    for (const char* path : {"/jogos/x", "/jogos/", "/jogos/3/x", "/jogos/-3"}) {
         auto missing = get(path);
         ASSERT_TRUE(missing);
         EXPECT_EQ(missing->status, 404) << path;

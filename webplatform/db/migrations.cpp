@@ -1,6 +1,7 @@
 #include "migrations.h"
 
 #include "received_store.h"
+#include "editor/editor_migrations.h"
 
 #include <algorithm>
 #include <chrono>
@@ -111,6 +112,13 @@ const std::vector<Migration>& migrations()
         {1, "catalogue, private codes and received forms", kRecordsSqlite, kRecordsPostgresql},
         {2, "forms of the fixed-column tables move into the received forms", "", "", moveEarlierForms},
         {3, "forms with a start stamp kept once per game and stamp", kOncePerStartStamp, kOncePerStartStamp},
+        {20, "editor accounts", editor::schema::kAccountsSqlite, editor::schema::kAccountsPostgresql},
+        {21, "editor sessions", editor::schema::kSessions, editor::schema::kSessions},
+        {22, "failed editor logins", editor::schema::kLoginFailures, editor::schema::kLoginFailures},
+        {23, "failed editor logins by key and time", editor::schema::kLoginFailuresIndex, editor::schema::kLoginFailuresIndex},
+        {24, "editor games", editor::schema::kGames, editor::schema::kGames},
+        {25, "editor media", editor::schema::kMedia, editor::schema::kMedia},
+        {26, "published versions of editor games", editor::schema::kVersions, editor::schema::kVersions},
     };
     return steps;
 }
