@@ -24,6 +24,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -80,6 +81,7 @@ struct Tally {
 };
 
 constexpr int kLongLogEvery = 50; // one sensor upload in this many is a two-hour log
+constexpr int kNoPostgresql = 77; // the exit status when --database postgresql cannot be tried
 constexpr int kLoginEvery = 40;   // requests between a connection's editor logins
 constexpr const char* kTeacher = "carga@escola.pt";
 constexpr const char* kPassword = "uma palavra-passe de carga";
@@ -117,6 +119,17 @@ void drive(const std::vector<int>& ports, X509* root, int worker, std::chrono::s
         std::lock_guard lock(tally.mutex);
         ++tally.errorKinds[kind];
     };
+    // A request without an answer goes again, to the next server (an upload the same, with its stamp).
+    const auto answered = [&](const std::function<httplib::Result()>& send) {
+        httplib::Result res = send();
+        for (int attempt = 1; !res && attempt < 3 * static_cast<int>(ports.size()); ++attempt) {
+            ++tally.retried;
+            serverIndex = (serverIndex + 1) % ports.size();
+            connect();
+            res = send();
+        }
+        return res;
+    };
     const auto form = "application/x-www-form-urlencoded";
     for (long n = 0; std::chrono::steady_clock::now() < until; ++n) {
         const std::string tag = "carga-" + std::to_string(worker) + "-" + std::to_string(n);
@@ -143,27 +156,24 @@ void drive(const std::vector<int>& ports, X509* root, int worker, std::chrono::s
         // An editor login and its session, asked for on the same connection.
         if (n % kLoginEvery == kLoginEvery - 1) {
             tally.requests += 2;
-            auto login = client->Post("/editor/api/login",
-                std::string("{\"email\": \"") + kTeacher + "\", \"password\": \"" + kPassword + "\"}", "application/json");
+            auto login = answered([&] {
+                return client->Post("/editor/api/login",
+                    std::string("{\"email\": \"") + kTeacher + "\", \"password\": \"" + kPassword + "\"}",
+                    "application/json");
+            });
             if (!login || login->status != 200) {
                 failed(login ? "login status " + std::to_string(login->status) : "login transport");
                 continue;
             }
             const auto cookie = login->get_header_value("Set-Cookie");
-            auto session = client->Get("/editor/api/session", {{"Cookie", cookie.substr(0, cookie.find(';'))}});
+            auto session = answered(
+                [&] { return client->Get("/editor/api/session", {{"Cookie", cookie.substr(0, cookie.find(';'))}}); });
             if (!session || session->status != 200)
                 failed(session ? "session status " + std::to_string(session->status) : "session transport");
             continue;
         }
         ++tally.requests;
-        // A request without an answer goes again, to the next server (the same upload, same stamp).
-        httplib::Result res = send();
-        for (int attempt = 1; !res && attempt < 3 * static_cast<int>(ports.size()); ++attempt) {
-            ++tally.retried;
-            serverIndex = (serverIndex + 1) % ports.size();
-            connect();
-            res = send();
-        }
+        httplib::Result res = answered(send);
         if (!res) {
             failed("transport: " + httplib::to_string(res.error()));
             continue;
@@ -229,6 +239,10 @@ int main(int argc, char** argv)
     std::unique_ptr<db::ThrowawayPostgresql> postgresql;
     std::string location = (data / "platform.db").string();
     if (options.database == "postgresql") {
+        if (!db::ThrowawayPostgresql::serverPrograms()) {
+            std::cerr << "vilmora-platform-load: PostgreSQL is not installed (Debian package postgresql)\n";
+            return kNoPostgresql;
+        }
         auto started = db::ThrowawayPostgresql::start(db::Durability::Full);
         auto created = started ? (*started)->createDatabase() : platform::Result<std::string>(started.error());
         if (!created) {
