@@ -45,7 +45,7 @@ struct PlatformServer::State {
     std::unique_ptr<TileCache> tiles;
     std::unique_ptr<RouteContext> routes;
     std::unique_ptr<editor::EditorContext> editor;
-    std::unique_ptr<httplib::SSLServer> server;
+    std::unique_ptr<TlsServer> server;
     std::thread thread;
     std::atomic<bool> finished{false};
     int port = 0;
@@ -108,8 +108,8 @@ platform::Result<std::unique_ptr<PlatformServer>> PlatformServer::start(ServerCo
     state->routes->storageDir = state->config.dataDir / "storage";
 
     const Certificates* chain = &state->certificates;
-    state->server = std::make_unique<httplib::SSLServer>(
-        [chain](SSL_CTX& context) { return chain->configure(context); });
+    state->server = std::make_unique<TlsServer>(
+        [chain](SSL_CTX& context) { return chain->configure(context); }, state->config.limits);
     if (!state->server->is_valid())
         return platform::Error{"the TLS context cannot be set up with the certificate chain"};
     // Media uploads may be larger than anything else; every other request keeps the server's limit.
@@ -140,11 +140,10 @@ platform::Result<std::unique_ptr<PlatformServer>> PlatformServer::start(ServerCo
         [log](const httplib::Request& req, const httplib::Response& res) { log(logLine(req, res)); });
 
     const int requested = state->config.port;
-    state->port = requested == 0 ? state->server->bind_to_any_port("127.0.0.1")
-        : state->server->bind_to_port("127.0.0.1", requested) ? requested
-                                                               : -1;
+    const auto& host = state->config.host;
+    state->port = state->server->bind(host, requested);
     if (state->port <= 0)
-        return platform::Error{"cannot listen on 127.0.0.1:" + std::to_string(requested)};
+        return platform::Error{"cannot listen on " + host + ":" + std::to_string(requested)};
 
     State* raw = state.get();
     state->thread = std::thread([raw] {
@@ -167,6 +166,11 @@ PlatformServer::~PlatformServer()
 int PlatformServer::port() const
 {
     return m_state->port;
+}
+
+std::size_t PlatformServer::openConnections() const
+{
+    return m_state->server->openConnections();
 }
 
 const Certificates& PlatformServer::certificates() const

@@ -8,6 +8,7 @@
 #include "db/sql_database.h"
 #include "editor/passwords.h"
 #include "publisher.h"
+#include "tls_server.h"
 #include "platform/result.h"
 
 #include <chrono>
@@ -30,6 +31,10 @@ struct ServerConfig {
     std::size_t maxBodyBytes = std::size_t{8} << 20;
     // An SQLite file or a postgresql:// URI; empty means <dataDir>/platform.db.
     std::string database;
+    // Deadlines and bounds of the connections (see TlsServer).
+    ConnectionLimits limits;
+    // The address to listen on: loopback unless a deployment puts the server behind a load balancer.
+    std::string host = "127.0.0.1";
     // The editor's pages and Leaflet; the source tree's and Debian's when empty.
     std::filesystem::path editorPagesDir;
     std::filesystem::path leafletDir;
@@ -49,6 +54,7 @@ public:
     PlatformServer& operator=(const PlatformServer&) = delete;
 
     int port() const;
+    std::size_t openConnections() const;
     const Certificates& certificates() const;
     const PublishedContent& content() const;
     db::SqlDatabase& database();
