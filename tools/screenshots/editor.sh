@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the editor in headless Chromium against a vilmora-platform of its own: the login, the
 # list of games, a game's page with its map, a question, the findings of a refused "Publicar", and
-# the results page with its readings map and chart, each in Portuguese and English.
+# the results page with its readings map and chart, and an administrator's accounts page, each in
+# Portuguese and English.
 # Usage: tools/screenshots/editor.sh [BUILD [OUT]]; OUT defaults to BUILD/screenshots/editor; prints
 # the folder of the PNG files.
 set -euo pipefail
@@ -19,6 +20,8 @@ mkdir -p "$work/platform"
 password=palavra-passe-das-capturas
 printf '%s\n' "$password" | "$platform_bin" --data-dir "$work/platform" --add-user professora@escola.example \
     --role teacher --password-stdin >/dev/null
+printf '%s\n' "$password" | "$platform_bin" --data-dir "$work/platform" --add-user direcao@escola.example \
+    --role admin --password-stdin >/dev/null
 platform_session_run=$work
 platform_session_bin=$platform_bin
 platform_session_serve

@@ -4,7 +4,8 @@
 
 A teacher makes a game through the pages (two points, three questions, a cover picture), publishes
 it once with a fault to show the findings, mends it and publishes; then results and sensor logs of
-two groups are posted as the app posts them, and the results page is shot. Every shot is taken in
+two groups are posted as the app posts them, and the results page is shot; last, an administrator
+(EMAIL with "direcao" for "professora") makes an account on the accounts page. Every shot is taken in
 Portuguese and in English: OUT/<page>-pt.png and OUT/<page>-en.png.
 """
 import math
@@ -112,6 +113,8 @@ def main(base, email, password, picture, out):
         browser.language("pt")
         browser.click("#publicar")
         browser.wait_text("#achados", "versão 1")
+        browser.upload("#marcador-ficheiro", picture)  # a plain picture: rated low, with the warning
+        browser.wait("#marcador-resultado .mensagem")
         both(browser, "jogo", out, "#mapa .leaflet-marker-icon")
 
         questions = browser.driver.execute_async_script(
@@ -134,6 +137,16 @@ def main(base, email, password, picture, out):
         both(browser, "resultados", out, "#mapa-leituras .leaflet-interactive")
         browser.open("/editor/")
         both(browser, "lista", out, "#lista-jogos")
+
+        browser.language("pt")
+        browser.click("#sair")
+        browser.wait("#email")
+        browser.login(email.replace("professora", "direcao"), password)
+        browser.open("/editor/accounts")
+        browser.type("#nova-email", "novo.professor@escola.example")
+        browser.click("#criar-conta")
+        browser.wait(".mensagem.aviso")
+        both(browser, "contas", out, "#lista-contas")
     finally:
         browser.close()
 
