@@ -63,10 +63,28 @@ def make(base, email, password, picture):
         browser.close()
 
 
+MARKUP = "<img src=x onerror=alert(1)><script>alert(2)</script>"
+
+
+def post_form(browser, path, body):
+    """Posts a form from the page, as the app (or anyone) could."""
+    status = browser.driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "fetch(arguments[0], {method: 'POST', headers: {'Content-Type': 'application/x-www-form-urlencoded'},"
+        " body: arguments[1]}).then(r => done(r.status), e => done(String(e)));", "/api/" + path, body)
+    assert status == 200, f"{path} answered {status}"
+
+
 def results(base, email, password, game):
     browser = Browser(base)
     try:
         browser.login(email, password)
+        # What a group sends is shown as text too: a device name and an answer carrying markup.
+        from urllib.parse import urlencode
+        post_form(browser, "saveSensorValores", urlencode({"jogo_id": game, "tipo": "particulas", "nome_sensor": MARKUP,
+                                                           "textSensorData": "-1&12&30&40.6412&-8.6537&01/05/2024 10:00:00"}))
+        post_form(browser, "saveEstatistica", urlencode({"jogo_id": game, "pontos": 0, "pontos_ra": 0, "resp_corretas": 0,
+                                                         "resp_erradas": 1, "tempo": 1, "historico": "1:" + MARKUP + ":"}))
         browser.open(f"/editor/results?id={game}")
         browser.wait("#tabela-resultados")
         row = browser.wait("#resultado-0").text
@@ -77,6 +95,10 @@ def results(base, email, password, game):
         for expected in ("Quantos canais tem Aveiro?", "1. Quatro", "2. Cinzentos", "1. Barcos; 3. Casas", "certa", "errada"):
             assert expected in answers, f"the answers lack {expected!r}:\n{answers}"
         browser.wait_text("#titulo-resultados", TITLE)
+        browser.wait_text("#registo-0 h4", MARKUP)
+        browser.wait_text("#respostas-1", MARKUP)
+        driver = browser.driver
+        assert not driver.find_elements("css selector", "#respostas-1 img, #registo-0 img, main script"), "text sent by a group became markup"
     finally:
         browser.close()
 

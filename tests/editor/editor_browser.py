@@ -79,9 +79,11 @@ class Browser:
 
     def screenshot(self, path):
         # The whole page, however long.
-        height = self.driver.execute_script("return Math.max(document.body.scrollHeight, 800)")
-        self.driver.set_window_size(1280, min(height + 40, 4000))
-        time.sleep(0.4)
+        measure = "return Math.max(document.documentElement.scrollHeight, document.body.scrollHeight, 800)"
+        for _ in range(3):  # a taller window may lay the page out taller still
+            height = self.driver.execute_script(measure)
+            self.driver.set_window_size(1280, min(height + 140, 5000))
+            time.sleep(0.4)
         self.driver.save_screenshot(path)
         self.driver.set_window_size(1280, 1000)
 

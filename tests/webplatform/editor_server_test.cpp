@@ -373,7 +373,10 @@ TEST_F(EditorServerTest, PublishingRefusesAnUnplayableGameAndOffersAPlayableOneI
     EXPECT_EQ(json::parse(client()->Get(("/api/getjogoprivado/" + lower).c_str())->body)["id"], game);
     auto renewed = client()->Post((g + "/code").c_str(), ana.writing(), "", kJsonType);
     ASSERT_EQ(renewed->status, 200);
-    EXPECT_NE(json::parse(renewed->body)["codigo"], code);
+    const std::string newCode = json::parse(renewed->body)["codigo"];
+    EXPECT_NE(newCode, code);
+    EXPECT_EQ(client()->Get(("/api/getjogoprivado/" + code).c_str())->body, "null") << "the old code no longer leads there";
+    EXPECT_EQ(json::parse(client()->Get(("/api/getjogoprivado/" + newCode).c_str())->body)["id"], game);
     EXPECT_EQ(client()->Get(("/storage/exportjogos_v2/p_id" + std::to_string(game) + "/jogoid" + std::to_string(game) + ".zip").c_str())->status, 200);
     EXPECT_EQ(client()->Get(("/storage/exportjogos_v2/id" + std::to_string(game) + "/jogoid" + std::to_string(game) + ".zip").c_str())->status, 404);
 }

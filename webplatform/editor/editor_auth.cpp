@@ -45,7 +45,10 @@ void login(EditorContext& context, const httplib::Request& req, httplib::Respons
     auto account = context.accounts.findByEmail(email);
     if (!account)
         return answerError(res, 500, account.message());
-    if (!*account || !verifyPassword(password, (*account)->passwordHash)) {
+    // An address without an account costs the same time as a wrong password.
+    static const std::string kNoAccount = hashPassword("no account", context.config.hashCost).value();
+    const bool known = account->has_value();
+    if (!verifyPassword(password, known ? (*account)->passwordHash : kNoAccount) || !known) {
         for (const auto& key : keys) {
             if (auto recorded = context.attempts.recordFailure(key, now); !recorded)
                 return answerError(res, 500, recorded.message());
@@ -87,9 +90,14 @@ std::int64_t EditorContext::seconds() const
 
 void answerJson(httplib::Response& res, int status, const json& body)
 {
+    answerJsonText(res, status, body.dump());
+}
+
+void answerJsonText(httplib::Response& res, int status, std::string body)
+{
     res.status = status;
     res.set_header("Cache-Control", "no-store");
-    res.set_content(body.dump(), "application/json; charset=utf-8");
+    res.set_content(std::move(body), "application/json; charset=utf-8");
 }
 
 void answerError(httplib::Response& res, int status, const std::string& message)

@@ -43,6 +43,7 @@ inline constexpr std::string_view kSessionCookie = "vilmora_session";
 inline constexpr std::int64_t kSessionSeconds = 12 * 3600;
 
 void answerJson(httplib::Response& res, int status, const nlohmann::json& body);
+void answerJsonText(httplib::Response& res, int status, std::string body); // already JSON
 void answerError(httplib::Response& res, int status, const std::string& message);
 
 // The session of the request's cookie; answers 401 (or 500) and nothing when there is none.

@@ -12,11 +12,18 @@ namespace {
 
 using nlohmann::json;
 
-json gameJson(const Draft& draft, const GameContent& content)
+nlohmann::ordered_json gameJson(const Draft& draft, const GameContent& content)
 {
-    const json document = json::parse(gameDocument(content));
-    return {{"id", draft.id}, {"owner", draft.ownerEmail}, {"privado", draft.privado}, {"codigo", draft.codigo},
-        {"versao_n", draft.version}, {"info", document["info"]}, {"marcadores", document["marcadores"]}};
+    auto document = nlohmann::ordered_json::parse(gameDocument(content));
+    nlohmann::ordered_json game;
+    game["id"] = draft.id;
+    game["owner"] = draft.ownerEmail;
+    game["privado"] = draft.privado;
+    game["codigo"] = draft.codigo;
+    game["versao_n"] = draft.version;
+    game["info"] = std::move(document["info"]);
+    game["marcadores"] = std::move(document["marcadores"]);
+    return game;
 }
 
 int lowestFreeId(const EditorContext& context)
@@ -96,7 +103,7 @@ void getGame(EditorContext& context, const httplib::Request& req, httplib::Respo
     auto content = readGame(draft->document, draft->id);
     if (!content)
         return answerError(res, 500, content.message());
-    answerJson(res, 200, gameJson(*draft, *content));
+    answerJsonText(res, 200, gameJson(*draft, *content).dump());
 }
 
 void putGame(EditorContext& context, const httplib::Request& req, httplib::Response& res)
@@ -127,7 +134,7 @@ void putGame(EditorContext& context, const httplib::Request& req, httplib::Respo
     draft->document = gameDocument(*content);
     if (auto saved = context.games.saveDocument(draft->id, draft->document); !saved)
         return answerError(res, 500, saved.message());
-    answerJson(res, 200, gameJson(*draft, *content));
+    answerJsonText(res, 200, gameJson(*draft, *content).dump());
 }
 
 void newCode(EditorContext& context, const httplib::Request& req, httplib::Response& res)

@@ -96,10 +96,14 @@ platform::Result<GameContent> readGame(std::string_view document, int id)
 
 std::string gameDocument(const GameContent& game)
 {
-    json marcadores = json::array();
+    // In the records' own field order.
+    nlohmann::ordered_json marcadores = nlohmann::ordered_json::array();
     for (const auto& marcador : game.marcadores)
-        marcadores.push_back(json::parse(toJson(marcador)));
-    return json{{"info", json::parse(toJson(game.info))}, {"marcadores", marcadores}}.dump();
+        marcadores.push_back(nlohmann::ordered_json::parse(toJson(marcador)));
+    nlohmann::ordered_json document;
+    document["info"] = nlohmann::ordered_json::parse(toJson(game.info));
+    document["marcadores"] = std::move(marcadores);
+    return document.dump();
 }
 
 std::string infojogoText(const GameContent& game)

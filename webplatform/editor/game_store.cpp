@@ -130,7 +130,9 @@ platform::Result<std::vector<PublishedVersion>> GameStore::published()
     VILMORA_TRY(m_database.transaction([&](db::Session& session) -> platform::Result<void> {
         versions.clear();
         auto rows = VILMORA_TRY(session.query(
-            "SELECT v.game_id, v.version, v.privado, v.codigo, v.info, v.tamanho_mb FROM editor_versions v "
+            // The code is the draft's own, so that a new code replaces the old one at once.
+            "SELECT v.game_id, v.version, v.privado, g.codigo, v.info, v.tamanho_mb FROM editor_versions v "
+            "JOIN editor_games g ON g.id = v.game_id "
             "WHERE v.version = (SELECT MAX(w.version) FROM editor_versions w WHERE w.game_id = v.game_id) "
             "ORDER BY v.game_id"));
         for (const auto& row : rows) {

@@ -49,7 +49,7 @@ public:
 
     // Records the next version of a game (its number is the draft's version + 1) and answers it.
     platform::Result<int> publish(int id, const PublishedVersion& version);
-    // The latest version of every published game.
+    // The latest version of every published game, with the draft's current code.
     platform::Result<std::vector<PublishedVersion>> published();
 
 private:

@@ -25,7 +25,7 @@ const Editor = (() => {
       else if (k === "checked") e.checked = !!v;
       else e.setAttribute(k, v === true ? "" : String(v));
     }
-    for (const f of filhos.flat()) {
+    for (const f of filhos.flat(Infinity)) {
       if (f === null || f === undefined || f === false) continue;
       e.appendChild(typeof f === "string" || typeof f === "number" ? document.createTextNode(String(f)) : f);
     }
@@ -103,7 +103,7 @@ const Editor = (() => {
 
   // Puts `filhos` in place of what `alvo` holds, leaving out the empty ones.
   function trocar(alvo, ...filhos) {
-    alvo.replaceChildren(...filhos.flat().filter((f) => f !== null && f !== undefined && f !== false));
+    alvo.replaceChildren(...filhos.flat(Infinity).filter((f) => f !== null && f !== undefined && f !== false));
   }
 
   function parametro(nome) {

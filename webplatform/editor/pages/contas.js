@@ -12,7 +12,7 @@
     document.title = "Vilmora — " + t("contas_titulo");
     Editor.trocar(document.getElementById("conteudo"), 
       el("h1", {}, t("contas_titulo")),
-      aviso,
+      aviso ? Editor.mensagem(aviso.tipo, t(aviso.chave, aviso.valores)) : null,
       el("div", { class: "cartao" }, el("table", { id: "lista-contas" },
         el("tr", {}, el("th", {}, t("email")), el("th", {}, t("papel")), el("th", {}, "")),
         contas.map((c) => el("tr", { id: "conta-" + c.id }, el("td", {}, c.email),
@@ -34,11 +34,11 @@
     evento.preventDefault();
     try {
       const criada = await api("POST", "/editor/api/accounts", nova);
-      aviso = Editor.mensagem("aviso", t("senha_unica", { e: nova.email, p: criada.password }));
+      aviso = { tipo: "aviso", chave: "senha_unica", valores: { e: nova.email, p: criada.password } };
       nova.email = "";
       await carregar();
     } catch (e) {
-      aviso = Editor.mensagem("erro", t("erro", { m: e.message }));
+      aviso = { tipo: "erro", chave: "erro", valores: { m: e.message } };
     }
     desenhar();
   }

@@ -7,7 +7,7 @@
   const MARCOS = ["7", "10", "15", "17", "21", "25", "27"];
   let jogo = null;
   let selecionado = 0;
-  let mensagem = null;     // {tipo, texto}
+  let mensagem = null;     // {tipo, chave, valores}: drawn in the language of the moment
   let publicacao = null;   // the last publish answer
   let mapa = null, camadaPontos = null;
   const tiposQuestao = new WeakMap(); // question → "unica" | "multipla"
@@ -220,20 +220,27 @@
           : jogo.privado ? el("span", { class: "pequeno-texto" }, t("codigo_depois")) : null));
   }
 
+  // The last marker picture's rating, or the error of its upload.
+  let avaliacao = null;
+
   function marcador() {
     const resultado = el("div", { id: "marcador-resultado" });
+    if (avaliacao && avaliacao.erro) resultado.append(Editor.mensagem("erro", avaliacao.erro === 413 ? t("ficheiro_grande") : t("erro", { m: avaliacao.erro })));
+    else if (avaliacao) {
+      resultado.append(Editor.mensagem(avaliacao.warning ? "aviso" : "bom", t("classificacao", { n: avaliacao.rating })));
+      if (avaliacao.warning) resultado.append(Editor.mensagem("aviso", t("marcador_fraco", { r: avaliacao.reason })));
+    }
     return el("div", { class: "cartao" }, el("h2", {}, t("marcador")), el("p", { class: "pequeno-texto" }, t("marcador_ajuda")),
       el("input", { type: "file", id: "marcador-ficheiro", accept: "image/*", onchange: async (e) => {
         const ficheiro = e.target.files[0];
         if (!ficheiro) return;
         Editor.trocar(resultado, t("a_enviar"));
         try {
-          const r = await enviar(ficheiro, true);
-          Editor.trocar(resultado, Editor.mensagem(r.warning ? "aviso" : "bom", t("classificacao", { n: r.rating })),
-            r.warning ? Editor.mensagem("aviso", t("marcador_fraco", { r: r.reason })) : "");
+          avaliacao = await enviar(ficheiro, true);
         } catch (erro) {
-          Editor.trocar(resultado, Editor.mensagem("erro", erro.status === 413 ? t("ficheiro_grande") : t("erro", { m: erro.message })));
+          avaliacao = { erro: erro.status === 413 ? 413 : erro.message };
         }
+        desenharFormulario();
       } }), resultado);
   }
 
@@ -259,7 +266,7 @@
         el("button", { id: "publicar", onclick: publicar }, t("publicar")),
         el("a", { class: "botao", href: "/editor/results?id=" + id, id: "ver-resultados" }, t("resultados")),
         el("a", { href: "/editor/" }, t("voltar"))),
-      mensagem ? Editor.mensagem(mensagem.tipo, mensagem.texto) : null,
+      mensagem ? Editor.mensagem(mensagem.tipo, t(mensagem.chave, mensagem.valores)) : null,
       achados(),
       el("div", { class: "editor" },
         el("div", {}, descricao(), marcador()),
@@ -277,9 +284,9 @@
   async function guardar() {
     try {
       jogo = await api("PUT", "/editor/api/games/" + id, corpo());
-      mensagem = { tipo: "bom", texto: t("guardado") };
+      mensagem = { tipo: "bom", chave: "guardado" };
     } catch (e) {
-      mensagem = { tipo: "erro", texto: t("erro", { m: e.message }) };
+      mensagem = { tipo: "erro", chave: "erro", valores: { m: e.message } };
     }
     desenharFormulario();
   }
@@ -288,13 +295,13 @@
     try {
       jogo.codigo = (await api("POST", "/editor/api/games/" + id + "/code")).codigo;
     } catch (e) {
-      mensagem = { tipo: "erro", texto: t("erro", { m: e.message }) };
+      mensagem = { tipo: "erro", chave: "erro", valores: { m: e.message } };
     }
     desenharFormulario();
   }
 
   async function publicar() {
-    mensagem = { tipo: "aviso", texto: t("a_publicar") };
+    mensagem = { tipo: "aviso", chave: "a_publicar" };
     publicacao = null;
     desenharFormulario();
     try {
@@ -303,7 +310,7 @@
       if (publicacao.result === "playable") jogo.versao_n = publicacao.versao_n;
       mensagem = null;
     } catch (e) {
-      mensagem = { tipo: "erro", texto: t("erro", { m: e.message }) };
+      mensagem = { tipo: "erro", chave: "erro", valores: { m: e.message } };
     }
     desenharFormulario();
   }

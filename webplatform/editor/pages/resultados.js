@@ -45,9 +45,9 @@
     return l.tipo === "particulas" ? "PM2.5 " + l.pm25 + " · PM10 " + l.pm10 : l.som + " dB";
   }
 
-  function legenda() {
+  function legenda(leituras) {
     const vistas = new Map();
-    for (const l of dados.readings) vistas.set(l.tipo + l.category, l);
+    for (const l of [...leituras].sort((a, b) => a.category - b.category)) vistas.set(l.tipo + l.category, l);
     return el("div", { class: "legenda" }, [...vistas.values()].map((l) => {
       const s = el("span", {}, texto(l.label_pt, l.label_en));
       s.style.setProperty("--cor", l.colour);
@@ -56,12 +56,11 @@
   }
 
   // Readings over time: one line per measured value, each point in its category's colour.
-  function grafico() {
+  function grafico(leituras, n) {
     const NS = "http://www.w3.org/2000/svg";
     const svg = document.createElementNS(NS, "svg");
     svg.setAttribute("viewBox", "0 0 800 240");
-    svg.setAttribute("id", "grafico-leituras");
-    const leituras = dados.readings;
+    svg.setAttribute("id", "grafico-leituras-" + n);
     const series = [["pm25", "#1c6e8c"], ["pm10", "#7b4fa0"], ["som", "#333333"]]
       .filter(([k]) => leituras.some((l) => typeof l[k] === "number" && l[k] >= 0));
     const valores = leituras.flatMap((l) => series.map(([k]) => l[k]).filter((v) => typeof v === "number" && v >= 0));
@@ -106,9 +105,29 @@
     return el("div", { class: "grafico" }, svg);
   }
 
+  // The readings grouped by the log they came in (one sensor, one upload).
+  function registos() {
+    const porRegisto = new Map();
+    for (const l of dados.readings) {
+      const chave = l.received + "\u0000" + l.sensor + "\u0000" + l.tipo;
+      if (!porRegisto.has(chave)) porRegisto.set(chave, []);
+      porRegisto.get(chave).push(l);
+    }
+    return [...porRegisto.values()];
+  }
+
   function leituras() {
     if (!dados.readings.length) return [el("p", { class: "vazio" }, t("sem_leituras")), el("div", { id: "mapa-leituras" })];
-    return [legenda(), el("div", { id: "mapa-leituras" }), el("h3", {}, t("grafico")), grafico()];
+    const tipos = [["particulas", t("particulas")], ["ruido", t("ruido")]]
+      .filter(([tipo]) => dados.readings.some((l) => (l.tipo === "particulas") === (tipo === "particulas")));
+    return [tipos.map(([tipo, nome]) => el("div", { class: "legenda-tipo" }, el("strong", {}, nome + ":"),
+      legenda(dados.readings.filter((l) => (l.tipo === "particulas") === (tipo === "particulas"))))),
+      el("div", { id: "mapa-leituras" }), el("h3", {}, t("grafico")),
+      registos().map((registo, n) => el("div", { class: "registo", id: "registo-" + n },
+        el("h4", { class: "sensor" }, registo[0].sensor, " · ",
+          registo[0].tipo === "particulas" ? t("particulas") : t("ruido"), " · ",
+          t("n_leituras", { n: registo.length }), " · ", t("recebido") + " " + registo[0].received),
+        legenda(registo), grafico(registo, n)))];
   }
 
   function desenharMapa() {
