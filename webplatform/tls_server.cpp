@@ -188,9 +188,8 @@ bool TlsServer::process_and_close_socket(socket_t sock)
     bool unread = true; // whether the client may still be sending
     SSL* ssl = SSL_new(m_context);
     if (ssl && SSL_set_fd(ssl, sock) == 1) {
-        TlsStream stream(ssl, sock, m_limits.ioTimeout);
+        TlsStream stream(ssl, sock, m_limits.ioTimeout, [this] { return svr_sock_ == INVALID_SOCKET; });
         if (stream.handshake(accepted + m_limits.headersDeadline)) {
-            const auto stopping = [this] { return svr_sock_ == INVALID_SOCKET; };
             for (std::size_t count = 0; count < m_limits.requestsPerConnection; ++count) {
                 // The first request's headers are due by the deadline counted from the accept; later
                 // ones by the deadline counted from their first byte.
@@ -198,7 +197,7 @@ bool TlsServer::process_and_close_socket(socket_t sock)
                     ? std::chrono::duration_cast<std::chrono::milliseconds>(
                           accepted + m_limits.headersDeadline - TlsStream::Clock::now())
                     : m_limits.keepAlive;
-                if (!stream.waitForRequest(limit, stopping))
+                if (!stream.waitForRequest(limit))
                     break;
                 stream.expectHeadersBy(count == 0 ? accepted + m_limits.headersDeadline
                                                   : TlsStream::Clock::now() + m_limits.headersDeadline);

@@ -44,7 +44,9 @@ bool TlsStream::waitFor(short events, Clock::time_point until) const
         if (left <= 0)
             return false;
         pollfd entry{m_sock, events, 0};
-        const int ready = ::poll(&entry, 1, static_cast<int>(std::min<long long>(left, 1'000'000)));
+        if (m_stopping())
+            return false;
+        const int ready = ::poll(&entry, 1, static_cast<int>(std::min<long long>(left, 200)));
         if (ready > 0)
             return true;
         if (ready < 0 && errno != EINTR)
@@ -78,19 +80,9 @@ bool TlsStream::handshake(Clock::time_point deadline)
     }
 }
 
-bool TlsStream::waitForRequest(std::chrono::milliseconds limit, const std::function<bool()>& stopping)
+bool TlsStream::waitForRequest(std::chrono::milliseconds limit)
 {
-    if (SSL_pending(m_ssl) > 0)
-        return true;
-    // Looked at in slices, so that a server being stopped is noticed soon.
-    const auto until = Clock::now() + limit;
-    while (Clock::now() < until) {
-        if (stopping())
-            return false;
-        if (waitFor(POLLIN, std::min(until, Clock::now() + std::chrono::milliseconds(200))))
-            return true;
-    }
-    return false;
+    return SSL_pending(m_ssl) > 0 || waitFor(POLLIN, Clock::now() + limit);
 }
 
 bool TlsStream::is_readable() const

@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace vilmora::webplatform {
@@ -16,7 +17,11 @@ class TlsStream final : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
 
-    TlsStream(SSL* ssl, socket_t sock, std::chrono::milliseconds ioTimeout) : m_ssl(ssl), m_sock(sock), m_io(ioTimeout) {}
+    // `stopping` tells that the server is being stopped: every wait then ends within a fifth of a second.
+    TlsStream(SSL* ssl, socket_t sock, std::chrono::milliseconds ioTimeout, std::function<bool()> stopping)
+        : m_ssl(ssl), m_sock(sock), m_io(ioTimeout), m_stopping(std::move(stopping))
+    {
+    }
 
     // Until the blank line that ends a request's headers has been read, no read waits past `deadline`.
     void expectHeadersBy(Clock::time_point deadline);
@@ -27,7 +32,7 @@ public:
     // The TLS handshake, by the same deadline.
     bool handshake(Clock::time_point deadline);
     // Waits (at most `limit`) for the next request's first byte; false on close, error or silence.
-    bool waitForRequest(std::chrono::milliseconds limit, const std::function<bool()>& stopping);
+    bool waitForRequest(std::chrono::milliseconds limit);
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -45,6 +50,7 @@ private:
     SSL* m_ssl;
     socket_t m_sock;
     std::chrono::milliseconds m_io;
+    std::function<bool()> m_stopping;
     Clock::time_point m_headersDeadline = Clock::time_point::max();
     bool m_expecting = false; // a request is being read
     RequestHead m_request;
