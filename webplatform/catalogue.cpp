@@ -1,5 +1,7 @@
 #include "catalogue.h"
 
+#include "db/catalogue_store.h"
+
 #include "files.h"
 
 #include <set>
@@ -76,8 +78,8 @@ platform::Result<Catalogue> loadCatalogue(const std::filesystem::path& contentDi
             return game.error();
         if (!ids.insert(game->id).second)
             return platform::Error{"game id " + std::to_string(game->id) + " is listed twice"};
-        if (game->privado && !codes.insert(game->codigo).second)
-            return platform::Error{"private code " + game->codigo + " is used twice"};
+        if (game->privado && !codes.insert(db::foldCode(game->codigo)).second)
+            return platform::Error{"private code " + game->codigo + " is used twice (codes match without regard to case)"};
         catalogue.games.push_back(std::move(*game));
     }
     return catalogue;

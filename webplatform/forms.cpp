@@ -22,7 +22,8 @@ struct FormRules {
     std::vector<FieldRule> fields;
 };
 
-// "labeljson" is sent by the administration console only.
+// "labeljson" (the game's start stamp and ".json") is sent by the administration console only; a form
+// that carries it is kept once per game and stamp.
 const std::vector<FormRules>& formRules()
 {
     static const std::vector<FormRules> rules = {
@@ -33,7 +34,7 @@ const std::vector<FormRules>& formRules()
                 {"labeljson", Shape::ResultFileName, false}}},
         {kSensorLogForm,
             {{"jogo_id", Shape::Count, true}, {"tipo", Shape::Text, true}, {"nome_sensor", Shape::Text, true},
-                {"textSensorData", Shape::SensorSamples, true}}},
+                {"textSensorData", Shape::SensorSamples, true}, {"labeljson", Shape::ResultFileName, false}}},
     };
     return rules;
 }
@@ -68,6 +69,16 @@ bool isNumber(std::string_view text)
 bool isResultFileName(std::string_view text)
 {
     return text.size() == 17 && text.ends_with(".json") && isDigits(text.substr(0, 12));
+}
+
+// NUL and the other control characters have no place in any field; tab and line breaks may appear in
+// free text.
+bool hasControlCharacter(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7f;
+    });
 }
 
 bool hasShape(Shape shape, std::string_view value)
@@ -135,6 +146,8 @@ platform::Result<ReceivedForm> acceptForm(std::string_view path, FormFields fiel
             return platform::Error{"unknown field: " + name};
         if (!seen.insert(field->name).second)
             return platform::Error{"field given twice: " + name};
+        if (hasControlCharacter(value))
+            return platform::Error{"control character in field " + name};
         if (!hasShape(field->shape, value))
             return platform::Error{"bad value for field " + name};
     }

@@ -3,6 +3,9 @@
 #include "options.h"
 #include "platform_server.h"
 #include "received_list.h"
+#include "db/received_store.h"
+#include "editor/accounts.h"
+#include "editor/passwords.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -40,22 +43,63 @@ int exportCertificates(const Options& options)
 int listReceived(const Options& options)
 {
     const auto file = options.dataDir / "platform.db";
-    if (!std::filesystem::exists(file)) {
+    if (options.database.empty() && !std::filesystem::exists(file)) {
         std::cerr << "vilmora-platform: nothing received yet (no " << file.string() << ")\n";
         return 0;
     }
-    auto database = Database::open(file);
+    auto database = db::openDatabase(options.database.empty() ? file.string() : options.database);
     if (!database) {
         std::cerr << "vilmora-platform: " << database.message() << "\n";
         return 1;
     }
-    auto forms = (*database)->receivedForms();
+    auto forms = db::ReceivedStore(**database).forms();
     if (!forms) {
         std::cerr << "vilmora-platform: " << forms.message() << "\n";
         return 1;
     }
     for (const auto& form : *forms)
         std::cout << receivedFormLine(form) << "\n";
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
+
+// Creates an account; its password is printed once (or read from standard input) and kept only as a hash.
+int addUser(const Options& options)
+{
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    const auto location = options.database.empty() ? (options.dataDir / "platform.db").string() : options.database;
+    auto database = db::openDatabase(location);
+    if (!database) {
+        std::cerr << "vilmora-platform: " << database.message() << "\n";
+        return 1;
+    }
+    std::string password;
+    if (options.passwordStdin) {
+        std::getline(std::cin, password);
+        if (!password.empty() && password.back() == '\r')
+            password.pop_back();
+        if (password.size() < 8) {
+            std::cerr << "vilmora-platform: the password must have at least 8 characters\n";
+            return 2;
+        }
+    } else {
+        password = editor::oneTimePassword();
+    }
+    auto hash = editor::hashPassword(password);
+    if (!hash) {
+        std::cerr << "vilmora-platform: " << hash.message() << "\n";
+        return 1;
+    }
+    const auto role = *editor::parseRole(options.role);
+    auto id = editor::AccountStore(**database).create(options.addUserEmail, role, *hash);
+    if (!id) {
+        std::cerr << "vilmora-platform: " << id.message() << "\n";
+        return 1;
+    }
+    std::cout << "created " << options.role << " account " << options.addUserEmail << "\n";
+    if (!options.passwordStdin)
+        std::cout << "one-time password: " << password << "\n";
     std::cout.flush();
     return std::cout ? 0 : 1;
 }
@@ -69,7 +113,14 @@ int serve(const Options& options)
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    auto server = PlatformServer::start({options.port, options.dataDir, options.contentDir, {}, {}});
+    ServerConfig config;
+    config.port = options.port;
+    config.dataDir = options.dataDir;
+    config.contentDir = options.contentDir;
+    config.database = options.database;
+    config.host = options.listen;
+    config.limits.perAddress = options.perAddress;
+    auto server = PlatformServer::start(std::move(config));
     if (!server) {
         std::cerr << "vilmora-platform: " << server.message() << "\n";
         return 1;
@@ -101,6 +152,8 @@ int main(int argc, char** argv)
         return exportCertificates(*options);
     case Action::ListReceived:
         return listReceived(*options);
+    case Action::AddUser:
+        return addUser(*options);
     case Action::Serve:
         break;
     }

@@ -3,6 +3,7 @@
 
 #include "platform/result.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,7 +11,7 @@
 
 namespace vilmora::webplatform {
 
-enum class Action { Serve, ExportCertificates, ListReceived, ShowHelp };
+enum class Action { Serve, ExportCertificates, ListReceived, AddUser, ShowHelp };
 
 struct Options {
     Action action = Action::Serve;
@@ -18,6 +19,13 @@ struct Options {
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
     std::filesystem::path exportDir;
+    // --add-user EMAIL --role teacher|admin [--password-stdin]
+    std::string addUserEmail;
+    std::string role;
+    bool passwordStdin = false;
+    std::string database; // empty: <dataDir>/platform.db
+    std::string listen = "127.0.0.1";
+    std::size_t perAddress = 256;
 };
 
 // `defaultDataDir` and `defaultContentDir` fill the folders the command line leaves out.

@@ -3,8 +3,12 @@
 // answers HTTPS on 127.0.0.1 from a thread of its own.
 
 #include "certificates.h"
-#include "database.h"
+#include "db/catalogue_store.h"
+#include "db/received_store.h"
+#include "db/sql_database.h"
+#include "editor/passwords.h"
 #include "publisher.h"
+#include "tls_server.h"
 #include "platform/result.h"
 
 #include <chrono>
@@ -25,7 +29,21 @@ struct ServerConfig {
     std::function<void(const std::string&)> requestLog;
     // A request whose body is longer is refused with 413 before it is read.
     std::size_t maxBodyBytes = std::size_t{8} << 20;
+    // An SQLite file or a postgresql:// URI; empty means <dataDir>/platform.db.
+    std::string database;
+    // Deadlines and bounds of the connections (see TlsServer).
+    ConnectionLimits limits;
+    // The address to listen on: loopback unless a deployment puts the server behind a load balancer.
+    std::string host = "127.0.0.1";
+    // The editor's pages and Leaflet; the source tree's and Debian's when empty.
+    std::filesystem::path editorPagesDir;
+    std::filesystem::path leafletDir;
+    // The cost of the accounts' password hashes (tests make accounts at the minimum cost).
+    editor::HashCost passwordCost = editor::HashCost::Interactive;
 };
+
+// Where the server keeps its records: `database`, or the SQLite file in the data folder.
+std::string databaseLocation(const ServerConfig& config);
 
 class PlatformServer {
 public:
@@ -36,9 +54,11 @@ public:
     PlatformServer& operator=(const PlatformServer&) = delete;
 
     int port() const;
+    std::size_t openConnections() const;
     const Certificates& certificates() const;
     const PublishedContent& content() const;
-    Database& database();
+    db::SqlDatabase& database();
+    db::ReceivedStore& received();
 
     // Stops answering and joins the server thread; safe to call more than once.
     void stop();

@@ -7,8 +7,6 @@
 
 namespace vilmora::webplatform {
 
-namespace {
-
 std::filesystem::path packagePath(const std::filesystem::path& storage, const Game& game)
 {
     const auto id = std::to_string(game.id);
@@ -35,8 +33,6 @@ platform::Result<void> packGame(Game& game, const std::filesystem::path& target)
     game.info["tamanhoMB"] = size;
     return platform::success();
 }
-
-} // namespace
 
 const Game* PublishedContent::find(int id, PackageKind kind) const
 {

@@ -22,6 +22,13 @@ struct PublishedContent {
 platform::Result<PublishedContent> publishContent(
     Catalogue catalogue, const std::filesystem::path& dataDir);
 
+// Packs the game's folder into the zip `target`, with its infojogo.json (`game.info`) carrying the
+// package's own size; sets `tamanhoMB` of both.
+platform::Result<void> packGame(Game& game, const std::filesystem::path& target);
+
+// <storage>/exportjogos_v2/{id,p_id}<id>/jogoid<id>.zip, where the app downloads the game from.
+std::filesystem::path packagePath(const std::filesystem::path& storage, const Game& game);
+
 // Size in MiB rounded to two decimals; never below 0.01 so that a package never shows as empty.
 double sizeInMegabytes(std::uint64_t bytes);
 

@@ -1,18 +1,30 @@
-// Starts the stand-in in a temp folder on loopback and drives it with many keep-alive HTTPS
-// connections for a while: the catalogue, a package download, and both upload forms, each upload
-// tagged uniquely. Then checks the database (integrity_check) and that every acknowledged upload
-// was stored exactly once and nothing else was. Prints one line:
-//   requests=N errors=N acknowledged=N stored=N duplicates=N missing=N integrity=ok
-// and exits 0 when there was no error and every check passed.
-#include "platform_server.h"
+// Starts vilmora-platform servers in a temp folder on loopback (one on SQLite, or N on one PostgreSQL
+// of its own) and drives them with many keep-alive HTTPS connections spread over all of them for a
+// while: the catalogue, a package download, and both upload forms, each upload tagged uniquely and
+// carrying a start stamp of its own (now and then a two-hour sensor log), and now and then an editor
+// login whose session is then asked for. A request that gets no
+// answer is sent again, to the next server. With --kill-one, one of the servers is killed half way.
+// Then checks the database (its integrity check) and that every acknowledged upload was stored
+// exactly once and nothing else was. Prints one line:
+//   requests=N errors=N retried=N acknowledged=N stored=N duplicates=N missing=N unacknowledged=N
+//   integrity=ok servers=N database=sqlite uploads_per_s=X slowest_ms=N (the longest wait for an answer)
+// and exits 0 when no request failed for good and every check passed.
+#include "certificates.h"
+#include "db/received_store.h"
+#include "db/throwaway_postgresql.h"
+#include "editor/accounts.h"
+#include "editor/passwords.h"
+#include "server_processes.h"
 
 #include <httplib.h>
-#include <sqlite3.h>
 #include <sys/socket.h>
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -29,13 +41,23 @@ namespace fs = std::filesystem;
 struct Options {
     int seconds = 30;
     int connections = 50;
+    int servers = 1;
+    std::string database = "sqlite";
+    bool killOne = false;
 };
 
 int usage(std::ostream& out, int code)
 {
-    out << "usage: vilmora-platform-load [--seconds N] [--connections N]\n"
-           "Drives a fresh stand-in on 127.0.0.1 with N connections (default 50) for N seconds (default 30)\n"
-           "and prints: requests=N errors=N acknowledged=N stored=N duplicates=N missing=N integrity=ok\n";
+    out << "usage: vilmora-platform-load [--seconds N] [--connections N] [--servers N] [--database sqlite|postgresql]\n"
+           "                            [--kill-one]\n"
+           "Drives fresh vilmora-platform servers on 127.0.0.1 (one on SQLite, or N on one throwaway PostgreSQL)\n"
+           "with N connections (default 50) for N seconds (default 30): the catalogue, a package download, both\n"
+           "upload forms and, every 400th request of a connection, an editor login and its session. --kill-one\n"
+           "kills one of the servers half way (clients send again to another). Prints:\n"
+           "  requests=N errors=N retried=N acknowledged=N stored=N duplicates=N missing=N unacknowledged=N\n"
+           "  integrity=ok servers=N database=KIND uploads_per_s=X slowest_ms=N\n"
+           "and exits 0 when no request failed for good, every acknowledged upload is stored exactly once and\n"
+           "the database's integrity check passes.\n";
     return code;
 }
 
@@ -49,69 +71,120 @@ bool parsePositive(const char* text, int& out)
     return true;
 }
 
-std::string integrity(const fs::path& database)
-{
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return "unopenable";
-    }
-    std::string answer = "no-answer";
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK
-        && sqlite3_step(statement) == SQLITE_ROW)
-        answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return answer;
-}
-
 struct Tally {
     std::atomic<long> requests{0};
     std::atomic<long> errors{0};
+    std::atomic<long> retried{0};
+    std::atomic<long> slowestMs{0}; // the longest wait for an answer, retries included
     std::mutex mutex;
     std::vector<std::string> acknowledged; // the tags of uploads answered 200
     std::map<std::string, long> errorKinds;
 };
 
-void drive(int port, X509* root, int worker, std::chrono::steady_clock::time_point until, Tally& tally,
-           const std::string& packagePath)
+constexpr int kLongLogEvery = 50; // one sensor upload in this many is a two-hour log
+constexpr int kNoPostgresql = 77; // the exit status when --database postgresql cannot be tried
+// Requests between a connection's editor logins, each connection at its own offset. A login hashes
+// its password (Argon2id, 64 MiB), so logins are a small share, as teachers' are beside uploads.
+constexpr int kLoginEvery = 400;
+constexpr const char* kTeacher = "carga@escola.pt";
+constexpr const char* kPassword = "uma palavra-passe de carga";
+
+std::string sensorSamples(int count)
 {
-    httplib::SSLClient client("localhost", port);
-    client.set_address_family(AF_INET);
-    client.set_keep_alive(true);
-    client.set_read_timeout(30, 0);
-    X509_STORE* store = X509_STORE_new();
-    X509_STORE_add_cert(store, root);
-    client.set_ca_cert_store(store);
-    client.enable_server_certificate_verification(true);
+    std::string samples;
+    for (int n = 0; n < count; ++n)
+        samples += (n ? "%7C" : "") + std::to_string(40 + n % 30) + "%2612%2620%2640.5%26-8.25%2615%2F03%2F2024%2010%3A31%3A00";
+    return samples;
+}
+
+void drive(const std::vector<int>& ports, X509* root, int worker, std::chrono::steady_clock::time_point until,
+    Tally& tally)
+{
+    const std::string longLog = sensorSamples(7200);
+    std::size_t serverIndex = static_cast<std::size_t>(worker) % ports.size();
+    std::unique_ptr<httplib::SSLClient> client;
+    const auto connect = [&] {
+        client = std::make_unique<httplib::SSLClient>("localhost", ports[serverIndex]);
+        client->set_address_family(AF_INET);
+        client->set_keep_alive(true);
+        client->set_tcp_nodelay(true);
+        client->set_read_timeout(30, 0);
+        client->set_connection_timeout(5, 0);
+        X509_STORE* store = X509_STORE_new();
+        X509_STORE_add_cert(store, root);
+        client->set_ca_cert_store(store);
+        client->enable_server_certificate_verification(true);
+    };
+    // Connections open a few a millisecond, not all at once: OpenSSL's clients contend on a lock of
+    // their own while verifying, which would stall this tool rather than the servers.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 * worker));
+    connect();
     std::vector<std::string> acked;
     const auto failed = [&](const std::string& kind) {
         ++tally.errors;
         std::lock_guard lock(tally.mutex);
         ++tally.errorKinds[kind];
     };
+    // A request without an answer goes again, to the next server (an upload the same, with its stamp).
+    const auto answered = [&](const std::function<httplib::Result()>& send) {
+        httplib::Result res = send();
+        for (int attempt = 1; !res && attempt < 3 * static_cast<int>(ports.size()); ++attempt) {
+            ++tally.retried;
+            serverIndex = (serverIndex + 1) % ports.size();
+            connect();
+            res = send();
+        }
+        return res;
+    };
+    const auto form = "application/x-www-form-urlencoded";
     for (long n = 0; std::chrono::steady_clock::now() < until; ++n) {
         const std::string tag = "carga-" + std::to_string(worker) + "-" + std::to_string(n);
+        char stamp[16];
+        std::snprintf(stamp, sizeof stamp, "%05d%07ld", worker, n); // twelve digits, unique per upload
+        const std::string label = std::string("&labeljson=") + stamp + ".json";
         const bool upload = n % 4 >= 2;
-        const auto form = "application/x-www-form-urlencoded";
-        httplib::Result res = [&] {
+        const auto send = [&]() -> httplib::Result {
             switch (n % 4) {
-            case 0: return client.Get("/api/getjogoslg_2/" + std::to_string(n % 2));
-            case 1: return client.Get(packagePath);
+            case 0: return client->Get("/api/getjogoslg_2/" + std::to_string(n % 2));
+            case 1: return client->Get("/storage/exportjogos_v2/id1/jogoid1.zip");
             case 2:
-                return client.Post("/api/saveEstatistica",
-                                   "jogo_id=1&pontos=5&pontos_ra=0&resp_corretas=1&resp_erradas=0&tempo=3&historico="
-                                       + tag,
-                                   form);
-            default:
-                return client.Post("/api/saveSensorValores",
-                                   "jogo_id=1&tipo=ruido&nome_sensor=" + tag
-                                       + "&textSensorData=55%2612%2620%2640.5%26-8.25%2615%2F03%2F2024%2010%3A31%3A00",
-                                   form);
+                return client->Post("/api/saveEstatistica",
+                    "jogo_id=1&pontos=5&pontos_ra=0&resp_corretas=1&resp_erradas=0&tempo=3&historico=" + tag + label, form);
+            default: {
+                const bool longOne = (n / 4) % kLongLogEvery == kLongLogEvery - 1;
+                return client->Post("/api/saveSensorValores",
+                    "jogo_id=1&tipo=ruido&nome_sensor=" + tag + label + "&textSensorData="
+                        + (longOne ? longLog : sensorSamples(1)),
+                    form);
             }
-        }();
+            }
+        };
+        // An editor login and its session, asked for on the same connection.
+        if ((n + 37L * worker) % kLoginEvery == kLoginEvery - 1) {
+            tally.requests += 2;
+            auto login = answered([&] {
+                return client->Post("/editor/api/login",
+                    std::string("{\"email\": \"") + kTeacher + "\", \"password\": \"" + kPassword + "\"}",
+                    "application/json");
+            });
+            if (!login || login->status != 200) {
+                failed(login ? "login status " + std::to_string(login->status) : "login transport");
+                continue;
+            }
+            const auto cookie = login->get_header_value("Set-Cookie");
+            auto session = answered(
+                [&] { return client->Get("/editor/api/session", {{"Cookie", cookie.substr(0, cookie.find(';'))}}); });
+            if (!session || session->status != 200)
+                failed(session ? "session status " + std::to_string(session->status) : "session transport");
+            continue;
+        }
         ++tally.requests;
+        const auto asked = std::chrono::steady_clock::now();
+        httplib::Result res = answered(send);
+        const long waited = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count());
+        for (long seen = tally.slowestMs; waited > seen && !tally.slowestMs.compare_exchange_weak(seen, waited);) {
+        }
         if (!res) {
             failed("transport: " + httplib::to_string(res.error()));
             continue;
@@ -131,16 +204,41 @@ void drive(int port, X509* root, int worker, std::chrono::steady_clock::time_poi
 
 int main(int argc, char** argv)
 {
+    // A server that is killed leaves its connections to fail on their next write, not this process.
+    std::signal(SIGPIPE, SIG_IGN);
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h")
             return usage(std::cout, 0);
-        int* target = arg == "--seconds" ? &options.seconds : arg == "--connections" ? &options.connections : nullptr;
+        if (arg == "--kill-one") {
+            options.killOne = true;
+            continue;
+        }
+        if (arg == "--database" && i + 1 < argc) {
+            options.database = argv[++i];
+            if (options.database != "sqlite" && options.database != "postgresql") {
+                std::cerr << "vilmora-platform-load: --database is sqlite or postgresql\n";
+                return usage(std::cerr, 2);
+            }
+            continue;
+        }
+        int* target = arg == "--seconds" ? &options.seconds
+            : arg == "--connections"     ? &options.connections
+            : arg == "--servers"         ? &options.servers
+                                         : nullptr;
         if (target == nullptr || i + 1 >= argc || !parsePositive(argv[++i], *target)) {
             std::cerr << "vilmora-platform-load: bad argument \"" << arg << "\"\n";
             return usage(std::cerr, 2);
         }
+    }
+    if (options.database == "sqlite" && options.servers > 1) {
+        std::cerr << "vilmora-platform-load: several servers share a PostgreSQL database, not an SQLite file\n";
+        return 2;
+    }
+    if (options.killOne && options.servers < 2) {
+        std::cerr << "vilmora-platform-load: --kill-one needs --servers 2 or more\n";
+        return 2;
     }
 
     char pattern[] = "/tmp/vilmora-load-XXXXXX";
@@ -149,39 +247,81 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path data = pattern;
-    ServerConfig config;
-    config.dataDir = data;
-    config.contentDir = VILMORA_WEBPLATFORM_CONTENT;
-    config.requestLog = [](const std::string&) {};
-    auto server = PlatformServer::start(std::move(config));
-    if (!server) {
-        std::cerr << "vilmora-platform-load: " << server.message() << "\n";
+    std::unique_ptr<db::ThrowawayPostgresql> postgresql;
+    std::string location = (data / "platform.db").string();
+    if (options.database == "postgresql") {
+        if (!db::ThrowawayPostgresql::serverPrograms()) {
+            std::cerr << "vilmora-platform-load: PostgreSQL is not installed (Debian package postgresql)\n";
+            return kNoPostgresql;
+        }
+        auto started = db::ThrowawayPostgresql::start(db::Durability::Full);
+        auto created = started ? (*started)->createDatabase() : platform::Result<std::string>(started.error());
+        if (!created) {
+            std::cerr << "vilmora-platform-load: " << created.message() << "\n";
+            return 2;
+        }
+        postgresql = std::move(*started);
+        location = *created;
+    }
+
+    // The teacher whose logins are part of the load, made before any server starts.
+    {
+        auto database = db::openDatabase(location);
+        auto hash = editor::hashPassword(kPassword);
+        auto made = database && hash ? editor::AccountStore(**database).create(kTeacher, editor::Role::Teacher, *hash)
+                                     : platform::Result<std::int64_t>(platform::Error{"cannot open the database"});
+        if (!made) {
+            std::cerr << "vilmora-platform-load: " << made.message() << "\n";
+            return 2;
+        }
+    }
+
+    vilmora::load::ServerProcesses processes(VILMORA_PLATFORM_BINARY, data, VILMORA_WEBPLATFORM_CONTENT, location);
+    for (int n = 0; n < options.servers; ++n) {
+        std::string error;
+        if (!processes.startOne(error)) {
+            std::cerr << "vilmora-platform-load: " << error << "\n";
+            return 2;
+        }
+    }
+    auto certificates = Certificates::loadOrCreate(data);
+    if (!certificates) {
+        std::cerr << "vilmora-platform-load: " << certificates.message() << "\n";
         return 2;
     }
-    const std::string packagePath = "/storage/exportjogos_v2/id1/jogoid1.zip";
 
     Tally tally;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
+    const auto began = std::chrono::steady_clock::now();
+    const auto until = began + std::chrono::seconds(options.seconds);
+    const auto ports = processes.ports();
     std::vector<std::thread> workers;
     for (int w = 0; w < options.connections; ++w)
-        workers.emplace_back(drive, (*server)->port(), (*server)->certificates().root(), w, until, std::ref(tally),
-                             packagePath);
+        workers.emplace_back(drive, std::cref(ports), certificates->root(), w, until, std::ref(tally));
+    if (options.killOne) {
+        std::this_thread::sleep_until(began + std::chrono::seconds(options.seconds) / 2);
+        processes.kill(0);
+    }
     for (auto& worker : workers)
         worker.join();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    processes.stopAll();
 
     std::map<std::string, long> stored;
     long others = 0;
-    if (auto forms = (*server)->database().receivedForms()) {
-        for (const auto& form : *forms) {
-            const auto tag = form.value(form.path == "saveEstatistica" ? "historico" : "nome_sensor");
-            if (tag && tag->rfind("carga-", 0) == 0)
-                ++stored[*tag];
-            else
-                ++others;
+    std::string check = "unopenable";
+    if (auto database = db::openDatabase(location)) {
+        if (auto forms = db::ReceivedStore(**database).forms()) {
+            for (const auto& form : *forms) {
+                const auto tag = form.value(form.path == "saveEstatistica" ? "historico" : "nome_sensor");
+                if (tag && tag->rfind("carga-", 0) == 0)
+                    ++stored[*tag];
+                else
+                    ++others;
+            }
         }
+        auto answer = (*database)->integrityCheck();
+        check = answer ? *answer : answer.message();
     }
-    (*server)->stop();
-    const std::string check = integrity(data / "platform.db");
 
     long duplicates = 0, missing = 0, storedCount = 0;
     for (const auto& [tag, count] : stored) {
@@ -193,14 +333,18 @@ int main(int argc, char** argv)
     // A stored upload that was never acknowledged is told apart from a duplicate.
     const long unacknowledged = static_cast<long>(stored.size()) - (static_cast<long>(tally.acknowledged.size()) - missing);
 
-    std::cout << "requests=" << tally.requests << " errors=" << tally.errors << " acknowledged="
-              << tally.acknowledged.size() << " stored=" << storedCount << " duplicates=" << duplicates
-              << " missing=" << missing << " unacknowledged=" << unacknowledged + others
-              << " integrity=" << (check == "ok" ? "ok" : "failed") << "\n";
+    char rate[32];
+    std::snprintf(rate, sizeof rate, "%.1f", static_cast<double>(tally.acknowledged.size()) / seconds);
+    std::cout << "requests=" << tally.requests << " errors=" << tally.errors << " retried=" << tally.retried
+              << " acknowledged=" << tally.acknowledged.size() << " stored=" << storedCount
+              << " duplicates=" << duplicates << " missing=" << missing << " unacknowledged=" << unacknowledged + others
+              << " integrity=" << (check == "ok" ? "ok" : "failed") << " servers=" << options.servers
+              << " database=" << options.database << " uploads_per_s=" << rate << " slowest_ms=" << tally.slowestMs << "\n";
     for (const auto& [kind, count] : tally.errorKinds)
         std::cerr << "error " << kind << ": " << count << "\n";
     if (check != "ok")
-        std::cerr << "integrity_check: " << check << "\n";
+        std::cerr << "integrity check: " << check << "\n";
+    postgresql.reset();
     std::error_code ignored;
     fs::remove_all(data, ignored);
     const bool sound = tally.errors == 0 && duplicates == 0 && missing == 0 && check == "ok";

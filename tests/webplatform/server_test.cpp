@@ -1,5 +1,6 @@
 #include "platform_server.h"
 #include "png_image.h"
+#include "forms.h"
 #include "publisher.h"
 #include "records.h"
 #include "temp_dir.h"
@@ -127,16 +128,19 @@ TEST_F(ServerTest, NonNumericIdsAreBadRequests)
 
 TEST_F(ServerTest, PrivateCodeGivesTheGameOrNull)
 {
-    auto found = get("/api/getjogoprivado/PORTO24");
-    ASSERT_TRUE(found);
-    EXPECT_EQ(found->status, 200);
-    const auto entry = nlohmann::ordered_json::parse(found->body);
-    EXPECT_EQ(entry["id"], 4);
-    EXPECT_EQ(entry["lgs"], nlohmann::json::parse("[0,1]"));
-    EXPECT_EQ(entry["nome_pt"], "Porto: dos Clérigos à Ponte Luís I");
+    for (const char* code : {"PORTO24", "porto24", "Porto24"}) {
+        auto found = get(std::string("/api/getjogoprivado/") + code);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->status, 200);
+        const auto entry = nlohmann::ordered_json::parse(found->body);
+        EXPECT_EQ(entry["id"], 4) << code;
+        EXPECT_EQ(entry["lgs"], nlohmann::json::parse("[0,1]"));
+        EXPECT_EQ(entry["nome_pt"], "Porto: dos Clérigos à Ponte Luís I");
+    }
 
-    // Codes match exactly; a quote in the code reaches SQLite only as a bound value.
-    for (const char* code : {"porto24", "PORTO2", "PORTO24%20", "%27%20OR%20%271%27%3D%271", "1", ""}) {
+    // Codes match whole, regardless of case only; a quote in the code reaches the database only as a
+    // bound value.
+    for (const char* code : {"PORTO2", "PORTO24%20", "%27%20OR%20%271%27%3D%271", "1", ""}) {
         auto res = get(std::string("/api/getjogoprivado/") + code);
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 200) << code;
@@ -233,7 +237,7 @@ TEST_F(ServerTest, FormsAreKeptWithTheirFieldsInTheOrderReceived)
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 200) << path << " " << res->body;
     }
-    auto forms = s_server->database().receivedForms();
+    auto forms = s_server->received().forms();
     ASSERT_TRUE(forms) << forms.message();
     ASSERT_GE(forms->size(), 2u);
     const auto& statistics = (*forms)[forms->size() - 2];
@@ -297,8 +301,12 @@ TEST_F(ServerTest, MalformedFormsAreRefusedAndNothingIsKept)
         {true, "jogo_id=1&tipo=ruido&nome_sensor=x&textSensorData=55%2612%2620%2640%26-8%26t%7C", kFormType, "textSensorData"},
         {true, sensors + "&tipo=particulas", kFormType, "twice"},
         {true, "jogo_id=1&tipo=ruido&textSensorData=", kFormType, "nome_sensor"},
+        {false, statistics + "a%00b", kFormType, "control character"},
+        {true, "jogo_id=1&tipo=ruido%01&nome_sensor=x&textSensorData=", kFormType, "control character"},
+        {true, "jogo_id=1&tipo=ruido&nome_sensor=x&textSensorData=55%2612%2620%2640%26-8%26t%00", kFormType,
+            "control character"},
     };
-    const auto before = s_server->database().receivedForms()->size();
+    const auto before = s_server->received().forms()->size();
     for (const auto& c : cases) {
         const char* path = c.sensor ? "/api/saveSensorValores" : "/api/saveEstatistica";
         auto res = client()->Post(path, c.body, c.type);
@@ -306,7 +314,7 @@ TEST_F(ServerTest, MalformedFormsAreRefusedAndNothingIsKept)
         EXPECT_EQ(res->status, 400) << path << " " << c.body;
         EXPECT_NE(res->body.find(c.why), std::string::npos) << c.body << " → " << res->body;
     }
-    EXPECT_EQ(s_server->database().receivedForms()->size(), before);
+    EXPECT_EQ(s_server->received().forms()->size(), before);
     for (const auto& [path, body] : {std::pair{"/api/saveEstatistica", statistics}, std::pair{"/api/saveSensorValores", sensors}}) {
         auto res = client()->Post(path, body, kFormType);
         ASSERT_TRUE(res);
@@ -316,46 +324,76 @@ TEST_F(ServerTest, MalformedFormsAreRefusedAndNothingIsKept)
 
 TEST_F(ServerTest, ABodyOverTheLimitIsRefusedWith413AndNothingIsKept)
 {
-    const auto before = s_server->database().receivedForms()->size();
+    const auto before = s_server->received().forms()->size();
     const std::string huge = "jogo_id=1&tipo=ruido&nome_sensor=x&textSensorData=" + std::string((8 << 20) + 1, '5');
     auto res = client()->Post("/api/saveSensorValores", huge, kFormType);
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 413);
-    EXPECT_EQ(s_server->database().receivedForms()->size(), before);
+    EXPECT_EQ(s_server->received().forms()->size(), before);
 }
 
-TEST_F(ServerTest, GamePageShowsItsResultsBesideItsSensorLogs)
+// The console sends a two-hour log (a sample a second) as one URL-encoded form; and forms that carry
+// the game's start stamp are acknowledged every time but kept once.
+TEST_F(ServerTest, LongSensorLogsAreTakenAndStampedFormsAreKeptOnce)
 {
-    ASSERT_EQ(client()->Post("/api/saveEstatistica", kStatisticsBody, kFormType)->status, 200);
-    ASSERT_EQ(client()->Post("/api/saveSensorValores", kSensorBody, kFormType)->status, 200);
-    ASSERT_EQ(client()->Post("/api/saveEstatistica",
-                  "jogo_id=2&pontos=777&pontos_ra=0&resp_corretas=1&resp_erradas=0&tempo=3&historico=", kFormType)
-                  ->status,
-        200);
+    std::string samples;
+    for (int n = 0; n < 7200; ++n)
+        samples += (n ? "%7C" : "") + std::to_string(40 + n % 30) + "%2612%2620%2640.6431%26-8.6527%2615%2F03%2F2024%2010%3A31%3A00";
+    const std::string log = "jogo_id=2&tipo=ruido&nome_sensor=vilmora+som&labeljson=202403151030.json&textSensorData=" + samples;
+    const std::string stamped = "jogo_id=2&pontos=5&pontos_ra=0&resp_corretas=1&resp_erradas=0&tempo=3&historico="
+                                "&labeljson=202403151030.json";
+    const auto before = s_server->received().forms(2)->size();
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        for (const auto& [path, body] : {std::pair{"/api/saveSensorValores", log}, std::pair{"/api/saveEstatistica", stamped}}) {
+            auto res = client()->Post(path, body, kFormType);
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->status, 200) << path << " " << res->body;
+        }
+    }
+    auto forms = s_server->received().forms(2);
+    ASSERT_EQ(forms->size(), before + 2);
+    const auto& kept = (*forms)[forms->size() - 2];
+    EXPECT_EQ(parseSensorSamples(*kept.value("textSensorData"))->size(), 7200u);
+}
 
+TEST_F(ServerTest, UnsatisfiableRangesAnswer416WithTheSize)
+{
+    const std::string package = "/storage/exportjogos_v2/id1/jogoid1.zip";
+    const auto size = std::filesystem::file_size(s_server->content().packages.at({PackageKind::PublicGame, 1}));
+    static const struct {
+        std::string range;
+        int status;
+        std::size_t length; // of the body
+    } cases[] = {
+        {"bytes=0-9", 206, 10},
+        {"bytes=-10", 206, 10},
+        {"bytes=100-999999999", 206, size - 100},
+        {"bytes=" + std::to_string(size) + "-", 416, 0},
+        {"bytes=999999999-", 416, 0},
+        {"bytes=-0", 416, 0},
+    };
+    for (const auto& c : cases) {
+        auto res = client()->Get(package.c_str(), {{"Range", c.range}});
+        ASSERT_TRUE(res) << c.range;
+        EXPECT_EQ(res->status, c.status) << c.range;
+        if (c.status == 416) {
+            EXPECT_EQ(res->get_header_value("Content-Range"), "bytes */" + std::to_string(size)) << c.range;
+            EXPECT_EQ(res->get_header_value_count("Content-Range"), 1u) << c.range;
+        } else {
+            EXPECT_EQ(res->body.size(), c.length) << c.range;
+            EXPECT_EQ(res->get_header_value("Content-Length"), std::to_string(c.length)) << c.range;
+        }
+    }
+}
+
+// A game's results are its author's, behind the editor's sign-in (tested with the editor).
+TEST_F(ServerTest, GamePageLeadsToTheEditorsResultsPage)
+{
     auto res = get("/jogos/3");
     ASSERT_TRUE(res);
-    ASSERT_EQ(res->status, 200);
-    EXPECT_EQ(res->get_header_value("Content-Type"), "text/html; charset=utf-8");
-    const auto& page = res->body;
-    EXPECT_NE(page.find("Aveiro: sal, Ria e Arte Nova"), std::string::npos);
-    const auto results = page.find("Resultados / Results");
-    const auto sensors = page.find("Registos de sensores / Sensor logs");
-    ASSERT_NE(results, std::string::npos);
-    ASSERT_NE(sensors, std::string::npos);
-    EXPECT_LT(results, sensors);
-    EXPECT_NE(page.find("<td>-3</td><td>0</td><td>2</td><td>13</td><td>4</td><td>202403151030.json</td>"),
-        std::string::npos);
-    EXPECT_NE(page.find("<td>40.6431</td><td>-8.6527</td><td>&lt;b&gt;agora&lt;/b&gt;</td>"), std::string::npos);
-    EXPECT_NE(page.find("x&#39;); DROP TABLE"), std::string::npos);
-    EXPECT_EQ(page.find("<b>agora"), std::string::npos);
-    EXPECT_EQ(page.find("777"), std::string::npos) << "a result of another game";
-
-    auto privateGame = get("/jogos/4");
-    ASSERT_TRUE(privateGame);
-    EXPECT_EQ(privateGame->status, 200);
-    EXPECT_NE(privateGame->body.find("Nenhum resultado recebido"), std::string::npos);
-    for (const char* path : {"/jogos/99", "/jogos/x", "/jogos/", "/jogos/3/x", "/jogos/-3"}) {
+    EXPECT_EQ(res->status, 303);
+    EXPECT_EQ(res->get_header_value("Location"), "/editor/results?id=3");
+    for (const char* path : {"/jogos/x", "/jogos/", "/jogos/3/x", "/jogos/-3"}) {
         auto missing = get(path);
         ASSERT_TRUE(missing);
         EXPECT_EQ(missing->status, 404) << path;

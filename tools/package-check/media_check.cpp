@@ -32,22 +32,25 @@ std::string kindByName(const std::string& name)
 
 bool startsWith(const std::vector<std::uint8_t>& bytes, std::size_t at, std::string_view magic)
 {
-    return bytes.size() >= at + magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin() + static_cast<long>(at));
+    // Compared as bytes: a magic of bytes above 0x7f ("\xdf") is negative as char.
+    return bytes.size() >= at + magic.size()
+        && std::equal(magic.begin(), magic.end(), bytes.begin() + static_cast<long>(at),
+            [](char m, std::uint8_t b) { return static_cast<std::uint8_t>(m) == b; });
 }
 
-bool playableSound(const std::vector<std::uint8_t>& b)
+} // namespace
+
+bool isPlayableSound(const std::vector<std::uint8_t>& b)
 {
     const bool mpegFrame = b.size() >= 2 && b[0] == 0xff && (b[1] & 0xe0) == 0xe0;
     return (startsWith(b, 0, "RIFF") && startsWith(b, 8, "WAVE")) || startsWith(b, 0, "ID3") || mpegFrame
            || startsWith(b, 0, "OggS");
 }
 
-bool playableFilm(const std::vector<std::uint8_t>& b)
+bool isPlayableFilm(const std::vector<std::uint8_t>& b)
 {
     return startsWith(b, 4, "ftyp") || startsWith(b, 0, "\x1a\x45\xdf\xa3");
 }
-
-} // namespace
 
 std::optional<platform::DecodedImage> checkMedia(const std::filesystem::path& folder, const std::string& relativeTo,
                                                  const std::string& name, std::string kind, const std::string& where,
@@ -77,10 +80,10 @@ std::optional<platform::DecodedImage> checkMedia(const std::filesystem::path& fo
         return std::move(*picture);
     }
     if (kind == "audio") {
-        if (!playableSound(bytes))
+        if (!isPlayableSound(bytes))
             report.error(where, "\"" + shown + "\" is not a WAV, MP3 or Ogg sound");
     } else if (kind == "video") {
-        if (!playableFilm(bytes))
+        if (!isPlayableFilm(bytes))
             report.error(where, "\"" + shown + "\" is not an MP4 or WebM film");
     } else if (kindByName(name).empty()) {
         report.note(where, "\"" + shown + "\" is of a kind this check does not open");
