@@ -45,7 +45,7 @@ void createAccount(EditorContext& context, const httplib::Request& req, httplib:
     auto hash = hashPassword(password, context.config.hashCost);
     if (!hash)
         return answerError(res, 500, hash.message());
-    auto id = context.accounts.create(email, *role, *hash);
+    auto id = context.accounts.create(email, *role, *hash, true);
     if (!id)
         return answerError(res, 409, id.message());
     answerJson(res, 201, {{"id", *id}, {"password", password}});
