@@ -118,6 +118,7 @@ int serve(const Options& options)
     config.dataDir = options.dataDir;
     config.contentDir = options.contentDir;
     config.database = options.database;
+    config.host = options.listen;
     auto server = PlatformServer::start(std::move(config));
     if (!server) {
         std::cerr << "vilmora-platform: " << server.message() << "\n";

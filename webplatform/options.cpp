@@ -25,7 +25,8 @@ platform::Result<Options> parseOptions(const std::vector<std::string>& arguments
             continue;
         }
         if (name != "--port" && name != "--data-dir" && name != "--content" && name != "--export-certs"
-            && name != "--add-user" && name != "--role" && name != "--database")
+            && name != "--add-user" && name != "--role" && name != "--database"
+            && name != "--listen")
             return platform::Error{"unknown option: " + name};
         if (i + 1 >= arguments.size() || arguments[i + 1].empty())
             return platform::Error{name + " needs a value"};
@@ -37,6 +38,8 @@ platform::Result<Options> parseOptions(const std::vector<std::string>& arguments
             options.port = *port;
         } else if (name == "--data-dir") {
             options.dataDir = value;
+        } else if (name == "--listen") {
+            options.listen = value;
         } else if (name == "--database") {
             options.database = value;
         } else if (name == "--content") {
@@ -65,11 +68,13 @@ const std::string& usage()
     static const std::string text = R"(Usage: vilmora-platform [options]
 
 Stand-in for the Vilmora web platform: the API under /api/, the file storage under /storage/ and the
-privacy page /privacidade.php, over HTTPS on 127.0.0.1 only. /tiles/<z>/<x>/<y>.png serves map tiles
+privacy page /privacidade.php, over HTTPS (on 127.0.0.1 unless --listen says otherwise). /tiles/<z>/<x>/<y>.png serves map tiles
 (Web Mercator, 256 px) drawn from the content's map outline. Teachers make, publish and follow their
 games in the editor at /editor/ (accounts from --add-user); /jogos/<id> leads to a game's results there.
 
   --port N            port to listen on; 0 (the default) picks a free one
+  --listen ADDRESS    the address to listen on (default 127.0.0.1); e.g. 0.0.0.0 for a server that a
+                      load balancer on another machine reaches
   --data-dir DIR      certificates, database and packed games (default: $XDG_DATA_HOME/vilmora-platform)
   --database DB       where the records are kept: an SQLite file (default: DIR/platform.db of
                       --data-dir), or PostgreSQL as postgresql://USER@HOST/DB or

@@ -23,6 +23,7 @@ struct Options {
     std::string role;
     bool passwordStdin = false;
     std::string database; // empty: <dataDir>/platform.db
+    std::string listen = "127.0.0.1";
 };
 
 // `defaultDataDir` and `defaultContentDir` fill the folders the command line leaves out.

@@ -8,8 +8,6 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 
 namespace vilmora::webplatform {
 
@@ -35,23 +33,8 @@ void addressOf(const sockaddr_storage& address, std::string& ip, int& port)
 void TlsStream::expectHeadersBy(Clock::time_point deadline)
 {
     m_headersDeadline = deadline;
-    m_headersDone = false;
-    m_endMatched = 0;
-    m_headers.clear();
-    m_bodyRead = 0;
-}
-
-bool TlsStream::bodyLeftUnread() const
-{
-    std::string lower = m_headers;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (lower.find("\r\ntransfer-encoding:") != std::string::npos)
-        return true;
-    const auto at = lower.find("\r\ncontent-length:");
-    if (at == std::string::npos)
-        return false;
-    const auto length = std::strtoull(lower.c_str() + at + 17, nullptr, 10);
-    return m_bodyRead < length;
+    m_expecting = true;
+    m_request.reset();
 }
 
 bool TlsStream::waitFor(short events, Clock::time_point until) const
@@ -72,7 +55,7 @@ bool TlsStream::waitFor(short events, Clock::time_point until) const
 TlsStream::Clock::time_point TlsStream::readLimit() const
 {
     const auto io = Clock::now() + m_io;
-    return m_headersDone ? io : std::min(io, m_headersDeadline);
+    return !m_expecting || m_request.headersDone() ? io : std::min(io, m_headersDeadline);
 }
 
 bool TlsStream::handshake(Clock::time_point deadline)
@@ -120,23 +103,6 @@ bool TlsStream::is_writable() const
     return waitFor(POLLOUT, Clock::now() + m_io);
 }
 
-void TlsStream::track(const char* data, std::size_t size)
-{
-    static constexpr char kEnd[] = "\r\n\r\n";
-    std::size_t n = 0;
-    for (; n < size && !m_headersDone; ++n) {
-        if (m_headers.size() < 65536)
-            m_headers += data[n];
-        if (data[n] == kEnd[m_endMatched])
-            ++m_endMatched;
-        else
-            m_endMatched = data[n] == '\r' ? 1 : 0;
-        if (m_endMatched == 4)
-            m_headersDone = true;
-    }
-    m_bodyRead += size - n;
-}
-
 ssize_t TlsStream::read(char* ptr, size_t size)
 {
     const auto limit = readLimit();
@@ -144,7 +110,7 @@ ssize_t TlsStream::read(char* ptr, size_t size)
         ERR_clear_error();
         const int got = SSL_read(m_ssl, ptr, static_cast<int>(std::min<size_t>(size, 1 << 30)));
         if (got > 0) {
-            track(ptr, static_cast<std::size_t>(got));
+            m_request.feed(ptr, static_cast<std::size_t>(got));
             return got;
         }
         const int error = SSL_get_error(m_ssl, got);

@@ -3,6 +3,8 @@
 // with a limit, so a client that sends a byte now and then (or part of a TLS record) cannot hold a
 // read past the deadline of the request's headers.
 
+#include "request_head.h"
+
 #include <httplib.h>
 
 #include <chrono>
@@ -21,7 +23,7 @@ public:
     // Whether the last request's body (by its Content-Length; a chunked one counts as unread) was
     // left partly unread by its handler: the connection must then close, or the rest would be taken
     // for the next request.
-    bool bodyLeftUnread() const;
+    bool bodyLeftUnread() const { return m_request.bodyLeftUnread(); }
     // The TLS handshake, by the same deadline.
     bool handshake(Clock::time_point deadline);
     // Waits (at most `limit`) for the next request's first byte; false on close, error or silence.
@@ -39,16 +41,13 @@ private:
     // Waits for the socket to be ready for `events` until `until`; true when it is.
     bool waitFor(short events, Clock::time_point until) const;
     Clock::time_point readLimit() const;
-    void track(const char* data, std::size_t size);
 
     SSL* m_ssl;
     socket_t m_sock;
     std::chrono::milliseconds m_io;
     Clock::time_point m_headersDeadline = Clock::time_point::max();
-    bool m_headersDone = true;
-    int m_endMatched = 0; // how much of "\r\n\r\n" the last bytes read matched
-    std::string m_headers; // of the current request, as read
-    std::size_t m_bodyRead = 0;
+    bool m_expecting = false; // a request is being read
+    RequestHead m_request;
 };
 
 } // namespace vilmora::webplatform

@@ -1,7 +1,8 @@
 // Starts vilmora-platform servers in a temp folder on loopback (one on SQLite, or N on one PostgreSQL
 // of its own) and drives them with many keep-alive HTTPS connections spread over all of them for a
 // while: the catalogue, a package download, and both upload forms, each upload tagged uniquely and
-// carrying a start stamp of its own (now and then a two-hour sensor log). A request that gets no
+// carrying a start stamp of its own (now and then a two-hour sensor log), and now and then an editor
+// login whose session is then asked for. A request that gets no
 // answer is sent again, to the next server. With --kill-one, one of the servers is killed half way.
 // Then checks the database (its integrity check) and that every acknowledged upload was stored
 // exactly once and nothing else was. Prints one line:
@@ -11,6 +12,8 @@
 #include "certificates.h"
 #include "db/received_store.h"
 #include "db/throwaway_postgresql.h"
+#include "editor/accounts.h"
+#include "editor/passwords.h"
 #include "server_processes.h"
 
 #include <httplib.h>
@@ -21,6 +24,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -47,8 +51,9 @@ int usage(std::ostream& out, int code)
     out << "usage: vilmora-platform-load [--seconds N] [--connections N] [--servers N] [--database sqlite|postgresql]\n"
            "                            [--kill-one]\n"
            "Drives fresh vilmora-platform servers on 127.0.0.1 (one on SQLite, or N on one throwaway PostgreSQL)\n"
-           "with N connections (default 50) for N seconds (default 30); --kill-one kills one of the servers half\n"
-           "way (clients send again to another). Prints:\n"
+           "with N connections (default 50) for N seconds (default 30): the catalogue, a package download, both\n"
+           "upload forms and, every 40th request of a connection, an editor login and its session. --kill-one\n"
+           "kills one of the servers half way (clients send again to another). Prints:\n"
            "  requests=N errors=N retried=N acknowledged=N stored=N duplicates=N missing=N unacknowledged=N\n"
            "  integrity=ok servers=N database=KIND uploads_per_s=X\n"
            "and exits 0 when no request failed for good, every acknowledged upload is stored exactly once and\n"
@@ -76,6 +81,10 @@ struct Tally {
 };
 
 constexpr int kLongLogEvery = 50; // one sensor upload in this many is a two-hour log
+constexpr int kNoPostgresql = 77; // the exit status when --database postgresql cannot be tried
+constexpr int kLoginEvery = 40;   // requests between a connection's editor logins
+constexpr const char* kTeacher = "carga@escola.pt";
+constexpr const char* kPassword = "uma palavra-passe de carga";
 
 std::string sensorSamples(int count)
 {
@@ -110,6 +119,17 @@ void drive(const std::vector<int>& ports, X509* root, int worker, std::chrono::s
         std::lock_guard lock(tally.mutex);
         ++tally.errorKinds[kind];
     };
+    // A request without an answer goes again, to the next server (an upload the same, with its stamp).
+    const auto answered = [&](const std::function<httplib::Result()>& send) {
+        httplib::Result res = send();
+        for (int attempt = 1; !res && attempt < 3 * static_cast<int>(ports.size()); ++attempt) {
+            ++tally.retried;
+            serverIndex = (serverIndex + 1) % ports.size();
+            connect();
+            res = send();
+        }
+        return res;
+    };
     const auto form = "application/x-www-form-urlencoded";
     for (long n = 0; std::chrono::steady_clock::now() < until; ++n) {
         const std::string tag = "carga-" + std::to_string(worker) + "-" + std::to_string(n);
@@ -133,15 +153,27 @@ void drive(const std::vector<int>& ports, X509* root, int worker, std::chrono::s
             }
             }
         };
-        ++tally.requests;
-        // A request without an answer goes again, to the next server (the same upload, same stamp).
-        httplib::Result res = send();
-        for (int attempt = 1; !res && attempt < 3 * static_cast<int>(ports.size()); ++attempt) {
-            ++tally.retried;
-            serverIndex = (serverIndex + 1) % ports.size();
-            connect();
-            res = send();
+        // An editor login and its session, asked for on the same connection.
+        if (n % kLoginEvery == kLoginEvery - 1) {
+            tally.requests += 2;
+            auto login = answered([&] {
+                return client->Post("/editor/api/login",
+                    std::string("{\"email\": \"") + kTeacher + "\", \"password\": \"" + kPassword + "\"}",
+                    "application/json");
+            });
+            if (!login || login->status != 200) {
+                failed(login ? "login status " + std::to_string(login->status) : "login transport");
+                continue;
+            }
+            const auto cookie = login->get_header_value("Set-Cookie");
+            auto session = answered(
+                [&] { return client->Get("/editor/api/session", {{"Cookie", cookie.substr(0, cookie.find(';'))}}); });
+            if (!session || session->status != 200)
+                failed(session ? "session status " + std::to_string(session->status) : "session transport");
+            continue;
         }
+        ++tally.requests;
+        httplib::Result res = answered(send);
         if (!res) {
             failed("transport: " + httplib::to_string(res.error()));
             continue;
@@ -207,6 +239,10 @@ int main(int argc, char** argv)
     std::unique_ptr<db::ThrowawayPostgresql> postgresql;
     std::string location = (data / "platform.db").string();
     if (options.database == "postgresql") {
+        if (!db::ThrowawayPostgresql::serverPrograms()) {
+            std::cerr << "vilmora-platform-load: PostgreSQL is not installed (Debian package postgresql)\n";
+            return kNoPostgresql;
+        }
         auto started = db::ThrowawayPostgresql::start(db::Durability::Full);
         auto created = started ? (*started)->createDatabase() : platform::Result<std::string>(started.error());
         if (!created) {
@@ -215,6 +251,18 @@ int main(int argc, char** argv)
         }
         postgresql = std::move(*started);
         location = *created;
+    }
+
+    // The teacher whose logins are part of the load, made before any server starts.
+    {
+        auto database = db::openDatabase(location);
+        auto hash = editor::hashPassword(kPassword);
+        auto made = database && hash ? editor::AccountStore(**database).create(kTeacher, editor::Role::Teacher, *hash)
+                                     : platform::Result<std::int64_t>(platform::Error{"cannot open the database"});
+        if (!made) {
+            std::cerr << "vilmora-platform-load: " << made.message() << "\n";
+            return 2;
+        }
     }
 
     vilmora::load::ServerProcesses processes(VILMORA_PLATFORM_BINARY, data, VILMORA_WEBPLATFORM_CONTENT, location);

@@ -48,5 +48,40 @@ TEST(Database, FormsReceivedByEarlierVersionsMoveIntoTheReceivedForms)
     }
 }
 
+// A database of the version before numbered steps, holding one result received twice: both copies
+// stay, the first becomes the one kept for its stamp, and a further repeat is not kept.
+TEST(Database, AnOlderDatabaseWithRepeatsIsBroughtForward)
+{
+    testing::TempDir dir;
+    const auto file = dir.path() / "platform.db";
+    sqlite3* old = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &old), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(old, R"sql(
+        CREATE TABLE games (id INTEGER PRIMARY KEY, private INTEGER NOT NULL, code TEXT, versao_n INTEGER NOT NULL,
+            tamanhoMB REAL NOT NULL, folder TEXT NOT NULL);
+        CREATE TABLE private_codes (code TEXT PRIMARY KEY, game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE);
+        CREATE TABLE received_forms (id INTEGER PRIMARY KEY AUTOINCREMENT, path TEXT NOT NULL, received_at TEXT NOT NULL,
+            jogo_id INTEGER);
+        CREATE TABLE received_fields (form_id INTEGER NOT NULL REFERENCES received_forms(id) ON DELETE CASCADE,
+            position INTEGER NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (form_id, position));
+        INSERT INTO received_forms VALUES (1, 'saveEstatistica', '2024-05-01T10:00:00Z', 2);
+        INSERT INTO received_forms VALUES (2, 'saveEstatistica', '2024-05-01T10:01:00Z', 2);
+        INSERT INTO received_fields VALUES (1, 0, 'jogo_id', '2'), (1, 1, 'labeljson', '202405011000.json');
+        INSERT INTO received_fields VALUES (2, 0, 'jogo_id', '2'), (2, 1, 'labeljson', '202405011000.json');
+        )sql", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(old);
+
+    auto database = db::openDatabase(file.string());
+    ASSERT_TRUE(database) << database.message();
+    db::ReceivedStore store(**database);
+    EXPECT_EQ(store.forms()->size(), 2u);
+    ReceivedForm repeat{"saveEstatistica", "2024-05-02T09:00:00Z", {{"jogo_id", "2"}, {"labeljson", "202405011000.json"}}};
+    EXPECT_EQ(*store.save(repeat), db::Saved::AlreadyStored);
+    repeat.fields[1].second = "202405011001.json";
+    EXPECT_EQ(*store.save(repeat), db::Saved::Stored);
+    EXPECT_EQ(store.forms()->size(), 3u);
+}
+
 } // namespace
 } // namespace vilmora::webplatform
