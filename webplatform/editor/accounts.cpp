@@ -47,7 +47,7 @@ std::optional<Role> parseRole(std::string_view text)
 }
 
 platform::Result<std::int64_t> AccountStore::create(
-    std::string_view email, Role role, const std::string& passwordHash, bool oneTime)
+    std::string_view email, Role role, const std::string& passwordHash, Password password)
 {
     std::int64_t id = 0;
     const std::string address = lowerCase(email);
@@ -55,7 +55,7 @@ platform::Result<std::int64_t> AccountStore::create(
         auto rows = VILMORA_TRY(session.query(
             "INSERT INTO editor_accounts (email, role, password_hash, must_change_password) VALUES ($1, $2, $3, $4) "
             "ON CONFLICT DO NOTHING RETURNING id",
-            {address, std::string(roleName(role)), passwordHash, std::string(oneTime ? "1" : "0")}));
+            {address, std::string(roleName(role)), passwordHash, std::string(password == Password::OneTime ? "1" : "0")}));
         if (rows.empty())
             return platform::Error{"an account for " + address + " exists already"};
         id = number(rows[0][0]);

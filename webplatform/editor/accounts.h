@@ -30,10 +30,11 @@ class AccountStore {
 public:
     explicit AccountStore(db::SqlDatabase& database) : m_database(database) {}
 
-    // Fails when the address already has an account. `oneTime`: the password was made for the
-    // account and shown once, so it must be changed at the first login.
+    // Fails when the address already has an account. A OneTime password was made for the account
+    // and shown once: it must be changed at the first login.
+    enum class Password { Own, OneTime };
     platform::Result<std::int64_t> create(std::string_view email, Role role, const std::string& passwordHash,
-        bool oneTime = false);
+        Password password = Password::Own);
     // The account's own new password; it is no longer one-time.
     platform::Result<void> setPassword(std::int64_t id, const std::string& passwordHash);
     platform::Result<std::optional<Account>> findByEmail(std::string_view email);
