@@ -334,6 +334,10 @@ TEST_F(EditorServerTest, UploadsAreKeptByTheirContentWithinTheirKindsLimit)
     for (const auto& entry : std::filesystem::directory_iterator(media(game)))
         kept.insert(entry.path().filename().string());
     EXPECT_EQ(kept, (std::set<std::string>{"capa.png", "imagem.png", "som-sem-extensao"})) << "nothing else, no leftovers";
+    const auto listed = json::parse(client()->Get(("/editor/api/games/" + std::to_string(game)).c_str(), ana.reading())->body)["media"];
+    EXPECT_EQ(listed, json::parse(R"([{"name":"capa.png","kind":"imagem","bytes":)" + std::to_string(png.size())
+                                  + R"(},{"name":"imagem.png","kind":"audio","bytes":)" + std::to_string(wav.size())
+                                  + R"(},{"name":"som-sem-extensao","kind":"audio","bytes":)" + std::to_string(wav.size()) + "}]"));
     EXPECT_FALSE(std::filesystem::exists(s_dir->path() / "data" / "capa.png"));
 
     auto marker = upload(ana, game, "marcador.png", png, "?marker=1");
