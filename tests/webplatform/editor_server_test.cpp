@@ -440,7 +440,7 @@ TEST_F(EditorServerTest, ResultsGiveEachGroupsRowAnswersAndClassifiedReadingsAsJ
     EXPECT_EQ(row["answers"], json::parse(R"([{"questao_id":)" + q + R"(,"resposta":"2","right":true},)"
                                              R"({"questao_id":777,"resposta":"<b>","right":null}])"));
     ASSERT_EQ(results["readings"].size(), 3u);
-    // Part of the app's own classification: the worse pollutant decides; noise 70-84 is "Incomodativo".
+    // The app's own classification: the worse pollutant decides; noise 70-84 is "Incomodativo".
     EXPECT_EQ(results["readings"][0]["category"], 1);
     EXPECT_EQ(results["readings"][0]["colour"], "#c5e0b5");
     EXPECT_EQ(results["readings"][1]["category"], 5);
