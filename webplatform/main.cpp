@@ -120,6 +120,7 @@ int serve(const Options& options)
     config.contentDir = options.contentDir;
     config.database = options.database;
     config.host = options.listen;
+    config.limits.perAddress = options.perAddress;
     auto server = PlatformServer::start(std::move(config));
     if (!server) {
         std::cerr << "vilmora-platform: " << server.message() << "\n";

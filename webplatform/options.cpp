@@ -26,7 +26,7 @@ platform::Result<Options> parseOptions(const std::vector<std::string>& arguments
         }
         if (name != "--port" && name != "--data-dir" && name != "--content" && name != "--export-certs"
             && name != "--add-user" && name != "--role" && name != "--database"
-            && name != "--listen")
+            && name != "--listen" && name != "--per-address")
             return platform::Error{"unknown option: " + name};
         if (i + 1 >= arguments.size() || arguments[i + 1].empty())
             return platform::Error{name + " needs a value"};
@@ -38,6 +38,11 @@ platform::Result<Options> parseOptions(const std::vector<std::string>& arguments
             options.port = *port;
         } else if (name == "--data-dir") {
             options.dataDir = value;
+        } else if (name == "--per-address") {
+            const auto bound = parseDecimal(value);
+            if (!bound || *bound < 1 || *bound > 100000)
+                return platform::Error{"--per-address needs a number from 1 to 100000"};
+            options.perAddress = static_cast<std::size_t>(*bound);
         } else if (name == "--listen") {
             options.listen = value;
         } else if (name == "--database") {
@@ -75,6 +80,8 @@ games in the editor at /editor/ (accounts from --add-user); /jogos/<id> leads to
   --port N            port to listen on; 0 (the default) picks a free one
   --listen ADDRESS    the address to listen on (default 127.0.0.1); e.g. 0.0.0.0 for a server that a
                       load balancer on another machine reaches
+  --per-address N     open connections one client address may hold at once (default 256); raise it
+                      behind a load balancer whose connections all come from one address
   --data-dir DIR      certificates, database and packed games (default: $XDG_DATA_HOME/vilmora-platform)
   --database DB       where the records are kept: an SQLite file (default: DIR/platform.db of
                       --data-dir), or PostgreSQL as postgresql://USER@HOST/DB or

@@ -3,6 +3,7 @@
 
 #include "platform/result.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ struct Options {
     bool passwordStdin = false;
     std::string database; // empty: <dataDir>/platform.db
     std::string listen = "127.0.0.1";
+    std::size_t perAddress = 256;
 };
 
 // `defaultDataDir` and `defaultContentDir` fill the folders the command line leaves out.

@@ -7,7 +7,7 @@
 // Then checks the database (its integrity check) and that every acknowledged upload was stored
 // exactly once and nothing else was. Prints one line:
 //   requests=N errors=N retried=N acknowledged=N stored=N duplicates=N missing=N unacknowledged=N
-//   integrity=ok servers=N database=sqlite uploads_per_s=X
+//   integrity=ok servers=N database=sqlite uploads_per_s=X slowest_ms=N (the longest wait for an answer)
 // and exits 0 when no request failed for good and every check passed.
 #include "certificates.h"
 #include "db/received_store.h"
@@ -52,10 +52,10 @@ int usage(std::ostream& out, int code)
            "                            [--kill-one]\n"
            "Drives fresh vilmora-platform servers on 127.0.0.1 (one on SQLite, or N on one throwaway PostgreSQL)\n"
            "with N connections (default 50) for N seconds (default 30): the catalogue, a package download, both\n"
-           "upload forms and, every 40th request of a connection, an editor login and its session. --kill-one\n"
+           "upload forms and, every 400th request of a connection, an editor login and its session. --kill-one\n"
            "kills one of the servers half way (clients send again to another). Prints:\n"
            "  requests=N errors=N retried=N acknowledged=N stored=N duplicates=N missing=N unacknowledged=N\n"
-           "  integrity=ok servers=N database=KIND uploads_per_s=X\n"
+           "  integrity=ok servers=N database=KIND uploads_per_s=X slowest_ms=N\n"
            "and exits 0 when no request failed for good, every acknowledged upload is stored exactly once and\n"
            "the database's integrity check passes.\n";
     return code;
@@ -75,6 +75,7 @@ struct Tally {
     std::atomic<long> requests{0};
     std::atomic<long> errors{0};
     std::atomic<long> retried{0};
+    std::atomic<long> slowestMs{0}; // the longest wait for an answer, retries included
     std::mutex mutex;
     std::vector<std::string> acknowledged; // the tags of uploads answered 200
     std::map<std::string, long> errorKinds;
@@ -82,7 +83,9 @@ struct Tally {
 
 constexpr int kLongLogEvery = 50; // one sensor upload in this many is a two-hour log
 constexpr int kNoPostgresql = 77; // the exit status when --database postgresql cannot be tried
-constexpr int kLoginEvery = 40;   // requests between a connection's editor logins
+// Requests between a connection's editor logins, each connection at its own offset. A login hashes
+// its password (Argon2id, 64 MiB), so logins are a small share, as teachers' are beside uploads.
+constexpr int kLoginEvery = 400;
 constexpr const char* kTeacher = "carga@escola.pt";
 constexpr const char* kPassword = "uma palavra-passe de carga";
 
@@ -112,6 +115,9 @@ void drive(const std::vector<int>& ports, X509* root, int worker, std::chrono::s
         client->set_ca_cert_store(store);
         client->enable_server_certificate_verification(true);
     };
+    // Connections open a few a millisecond, not all at once: OpenSSL's clients contend on a lock of
+    // their own while verifying, which would stall this tool rather than the servers.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 * worker));
     connect();
     std::vector<std::string> acked;
     const auto failed = [&](const std::string& kind) {
@@ -154,7 +160,7 @@ void drive(const std::vector<int>& ports, X509* root, int worker, std::chrono::s
             }
         };
         // An editor login and its session, asked for on the same connection.
-        if (n % kLoginEvery == kLoginEvery - 1) {
+        if ((n + 37L * worker) % kLoginEvery == kLoginEvery - 1) {
             tally.requests += 2;
             auto login = answered([&] {
                 return client->Post("/editor/api/login",
@@ -173,7 +179,12 @@ void drive(const std::vector<int>& ports, X509* root, int worker, std::chrono::s
             continue;
         }
         ++tally.requests;
+        const auto asked = std::chrono::steady_clock::now();
         httplib::Result res = answered(send);
+        const long waited = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count());
+        for (long seen = tally.slowestMs; waited > seen && !tally.slowestMs.compare_exchange_weak(seen, waited);) {
+        }
         if (!res) {
             failed("transport: " + httplib::to_string(res.error()));
             continue;
@@ -328,7 +339,7 @@ int main(int argc, char** argv)
               << " acknowledged=" << tally.acknowledged.size() << " stored=" << storedCount
               << " duplicates=" << duplicates << " missing=" << missing << " unacknowledged=" << unacknowledged + others
               << " integrity=" << (check == "ok" ? "ok" : "failed") << " servers=" << options.servers
-              << " database=" << options.database << " uploads_per_s=" << rate << "\n";
+              << " database=" << options.database << " uploads_per_s=" << rate << " slowest_ms=" << tally.slowestMs << "\n";
     for (const auto& [kind, count] : tally.errorKinds)
         std::cerr << "error " << kind << ": " << count << "\n";
     if (check != "ok")

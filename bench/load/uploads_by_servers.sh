@@ -13,7 +13,7 @@ for setup in "sqlite 1" "postgresql 1" "postgresql 2" "postgresql 4"; do
     set -- $setup
     line=$("$load" --seconds "$seconds" --connections "$connections" --database "$1" --servers "$2") || status=1
     echo "$line"
-    rate=${line##*uploads_per_s=}
+    rate=$(echo "$line" | sed -n 's/.*uploads_per_s=\([0-9.]*\).*/\1/p')
     [ -n "$reference" ] || reference=$rate
     echo "  $1 servers=$2: $rate uploads/s, $(echo "$rate $reference" | awk '{ printf "%.2f", $1 / $2 }') x SQLite with one server"
 done
