@@ -92,7 +92,8 @@ int addUser(const Options& options)
         return 1;
     }
     const auto role = *editor::parseRole(options.role);
-    auto id = editor::AccountStore(**database).create(options.addUserEmail, role, *hash);
+    auto id = editor::AccountStore(**database).create(options.addUserEmail, role, *hash,
+        options.passwordStdin ? editor::AccountStore::Password::Own : editor::AccountStore::Password::OneTime);
     if (!id) {
         std::cerr << "vilmora-platform: " << id.message() << "\n";
         return 1;

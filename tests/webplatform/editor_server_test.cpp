@@ -127,7 +127,7 @@ TEST_F(EditorServerTest, EveryEditorRouteWithoutASessionAnswers401AndPagesSendTo
     static const char* const kForged = "vilmora_session=0000000000000000000000000000000000000000000000000000000000000000";
     for (const httplib::Headers& headers : {httplib::Headers{}, httplib::Headers{{"Cookie", kForged}}}) {
         for (const auto& [method, path] : std::vector<std::pair<std::string, std::string>>{{"GET", "/editor/api/session"},
-                 {"POST", "/editor/api/logout"}, {"GET", "/editor/api/games"}, {"POST", "/editor/api/games"},
+                 {"POST", "/editor/api/logout"}, {"POST", "/editor/api/password"}, {"GET", "/editor/api/games"}, {"POST", "/editor/api/games"},
                  {"GET", g}, {"PUT", g}, {"POST", g + "/media"}, {"GET", g + "/media/capa.png"}, {"POST", g + "/publish"},
                  {"POST", g + "/code"}, {"GET", g + "/results"}, {"GET", g + "/results.csv"}, {"GET", g + "/answers.csv"},
                  {"GET", g + "/readings.csv"}, {"GET", "/editor/api/accounts"}, {"POST", "/editor/api/accounts"},
@@ -144,7 +144,7 @@ TEST_F(EditorServerTest, EveryEditorRouteWithoutASessionAnswers401AndPagesSendTo
             EXPECT_EQ(res.status, 401) << method << " " << path;
         }
     }
-    for (const char* page : {"/editor/", "/editor/game?id=1", "/editor/results?id=1", "/editor/accounts"}) {
+    for (const char* page : {"/editor/", "/editor/game?id=1", "/editor/results?id=1", "/editor/accounts", "/editor/password"}) {
         auto res = client()->Get(page);
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 303) << page;
@@ -262,9 +262,37 @@ TEST_F(EditorServerTest, ATeacherSeesOnlyTheirOwnGamesAndAnAdministratorAll)
     ASSERT_EQ(made->status, 201);
     const auto password = json::parse(made->body)["password"].get<std::string>();
     EXPECT_EQ(login("nova@escola.pt", password)->status, 200);
+    EXPECT_EQ(client()->Post("/editor/api/accounts", admin.writing(), R"({"email":"NOVA@escola.pt","role":"admin"})", kJsonType)->status, 409);
     const auto id = json::parse(made->body)["id"].get<int>();
     EXPECT_EQ(client()->Delete(("/editor/api/accounts/" + std::to_string(id)).c_str(), admin.writing())->status, 200);
     EXPECT_EQ(login("nova@escola.pt", password)->status, 401);
+}
+
+TEST_F(EditorServerTest, AOneTimePasswordServesOnlyToChooseTheAccountsOwn)
+{
+    const Teacher admin = signIn("admin@escola.pt");
+    auto made = client()->Post("/editor/api/accounts", admin.writing(), R"({"email":"una@escola.pt","role":"teacher"})", kJsonType);
+    ASSERT_EQ(made->status, 201);
+    const std::string oneTime = json::parse(made->body)["password"];
+    auto res = login("una@escola.pt", oneTime);
+    ASSERT_EQ(res->status, 200);
+    EXPECT_EQ(json::parse(res->body)["must_change"], true);
+    const auto cookie = res->get_header_value("Set-Cookie");
+    const Teacher una{cookie.substr(0, cookie.find(';')), json::parse(res->body)["csrf"]};
+
+    EXPECT_EQ(client()->Post("/editor/api/games", una.writing(), "", kJsonType)->status, 403);
+    auto change = [&](const std::string& current, const std::string& chosen) {
+        return client()->Post("/editor/api/password", una.writing(), json{{"password", current}, {"new", chosen}}.dump(), kJsonType)->status;
+    };
+    EXPECT_EQ(change("not it", "a good new password"), 403);
+    EXPECT_EQ(change(oneTime, "short"), 400);
+    EXPECT_EQ(change(oneTime, oneTime), 400);
+    EXPECT_EQ(change(oneTime, "a good new password"), 200);
+    EXPECT_EQ(client()->Post("/editor/api/games", una.writing(), "", kJsonType)->status, 201);
+    EXPECT_EQ(login("una@escola.pt", oneTime)->status, 401);
+    auto own = login("una@escola.pt", "a good new password");
+    ASSERT_EQ(own->status, 200);
+    EXPECT_EQ(json::parse(own->body)["must_change"], false);
 }
 
 TEST_F(EditorServerTest, UploadsAreKeptByTheirContentWithinTheirKindsLimit)
@@ -306,6 +334,10 @@ TEST_F(EditorServerTest, UploadsAreKeptByTheirContentWithinTheirKindsLimit)
     for (const auto& entry : std::filesystem::directory_iterator(media(game)))
         kept.insert(entry.path().filename().string());
     EXPECT_EQ(kept, (std::set<std::string>{"capa.png", "imagem.png", "som-sem-extensao"})) << "nothing else, no leftovers";
+    const auto listed = json::parse(client()->Get(("/editor/api/games/" + std::to_string(game)).c_str(), ana.reading())->body)["media"];
+    EXPECT_EQ(listed, json::parse(R"([{"name":"capa.png","kind":"imagem","bytes":)" + std::to_string(png.size())
+                                  + R"(},{"name":"imagem.png","kind":"audio","bytes":)" + std::to_string(wav.size())
+                                  + R"(},{"name":"som-sem-extensao","kind":"audio","bytes":)" + std::to_string(wav.size()) + "}]"));
     EXPECT_FALSE(std::filesystem::exists(s_dir->path() / "data" / "capa.png"));
 
     auto marker = upload(ana, game, "marcador.png", png, "?marker=1");
@@ -408,7 +440,7 @@ TEST_F(EditorServerTest, ResultsGiveEachGroupsRowAnswersAndClassifiedReadingsAsJ
     EXPECT_EQ(row["answers"], json::parse(R"([{"questao_id":)" + q + R"(,"resposta":"2","right":true},)"
                                              R"({"questao_id":777,"resposta":"<b>","right":null}])"));
     ASSERT_EQ(results["readings"].size(), 3u);
-    // Part of the app's own classification: the worse pollutant decides; noise 70-84 is "Incomodativo".
+    // The app's own classification: the worse pollutant decides; noise 70-84 is "Incomodativo".
     EXPECT_EQ(results["readings"][0]["category"], 1);
     EXPECT_EQ(results["readings"][0]["colour"], "#c5e0b5");
     EXPECT_EQ(results["readings"][1]["category"], 5);

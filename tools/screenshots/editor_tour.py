@@ -5,7 +5,8 @@
 A teacher makes a game through the pages (two points, three questions, a cover picture), publishes
 it once with a fault to show the findings, mends it and publishes; then results and sensor logs of
 two groups are posted as the app posts them, and the results page is shot; last, an administrator
-(EMAIL with "direcao" for "professora") makes an account on the accounts page. Every shot is taken in
+(EMAIL with "direcao" for "professora") makes an account on the accounts page, whose teacher then signs
+in with the one-time password and is asked to choose their own. Every shot is taken in
 Portuguese and in English: OUT/<page>-pt.png and OUT/<page>-en.png.
 """
 import math
@@ -147,6 +148,19 @@ def main(base, email, password, picture, out):
         browser.click("#criar-conta")
         browser.wait(".mensagem.aviso")
         both(browser, "contas", out, "#lista-contas")
+
+        # The new teacher signs in with the one-time password and is asked for their own.
+        browser.language("pt")
+        shown = browser.wait(".mensagem.aviso").text
+        one_time = shown.split(": ", 1)[1].split(" ", 1)[0]
+        browser.click("#sair")
+        browser.wait("#email")
+        browser.open("/editor/login")
+        browser.type("#email", "novo.professor@escola.example")
+        browser.type("#password", one_time)
+        browser.click("#entrar")
+        browser.wait("#formulario-senha")
+        both(browser, "senha", out, "#formulario-senha")
     finally:
         browser.close()
 

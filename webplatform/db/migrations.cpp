@@ -119,6 +119,7 @@ const std::vector<Migration>& migrations()
         {24, "editor games", editor::schema::kGames, editor::schema::kGames},
         {25, "editor media", editor::schema::kMedia, editor::schema::kMedia},
         {26, "published versions of editor games", editor::schema::kVersions, editor::schema::kVersions},
+        {27, "one-time passwords of editor accounts", editor::schema::kOneTimePasswords, editor::schema::kOneTimePasswords},
     };
     return steps;
 }

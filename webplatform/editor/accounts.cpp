@@ -22,12 +22,12 @@ std::int64_t number(const Value& value)
     return value ? std::stoll(*value) : 0;
 }
 
-constexpr std::string_view kAccountColumns = "id, email, role, password_hash";
+constexpr std::string_view kAccountColumns = "id, email, role, password_hash, must_change_password";
 
 Account accountOf(const Row& row)
 {
     return {number(row[0]), row[1].value_or(""), parseRole(row[2].value_or("")).value_or(Role::Teacher),
-        row[3].value_or("")};
+        row[3].value_or(""), number(row[4]) != 0};
 }
 
 } // namespace
@@ -46,15 +46,16 @@ std::optional<Role> parseRole(std::string_view text)
     return std::nullopt;
 }
 
-platform::Result<std::int64_t> AccountStore::create(std::string_view email, Role role, const std::string& passwordHash)
+platform::Result<std::int64_t> AccountStore::create(
+    std::string_view email, Role role, const std::string& passwordHash, Password password)
 {
     std::int64_t id = 0;
     const std::string address = lowerCase(email);
     VILMORA_TRY(m_database.transaction([&](db::Session& session) -> platform::Result<void> {
         auto rows = VILMORA_TRY(session.query(
-            "INSERT INTO editor_accounts (email, role, password_hash) VALUES ($1, $2, $3) "
+            "INSERT INTO editor_accounts (email, role, password_hash, must_change_password) VALUES ($1, $2, $3, $4) "
             "ON CONFLICT DO NOTHING RETURNING id",
-            {address, std::string(roleName(role)), passwordHash}));
+            {address, std::string(roleName(role)), passwordHash, std::string(password == Password::OneTime ? "1" : "0")}));
         if (rows.empty())
             return platform::Error{"an account for " + address + " exists already"};
         id = number(rows[0][0]);
@@ -87,6 +88,16 @@ platform::Result<std::optional<Account>> AccountStore::find(std::int64_t id)
         return platform::success();
     }));
     return found;
+}
+
+platform::Result<void> AccountStore::setPassword(std::int64_t id, const std::string& passwordHash)
+{
+    return m_database.transaction([&](db::Session& session) -> platform::Result<void> {
+        VILMORA_TRY(session.execute(
+            "UPDATE editor_accounts SET password_hash = $1, must_change_password = 0 WHERE id = $2",
+            {passwordHash, std::to_string(id)}));
+        return platform::success();
+    });
 }
 
 platform::Result<std::vector<Account>> AccountStore::list()
@@ -131,11 +142,11 @@ platform::Result<std::optional<EditorSession>> SessionStore::find(std::string_vi
     std::optional<EditorSession> found;
     VILMORA_TRY(m_database.transaction([&](db::Session& session) -> platform::Result<void> {
         auto rows = VILMORA_TRY(session.query(
-            "SELECT a.id, a.email, a.role, a.password_hash, s.csrf_token FROM editor_sessions s "
+            "SELECT a.id, a.email, a.role, a.password_hash, a.must_change_password, s.csrf_token FROM editor_sessions s "
             "JOIN editor_accounts a ON a.id = s.account_id WHERE s.token_digest = $1 AND s.expires_at > $2",
             {std::string(tokenDigest), std::to_string(now)}));
         if (!rows.empty())
-            found = EditorSession{accountOf(rows[0]), rows[0][4].value_or("")};
+            found = EditorSession{accountOf(rows[0]), rows[0][5].value_or("")};
         return platform::success();
     }));
     return found;

@@ -21,6 +21,8 @@ struct Account {
     std::string email;
     Role role = Role::Teacher;
     std::string passwordHash;
+    // A one-time password was given: it serves only to choose the account's own.
+    bool mustChangePassword = false;
 };
 
 // E-mail addresses are kept in lower case, so that one person has one account.
@@ -28,8 +30,13 @@ class AccountStore {
 public:
     explicit AccountStore(db::SqlDatabase& database) : m_database(database) {}
 
-    // Fails when the address already has an account.
-    platform::Result<std::int64_t> create(std::string_view email, Role role, const std::string& passwordHash);
+    // Fails when the address already has an account. A OneTime password was made for the account
+    // and shown once: it must be changed at the first login.
+    enum class Password { Own, OneTime };
+    platform::Result<std::int64_t> create(std::string_view email, Role role, const std::string& passwordHash,
+        Password password = Password::Own);
+    // The account's own new password; it is no longer one-time.
+    platform::Result<void> setPassword(std::int64_t id, const std::string& passwordHash);
     platform::Result<std::optional<Account>> findByEmail(std::string_view email);
     platform::Result<std::optional<Account>> find(std::int64_t id);
     platform::Result<std::vector<Account>> list();

@@ -41,13 +41,18 @@ void createAccount(EditorContext& context, const httplib::Request& req, httplib:
     const std::string email = body.is_object() && body.value("email", json()).is_string() ? body["email"] : "";
     if (!role || email.find('@') == std::string::npos || email.size() > 254)
         return answerError(res, 400, "the body must be {\"email\": an address, \"role\": \"teacher\" or \"admin\"}");
+    auto existing = context.accounts.findByEmail(email);
+    if (!existing)
+        return answerError(res, 500, existing.message());
+    if (*existing)
+        return answerError(res, 409, "an account for that address exists already");
     const std::string password = oneTimePassword();
     auto hash = hashPassword(password, context.config.hashCost);
     if (!hash)
         return answerError(res, 500, hash.message());
-    auto id = context.accounts.create(email, *role, *hash);
+    auto id = context.accounts.create(email, *role, *hash, AccountStore::Password::OneTime);
     if (!id)
-        return answerError(res, 409, id.message());
+        return answerError(res, 500, id.message());
     answerJson(res, 201, {{"id", *id}, {"password", password}});
 }
 

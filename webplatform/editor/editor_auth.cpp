@@ -19,7 +19,31 @@ std::string sessionCookie(const std::string& token, std::int64_t maxAge)
 
 json sessionJson(const EditorSession& session)
 {
-    return {{"email", session.account.email}, {"role", roleName(session.account.role)}, {"csrf", session.csrfToken}};
+    return {{"email", session.account.email}, {"role", roleName(session.account.role)}, {"csrf", session.csrfToken},
+        {"must_change", session.account.mustChangePassword}};
+}
+
+// The account's own password in place of the one it has (a one-time password, say).
+void changePassword(EditorContext& context, const httplib::Request& req, httplib::Response& res)
+{
+    auto session = requireWrite(context, req, res);
+    if (!session)
+        return;
+    const json body = json::parse(req.body, nullptr, false);
+    if (!body.is_object() || !body.value("password", json()).is_string() || !body.value("new", json()).is_string())
+        return answerError(res, 400, "the body must be {\"password\": the current one, \"new\": the new one}");
+    const std::string current = body["password"], chosen = body["new"];
+    if (!verifyPassword(current, session->account.passwordHash))
+        return answerError(res, 403, "the current password is wrong");
+    if (chosen.size() < 8 || chosen.size() > 1024 || chosen == current)
+        return answerError(res, 400, "the new password must have 8 characters or more and differ from the current one");
+    auto hash = hashPassword(chosen, context.config.hashCost);
+    if (!hash)
+        return answerError(res, 500, hash.message());
+    if (auto set = context.accounts.setPassword(session->account.id, *hash); !set)
+        return answerError(res, 500, set.message());
+    session->account.mustChangePassword = false;
+    answerJson(res, 200, sessionJson(*session));
 }
 
 void login(EditorContext& context, const httplib::Request& req, httplib::Response& res)
@@ -146,6 +170,12 @@ std::optional<EditorSession> requireWrite(EditorContext& context, const httplib:
         answerError(res, 403, "the request lacks the session's X-CSRF-Token");
         return std::nullopt;
     }
+    // A one-time password opens only the way to the account's own.
+    if (session && session->account.mustChangePassword && req.path != "/editor/api/password"
+        && req.path != "/editor/api/logout") {
+        answerError(res, 403, "choose your own password first");
+        return std::nullopt;
+    }
     return session;
 }
 
@@ -170,6 +200,8 @@ void installAuthRoutes(httplib::Server& server, EditorContext& context)
     EditorContext* ctx = &context;
     server.Post("/editor/api/login", [ctx](const httplib::Request& req, httplib::Response& res) { login(*ctx, req, res); });
     server.Post("/editor/api/logout", [ctx](const httplib::Request& req, httplib::Response& res) { logout(*ctx, req, res); });
+    server.Post("/editor/api/password",
+        [ctx](const httplib::Request& req, httplib::Response& res) { changePassword(*ctx, req, res); });
     server.Get("/editor/api/session",
         [ctx](const httplib::Request& req, httplib::Response& res) { describeSession(*ctx, req, res); });
 }

@@ -12,7 +12,7 @@ namespace {
 
 using nlohmann::json;
 
-nlohmann::ordered_json gameJson(const Draft& draft, const GameContent& content)
+nlohmann::ordered_json gameJson(const Draft& draft, const GameContent& content, const std::vector<MediaFile>& media)
 {
     auto document = nlohmann::ordered_json::parse(gameDocument(content));
     nlohmann::ordered_json game;
@@ -23,6 +23,9 @@ nlohmann::ordered_json gameJson(const Draft& draft, const GameContent& content)
     game["versao_n"] = draft.version;
     game["info"] = std::move(document["info"]);
     game["marcadores"] = std::move(document["marcadores"]);
+    game["media"] = nlohmann::ordered_json::array();
+    for (const auto& file : media)
+        game["media"].push_back({{"name", file.name}, {"kind", file.kind}, {"bytes", file.bytes}});
     return game;
 }
 
@@ -103,7 +106,10 @@ void getGame(EditorContext& context, const httplib::Request& req, httplib::Respo
     auto content = readGame(draft->document, draft->id);
     if (!content)
         return answerError(res, 500, content.message());
-    answerJsonText(res, 200, gameJson(*draft, *content).dump());
+    auto media = context.games.media(draft->id);
+    if (!media)
+        return answerError(res, 500, media.message());
+    answerJsonText(res, 200, gameJson(*draft, *content, *media).dump());
 }
 
 void putGame(EditorContext& context, const httplib::Request& req, httplib::Response& res)
@@ -134,7 +140,10 @@ void putGame(EditorContext& context, const httplib::Request& req, httplib::Respo
     draft->document = gameDocument(*content);
     if (auto saved = context.games.saveDocument(draft->id, draft->document); !saved)
         return answerError(res, 500, saved.message());
-    answerJsonText(res, 200, gameJson(*draft, *content).dump());
+    auto media = context.games.media(draft->id);
+    if (!media)
+        return answerError(res, 500, media.message());
+    answerJsonText(res, 200, gameJson(*draft, *content, *media).dump());
 }
 
 void newCode(EditorContext& context, const httplib::Request& req, httplib::Response& res)

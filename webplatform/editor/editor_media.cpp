@@ -128,6 +128,10 @@ void uploadMedia(EditorContext& context, const httplib::Request& req, httplib::R
     fs::rename(upload.temp, folder / upload.fileName, error);
     if (error)
         return answerError(res, 500, "cannot keep the file: " + error.message());
+    if (auto recorded = context.games.addMedia(
+            draft->id, {upload.fileName, std::string(kindName(*upload.kind)), static_cast<std::int64_t>(bytes.size())});
+        !recorded)
+        return answerError(res, 500, recorded.message());
     answerJson(res, 200, answer);
 }
 

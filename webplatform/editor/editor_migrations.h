@@ -35,4 +35,7 @@ inline constexpr std::string_view kVersions =
     "CREATE TABLE editor_versions (game_id BIGINT NOT NULL, version INTEGER NOT NULL, privado INTEGER NOT NULL, "
     "codigo TEXT NOT NULL, info TEXT NOT NULL, tamanho_mb TEXT NOT NULL, PRIMARY KEY (game_id, version))";
 
+inline constexpr std::string_view kOneTimePasswords =
+    "ALTER TABLE editor_accounts ADD COLUMN must_change_password INTEGER NOT NULL DEFAULT 0";
+
 } // namespace vilmora::webplatform::editor::schema

@@ -23,6 +23,7 @@ constexpr Page kPages[] = {
     {"/editor/game", "jogo.html", true},
     {"/editor/results", "resultados.html", true},
     {"/editor/accounts", "contas.html", true},
+    {"/editor/password", "senha.html", true},
 };
 
 std::string_view contentType(const fs::path& file)

@@ -104,6 +104,31 @@ platform::Result<bool> GameStore::codeInUse(const std::string& codigo, int excep
     return used;
 }
 
+platform::Result<void> GameStore::addMedia(int id, const MediaFile& file)
+{
+    return m_database.transaction([&](db::Session& session) -> platform::Result<void> {
+        const std::vector<Value> key{std::to_string(id), file.name};
+        VILMORA_TRY(session.execute("DELETE FROM editor_media WHERE game_id = $1 AND name = $2", key));
+        VILMORA_TRY(session.execute("INSERT INTO editor_media (game_id, name, kind, bytes) VALUES ($1, $2, $3, $4)",
+            {std::to_string(id), file.name, file.kind, std::to_string(file.bytes)}));
+        return platform::success();
+    });
+}
+
+platform::Result<std::vector<MediaFile>> GameStore::media(int id)
+{
+    std::vector<MediaFile> files;
+    VILMORA_TRY(m_database.transaction([&](db::Session& session) -> platform::Result<void> {
+        files.clear();
+        auto rows = VILMORA_TRY(session.query(
+            "SELECT name, kind, bytes FROM editor_media WHERE game_id = $1 ORDER BY name", {std::to_string(id)}));
+        for (const auto& row : rows)
+            files.push_back({row[0].value_or(""), row[1].value_or(""), number(row[2])});
+        return platform::success();
+    }));
+    return files;
+}
+
 platform::Result<int> GameStore::publish(int id, const PublishedVersion& version)
 {
     int next = 0;

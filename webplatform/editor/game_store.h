@@ -23,6 +23,13 @@ struct Draft {
     int version = 0;      // of the last publication; 0 while never published
 };
 
+// One uploaded file of a game (the file itself lies in the game's media folder).
+struct MediaFile {
+    std::string name;
+    std::string kind; // "imagem", "audio", "video"
+    std::int64_t bytes = 0;
+};
+
 // One published version: what the catalogue offers for the game.
 struct PublishedVersion {
     int gameId = 0;
@@ -46,6 +53,10 @@ public:
     platform::Result<void> setPrivacy(int id, bool privado, const std::string& codigo);
     // Whether a code is taken by another draft.
     platform::Result<bool> codeInUse(const std::string& codigo, int exceptId);
+
+    // Records an upload, replacing one of the same name.
+    platform::Result<void> addMedia(int id, const MediaFile& file);
+    platform::Result<std::vector<MediaFile>> media(int id);
 
     // Records the next version of a game (its number is the draft's version + 1) and answers it.
     platform::Result<int> publish(int id, const PublishedVersion& version);

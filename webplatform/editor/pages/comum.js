@@ -73,7 +73,7 @@ const Editor = (() => {
     }
     topo.append(el("span", { class: "nome" }, "Vilmora"), nav);
     if (sessao) {
-      topo.append(el("span", { class: "utilizador" }, sessao.email),
+      topo.append(el("a", { href: "/editor/password", class: "utilizador", id: "ligacao-senha", title: t("senha") }, sessao.email),
         el("button", { class: "ligacao", id: "sair", onclick: sair }, t("sair")));
     }
     const linguas = el("span", { class: "linguas" });
@@ -92,6 +92,10 @@ const Editor = (() => {
   async function iniciar(desenhar, publica) {
     document.documentElement.lang = lingua;
     if (!publica) sessao = await api("GET", "/editor/api/session");
+    if (sessao && sessao.must_change && location.pathname !== "/editor/password") {
+      location.href = "/editor/password";
+      return;
+    }
     aoMudarLingua.push(cabecalho, desenhar);
     cabecalho();
     await desenhar();

@@ -24,8 +24,8 @@
   async function entrar(evento) {
     evento.preventDefault();
     try {
-      await api("POST", "/editor/api/login", { email: valores.email, password: valores.password });
-      location.href = "/editor/";
+      const sessao = await api("POST", "/editor/api/login", { email: valores.email, password: valores.password });
+      location.href = sessao.must_change ? "/editor/password" : "/editor/";
     } catch (e) {
       aviso = e.status === 429 ? "login_bloqueado" : "login_errado";
       desenhar();

@@ -50,7 +50,12 @@ const TEXTOS = {
     professor: "Professor", administrador: "Administrador", criar: "Criar",
     senha_unica: "Palavra-passe de uso único para {e}: {p} — mostre-a só a essa pessoa; não volta a ser mostrada.",
     voltar: "Voltar à lista", questao_desconhecida: "questão {id}", ponto_novo: "Ponto {n}",
-    guardar_antes: "Há alterações por guardar."
+    guardar_antes: "Há alterações por guardar.", senha: "Palavra-passe", senha_titulo: "Mudar a palavra-passe",
+    senha_primeira: "Entrou com uma palavra-passe de uso único: escolha agora a sua.",
+    senha_atual: "Palavra-passe atual", senha_nova: "Nova palavra-passe (8 caracteres ou mais)",
+    senha_repetida: "Repita a nova palavra-passe", senha_mudar: "Mudar",
+    senha_diferentes: "As duas novas palavras-passe não são iguais.", senha_errada: "A palavra-passe atual está errada.",
+    senha_fraca: "A nova palavra-passe precisa de 8 caracteres ou mais e tem de ser diferente da atual."
   },
   en: {
     titulo_login: "Sign in to the platform", email: "E-mail", palavra_passe: "Password",
@@ -101,6 +106,11 @@ const TEXTOS = {
     professor: "Teacher", administrador: "Administrator", criar: "Create",
     senha_unica: "One-time password for {e}: {p} — show it to that person only; it is not shown again.",
     voltar: "Back to the list", questao_desconhecida: "question {id}", ponto_novo: "Point {n}",
-    guardar_antes: "There are unsaved changes."
+    guardar_antes: "There are unsaved changes.", senha: "Password", senha_titulo: "Change the password",
+    senha_primeira: "You signed in with a one-time password: choose your own now.",
+    senha_atual: "Current password", senha_nova: "New password (8 characters or more)",
+    senha_repetida: "Repeat the new password", senha_mudar: "Change",
+    senha_diferentes: "The two new passwords differ.", senha_errada: "The current password is wrong.",
+    senha_fraca: "The new password needs 8 characters or more and must differ from the current one."
   }
 };
