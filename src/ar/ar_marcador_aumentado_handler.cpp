@@ -8,12 +8,6 @@
 
 namespace vilmora {
 
-bool ARMarcadorAumentado_CustomDefaultObserverEventHandler::beginReport(const std::string& name)
-{
-    m_container = findContainer(name, id);
-    return m_container != nullptr;
-}
-
 void ARMarcadorAumentado_CustomDefaultObserverEventHandler::targetFound()
 {
     ArPanelControls::find(*scene()).showHint(false);
@@ -26,12 +20,6 @@ void ARMarcadorAumentado_CustomDefaultObserverEventHandler::targetLost()
 {
     ArPanelControls::find(*scene()).showHint(true);
     OnTrackingLost();
-}
-
-bool ARObject3D_CustomDefaultObserverEventHandler::beginReport(const std::string& name)
-{
-    m_container = findContainer(name, id);
-    return m_container != nullptr;
 }
 
 void ARObject3D_CustomDefaultObserverEventHandler::setAudio(bool found)

@@ -7,35 +7,25 @@
 
 namespace vilmora {
 
-class ARMarcadorAumentado_CustomDefaultObserverEventHandler : public ObserverEventHandler {
+class ARMarcadorAumentado_CustomDefaultObserverEventHandler : public ContainerObserverEventHandler {
 public:
-    using ObserverEventHandler::ObserverEventHandler;
-
-    std::string id;
+    using ContainerObserverEventHandler::ContainerObserverEventHandler;
 
 protected:
-    bool beginReport(const std::string& name) override;
     void targetFound() override;
     void targetLost() override;
-
-private:
-    engine::Node* m_container = nullptr; // of the report being handled
 };
 
 // The 3D-object copy: no pin; keeps the audio button of the marker in step with tracking.
-class ARObject3D_CustomDefaultObserverEventHandler : public ObserverEventHandler {
+class ARObject3D_CustomDefaultObserverEventHandler : public ContainerObserverEventHandler {
 public:
-    using ObserverEventHandler::ObserverEventHandler;
-
-    std::string id;
+    using ContainerObserverEventHandler::ContainerObserverEventHandler;
 
 protected:
-    bool beginReport(const std::string& name) override;
     void targetFound() override;
     void targetLost() override;
 
 private:
-    engine::Node* m_container = nullptr; // of the report being handled
     // The marker's audio button and its sound: shown and stopped on found, hidden and stopped on lost.
     void setAudio(bool found);
 };

@@ -72,12 +72,6 @@ void CustomDefaultObserverEventHandler::attachPinAction(engine::Node* container,
     });
 }
 
-bool CustomDefaultObserverEventHandler::beginReport(const std::string& name)
-{
-    m_container = findContainer(name, id);
-    return m_container != nullptr;
-}
-
 void CustomDefaultObserverEventHandler::targetFound()
 {
     engine::Scene& scene = *this->scene();

@@ -10,12 +10,11 @@ namespace vilmora {
 
 struct ArPanelControls;
 
-class CustomDefaultObserverEventHandler : public ObserverEventHandler {
+class CustomDefaultObserverEventHandler : public ContainerObserverEventHandler {
 public:
-    using ObserverEventHandler::ObserverEventHandler;
+    using ContainerObserverEventHandler::ContainerObserverEventHandler;
 
     bool isClick = false;
-    std::string id;
     static inline std::string lastId;
     int lg = 0;
 
@@ -29,13 +28,10 @@ public:
     static constexpr float kPinnedScale = 13.09833f;
 
 protected:
-    bool beginReport(const std::string& name) override;
     void targetFound() override;
     void targetLost() override;
 
 private:
-    // The container of the target being reported; set by beginReport for that report only.
-    engine::Node* m_container = nullptr;
     void attachPinAction(engine::Node* container, const ArPanelControls& controls, engine::Node* uiPanelCamera);
 };
 

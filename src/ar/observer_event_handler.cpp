@@ -59,11 +59,12 @@ void ObserverEventHandler::HandleTargetStatusChanged(const std::string& name, pl
 
 bool ObserverEventHandler::beginReport(const std::string&) { return true; }
 
-engine::Node* ObserverEventHandler::findContainer(const std::string& name, std::string& reference)
+bool ContainerObserverEventHandler::beginReport(const std::string& name)
 {
-    reference = referenceOf(name);
+    id = referenceOf(name);
     engine::Scene* scene = this->scene();
-    return scene ? FindInActiveObjectByName(*scene, "ARContainer_" + reference) : nullptr;
+    m_container = scene ? FindInActiveObjectByName(*scene, "ARContainer_" + id) : nullptr;
+    return m_container != nullptr;
 }
 
 void ObserverEventHandler::HandleTargetStatusInfoChanged(platform::TargetStatusDetail detail)

@@ -62,9 +62,6 @@ protected:
     virtual void targetFound() { OnTrackingFound(); }
     virtual void targetLost() { OnTrackingLost(); }
 
-    // The container of a report's target ("ARContainer_" + its reference), found by beginReport.
-    engine::Node* findContainer(const std::string& name, std::string& reference);
-
     ArContext m_context;
 
 private:
@@ -82,6 +79,21 @@ private:
     platform::ArSubscription m_destroyedSubscription = 0;
     platform::ArSubscription m_worldSubscription = 0;
     void unsubscribeAll();
+};
+
+// The handler of content built in a container named after its target ("ARContainer_" + the target's
+// reference): a report whose container is not there is dropped.
+class ContainerObserverEventHandler : public ObserverEventHandler {
+public:
+    using ObserverEventHandler::ObserverEventHandler;
+
+    std::string id; // the reported target's reference
+
+protected:
+    bool beginReport(const std::string& name) override;
+
+    // The container of the target being reported; set by beginReport for that report only.
+    engine::Node* m_container = nullptr;
 };
 
 } // namespace vilmora
