@@ -41,15 +41,7 @@ def make(base, email, password, picture):
         browser.wait("#ponto-1")
         browser.type("#ponto-nome_pt", "Ponte dos Laços")
         browser.type("#ponto-nome_en", "Ribbon bridge")
-        for point in (0, 1):
-            browser.click(f"#ponto-{point}")
-            browser.wait(f"#ponto-{point}.selecionado")
-            for index, (owner, pt, en, options, right, multiple) in enumerate(QUESTIONS):
-                if owner != point:
-                    continue
-                j = sum(1 for q in QUESTIONS[:index] if q[0] == point)
-                browser.click("#nova-questao")
-                browser.fill_question(j, pt, en, options, right, multiple)
+        browser.add_questions(QUESTIONS)
         browser.click("#guardar")
         browser.wait(".mensagem.bom")
         browser.click("#publicar")

@@ -122,5 +122,15 @@ class Browser:
             self.click(f"{prefix}-certa-{n}")
             self.wait(f"{prefix}-certa-{n}:checked", visible=False)
 
+    def add_questions(self, questions):
+        """Adds each (point, pt, en, options, right, multiple) question to its point, in order."""
+        for point in sorted({q[0] for q in questions}):
+            self.click(f"#ponto-{point}")
+            self.wait(f"#ponto-{point}.selecionado")
+            mine = [q for q in questions if q[0] == point]
+            for j, (_, pt, en, options, right, multiple) in enumerate(mine):
+                self.click("#nova-questao")
+                self.fill_question(j, pt, en, options, right, multiple)
+
     def upload(self, css, path):
         self.wait(css, visible=False).send_keys(os.path.abspath(path))

@@ -91,15 +91,7 @@ def main(base, email, password, picture, out):
         browser.wait("#ponto-1")
         browser.type("#ponto-nome_pt", "Ponte dos Laços")
         browser.type("#ponto-nome_en", "Ribbon bridge")
-        for point in (0, 1):
-            browser.click(f"#ponto-{point}")
-            browser.wait(f"#ponto-{point}.selecionado")
-            for index, (owner, pt, en, options, right, multiple) in enumerate(QUESTIONS):
-                if owner != point:
-                    continue
-                j = sum(1 for q in QUESTIONS[:index] if q[0] == point)
-                browser.click("#nova-questao")
-                browser.fill_question(j, pt, en, options, right, multiple)
+        browser.add_questions(QUESTIONS)
         # A question left without its right option: publishing refuses and lists why.
         browser.click("#nova-questao")
         browser.fill_question(1, "Qual é o rio?", "Which river is it?", [("Vouga", "Vouga")], [], False)
