@@ -195,6 +195,15 @@ std::optional<Draft> requireGame(EditorContext& context, const EditorSession& se
     return *draft;
 }
 
+std::optional<Draft> requireOwnGame(EditorContext& context, const httplib::Request& req, httplib::Response& res,
+    Access access)
+{
+    auto session = access == Access::Write ? requireWrite(context, req, res) : requireSession(context, req, res);
+    if (!session)
+        return std::nullopt;
+    return requireGame(context, *session, req.matches[1].str(), res);
+}
+
 void installAuthRoutes(httplib::Server& server, EditorContext& context)
 {
     EditorContext* ctx = &context;

@@ -55,6 +55,12 @@ std::optional<EditorSession> requireWrite(EditorContext& context, const httplib:
 std::optional<Draft> requireGame(EditorContext& context, const EditorSession& session, const std::string& idText,
     httplib::Response& res);
 
+// The draft of the path's first id for a reading or a writing request, with its session checked as
+// requireSession or requireWrite does; answers and gives nothing when either is refused.
+enum class Access { Read, Write };
+std::optional<Draft> requireOwnGame(EditorContext& context, const httplib::Request& req, httplib::Response& res,
+    Access access);
+
 // The value of one cookie of the request.
 std::optional<std::string> cookieValue(const httplib::Request& req, std::string_view name);
 

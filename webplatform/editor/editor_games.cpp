@@ -97,10 +97,7 @@ void createGame(EditorContext& context, const httplib::Request& req, httplib::Re
 
 void getGame(EditorContext& context, const httplib::Request& req, httplib::Response& res)
 {
-    auto session = requireSession(context, req, res);
-    if (!session)
-        return;
-    auto draft = requireGame(context, *session, req.matches[1].str(), res);
+    auto draft = requireOwnGame(context, req, res, Access::Read);
     if (!draft)
         return;
     auto content = readGame(draft->document, draft->id);
@@ -114,10 +111,7 @@ void getGame(EditorContext& context, const httplib::Request& req, httplib::Respo
 
 void putGame(EditorContext& context, const httplib::Request& req, httplib::Response& res)
 {
-    auto session = requireWrite(context, req, res);
-    if (!session)
-        return;
-    auto draft = requireGame(context, *session, req.matches[1].str(), res);
+    auto draft = requireOwnGame(context, req, res, Access::Write);
     if (!draft)
         return;
     auto content = readGame(req.body, draft->id);
@@ -148,10 +142,7 @@ void putGame(EditorContext& context, const httplib::Request& req, httplib::Respo
 
 void newCode(EditorContext& context, const httplib::Request& req, httplib::Response& res)
 {
-    auto session = requireWrite(context, req, res);
-    if (!session)
-        return;
-    auto draft = requireGame(context, *session, req.matches[1].str(), res);
+    auto draft = requireOwnGame(context, req, res, Access::Write);
     if (!draft)
         return;
     if (!draft->privado)
@@ -166,10 +157,7 @@ void newCode(EditorContext& context, const httplib::Request& req, httplib::Respo
 
 void publish(EditorContext& context, const httplib::Request& req, httplib::Response& res)
 {
-    auto session = requireWrite(context, req, res);
-    if (!session)
-        return;
-    auto draft = requireGame(context, *session, req.matches[1].str(), res);
+    auto draft = requireOwnGame(context, req, res, Access::Write);
     if (!draft)
         return;
     auto outcome = publishDraft(*draft, context.games, context.config.dataDir);

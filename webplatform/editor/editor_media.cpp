@@ -47,10 +47,7 @@ struct Upload {
 void uploadMedia(EditorContext& context, const httplib::Request& req, httplib::Response& res,
     const httplib::ContentReader& reader)
 {
-    auto session = requireWrite(context, req, res);
-    if (!session)
-        return;
-    auto draft = requireGame(context, *session, req.matches[1].str(), res);
+    auto draft = requireOwnGame(context, req, res, Access::Write);
     if (!draft)
         return;
     res.set_header("Connection", "close"); // a body left unread must not be taken for the next request
@@ -137,10 +134,7 @@ void uploadMedia(EditorContext& context, const httplib::Request& req, httplib::R
 
 void getMedia(EditorContext& context, const httplib::Request& req, httplib::Response& res)
 {
-    auto session = requireSession(context, req, res);
-    if (!session)
-        return;
-    auto draft = requireGame(context, *session, req.matches[1].str(), res);
+    auto draft = requireOwnGame(context, req, res, Access::Read);
     if (!draft)
         return;
     const std::string name = req.matches[2].str();
