@@ -1,5 +1,7 @@
 #include "admin/admin_textos.h"
 
+#include "game/envio_resultados.h"
+
 #include <charconv>
 
 namespace vilmora::admin {
@@ -27,14 +29,9 @@ const char* simNao(bool v) { return v ? "Sim" : "Não"; }
 
 std::vector<platform::FormField> formularioEstatisticas(const Resultadodata& r, const std::string& label)
 {
-    return {{"jogo_id", std::to_string(r.jogo_id)},
-            {"pontos", std::to_string(r.pontos)},
-            {"pontos_ra", std::to_string(r.pontos_ra)},
-            {"resp_corretas", std::to_string(r.resp_corretas)},
-            {"resp_erradas", std::to_string(r.resp_erradas)},
-            {"tempo", std::to_string(r.tempo_minutos)},
-            {"historico", r.historico},
-            {"labeljson", label}};
+    auto campos = vilmora::formularioEstatisticas(r);
+    campos.push_back({"labeljson", label});
+    return campos;
 }
 
 std::vector<platform::FormField> formularioSensores(const SensorLista& s)
