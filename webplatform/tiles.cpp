@@ -237,12 +237,12 @@ std::string renderTile(const MapOutline& outline, TileKey key)
 std::string TileCache::tile(TileKey key)
 {
     {
-        std::lock_guard lock(m_mutex);
+        platform::Lock lock(m_mutex);
         if (const auto found = m_tiles.find(key); found != m_tiles.end())
             return found->second;
     }
     auto drawn = renderTile(m_outline, key);
-    std::lock_guard lock(m_mutex);
+    platform::Lock lock(m_mutex);
     if (m_tiles.size() >= kCapacity)
         m_tiles.clear();
     m_tiles.emplace(key, drawn);

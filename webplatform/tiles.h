@@ -2,10 +2,10 @@
 // Web Mercator map tiles (256 × 256 PNG) drawn from the map outline, with a cache of drawn tiles.
 
 #include "map_outline.h"
+#include "platform/thread_safety.h"
 
 #include <compare>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,8 +38,8 @@ public:
 private:
     static constexpr std::size_t kCapacity = 4096; // emptied when full: a stand-in's map is small
     MapOutline m_outline;
-    std::mutex m_mutex;
-    std::map<TileKey, std::string> m_tiles;
+    platform::Mutex m_mutex;
+    std::map<TileKey, std::string> m_tiles VILMORA_GUARDED_BY(m_mutex);
 };
 
 } // namespace vilmora::webplatform

@@ -30,7 +30,7 @@ public:
     {
         bool spawn = false;
         {
-            std::lock_guard lock(m_mutex);
+            platform::Lock lock(m_mutex);
             m_tasks.push_back(std::move(task));
             spawn = m_idle < m_tasks.size() && m_threads.size() < m_limit;
             if (spawn)
@@ -43,7 +43,7 @@ public:
     {
         std::vector<std::thread> threads;
         {
-            std::lock_guard lock(m_mutex);
+            platform::Lock lock(m_mutex);
             m_stopping = true;
             threads.swap(m_threads);
         }
@@ -55,10 +55,10 @@ public:
 private:
     void work()
     {
-        std::unique_lock lock(m_mutex);
+        platform::Lock lock(m_mutex);
         while (true) {
             ++m_idle;
-            m_ready.wait(lock, [&] { return m_stopping || !m_tasks.empty(); });
+            lock.wait(m_ready, [&]() VILMORA_REQUIRES(m_mutex) { return m_stopping || !m_tasks.empty(); });
             --m_idle;
             if (m_tasks.empty())
                 return;
@@ -71,12 +71,12 @@ private:
     }
 
     const std::size_t m_limit;
-    std::mutex m_mutex;
+    platform::Mutex m_mutex;
     std::condition_variable m_ready;
-    std::deque<std::function<void()>> m_tasks;
-    std::vector<std::thread> m_threads;
-    std::size_t m_idle = 0;
-    bool m_stopping = false;
+    std::deque<std::function<void()>> m_tasks VILMORA_GUARDED_BY(m_mutex);
+    std::vector<std::thread> m_threads VILMORA_GUARDED_BY(m_mutex);
+    std::size_t m_idle VILMORA_GUARDED_BY(m_mutex) = 0;
+    bool m_stopping VILMORA_GUARDED_BY(m_mutex) = false;
 };
 
 std::string peerAddress(socket_t sock)
@@ -146,13 +146,13 @@ int TlsServer::bind(const std::string& host, int port)
 
 std::size_t TlsServer::openConnections() const
 {
-    std::lock_guard lock(m_mutex);
+    platform::Lock lock(m_mutex);
     return m_open;
 }
 
 bool TlsServer::admit(const std::string& address)
 {
-    std::lock_guard lock(m_mutex);
+    platform::Lock lock(m_mutex);
     auto& fromAddress = m_perAddress[address];
     if (m_open >= m_limits.total || fromAddress >= m_limits.perAddress) {
         if (fromAddress == 0)
@@ -166,7 +166,7 @@ bool TlsServer::admit(const std::string& address)
 
 void TlsServer::release(const std::string& address)
 {
-    std::lock_guard lock(m_mutex);
+    platform::Lock lock(m_mutex);
     --m_open;
     if (--m_perAddress[address] == 0)
         m_perAddress.erase(address);

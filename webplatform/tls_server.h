@@ -6,13 +6,14 @@
 // within a deadline whatever their pace; idle connections close after a short keep-alive; and each
 // client address may hold only so many connections at once.
 
+#include "platform/thread_safety.h"
+
 #include <httplib.h>
 
 #include <chrono>
 #include <cstddef>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <string>
 
 namespace vilmora::webplatform {
@@ -50,9 +51,9 @@ private:
     SSL_CTX* m_context = nullptr;
     bool m_valid = false;
     const ConnectionLimits m_limits;
-    mutable std::mutex m_mutex;
-    std::map<std::string, std::size_t> m_perAddress;
-    std::size_t m_open = 0;
+    mutable platform::Mutex m_mutex;
+    std::map<std::string, std::size_t> m_perAddress VILMORA_GUARDED_BY(m_mutex);
+    std::size_t m_open VILMORA_GUARDED_BY(m_mutex) = 0;
 };
 
 } // namespace vilmora::webplatform

@@ -3,11 +3,11 @@
 // held, and gives it back. New connections are opened while fewer than the limit exist.
 
 #include "platform/result.h"
+#include "platform/thread_safety.h"
 
 #include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace vilmora::webplatform::db {
@@ -23,8 +23,8 @@ public:
     platform::Result<std::unique_ptr<Connection>> take()
     {
         {
-            std::unique_lock lock(m_mutex);
-            m_available.wait(lock, [&] { return !m_idle.empty() || m_opened < m_limit; });
+            platform::Lock lock(m_mutex);
+            lock.wait(m_available, [&]() VILMORA_REQUIRES(m_mutex) { return !m_idle.empty() || m_opened < m_limit; });
             if (!m_idle.empty()) {
                 auto connection = std::move(m_idle.back());
                 m_idle.pop_back();
@@ -41,7 +41,7 @@ public:
     void give(std::unique_ptr<Connection> connection)
     {
         {
-            std::lock_guard lock(m_mutex);
+            platform::Lock lock(m_mutex);
             m_idle.push_back(std::move(connection));
         }
         m_available.notify_one();
@@ -51,7 +51,7 @@ public:
     void forget()
     {
         {
-            std::lock_guard lock(m_mutex);
+            platform::Lock lock(m_mutex);
             --m_opened;
         }
         m_available.notify_one();
@@ -60,10 +60,10 @@ public:
 private:
     Opener m_open;
     const std::size_t m_limit;
-    std::mutex m_mutex;
+    platform::Mutex m_mutex;
     std::condition_variable m_available;
-    std::vector<std::unique_ptr<Connection>> m_idle;
-    std::size_t m_opened = 0;
+    std::vector<std::unique_ptr<Connection>> m_idle VILMORA_GUARDED_BY(m_mutex);
+    std::size_t m_opened VILMORA_GUARDED_BY(m_mutex) = 0;
 };
 
 } // namespace vilmora::webplatform::db

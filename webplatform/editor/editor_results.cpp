@@ -83,8 +83,9 @@ void installResultRoutes(httplib::Server& server, EditorContext& context)
         {R"(/editor/api/games/([^/]+)/results\.csv)", Format::ResultsCsv},
         {R"(/editor/api/games/([^/]+)/answers\.csv)", Format::AnswersCsv},
         {R"(/editor/api/games/([^/]+)/readings\.csv)", Format::ReadingsCsv}};
-    for (const auto& [pattern, format] : routes) {
-        server.Get(pattern, [ctx, format](const httplib::Request& req, httplib::Response& res) {
+    for (const auto& route : routes) {
+        const Format format = route.second;
+        server.Get(route.first, [ctx, format](const httplib::Request& req, httplib::Response& res) {
             results(*ctx, format, req, res);
         });
     }
