@@ -400,8 +400,9 @@ TEST_F(JogoJogar, UploadOutcomes)
         EXPECT_EQ(r.pontos, 15) << c.nome;
         EXPECT_EQ(r.privado, c.privado) << c.nome;
         EXPECT_EQ(app.shown(aviso), c.aviso) << c.nome;
-        if (c.aviso)
+        if (c.aviso) {
             EXPECT_EQ(app.text(aviso), "Sem ligação: os resultados serão enviados quando houver rede.") << c.nome;
+        }
     }
 
     // In English.

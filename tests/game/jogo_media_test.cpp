@@ -239,8 +239,9 @@ TEST_F(JogoMedia, NoLabelOfThePanelStaysPortugueseInEnglish)
         portugues.insert(texto);
     app.jogo->changeLg(1);
     app.node("Canvas/jogo_panel")->walk([&](engine::Node& n) {
-        if (const auto* t = n.component<engine::Text>())
+        if (const auto* t = n.component<engine::Text>()) {
             EXPECT_FALSE(portugues.contains(t->text)) << n.name() << ": " << t->text;
+        }
     });
 }
 

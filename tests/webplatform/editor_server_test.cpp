@@ -322,8 +322,9 @@ TEST_F(EditorServerTest, UploadsAreKeptByTheirContentWithinTheirKindsLimit)
         auto res = upload(ana, game, c.name, *c.bytes);
         ASSERT_TRUE(res) << c.name;
         EXPECT_EQ(res->status, c.status) << c.name << ": " << res->body;
-        if (c.kind)
+        if (c.kind) {
             EXPECT_EQ(json::parse(res->body)["kind"], c.kind) << c.name;
+        }
     }
     const std::string notMedia = "{\"not\": \"a picture\"}";
     EXPECT_EQ(upload(ana, game, "falso.png", notMedia)->status, 415);
