@@ -13,7 +13,4 @@ namespace vilmora::webplatform {
 // values that are not valid UTF-8 once decoded.
 platform::Result<FormFields> parseFormBody(std::string_view body);
 
-// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
-bool isUtf8(std::string_view text);
-
 } // namespace vilmora::webplatform

@@ -5,6 +5,7 @@
 #include "ar/initial_info.h"
 #include "ar/language_file.h"
 #include "ar/transform_string.h"
+#include "platform/utf8.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto table = vilmora::parseLanguageFile(text);
     for (const auto& [key, value] : table.Lang)
         (void)vilmora::unescapeLangValue(value);
-    (void)vilmora::unescapeLangValue(text);
+    if (platform::utf8::isValid(text) && !platform::utf8::isValid(vilmora::unescapeLangValue(text)))
+        std::abort(); // escapes only ever add valid UTF-8
     if (auto parsed = vilmora::parseTransformString(text); parsed && !(parsed->x == parsed->x))
         std::abort(); // a parsed component is never NaN
     (void)vilmora::maskColour(std::string(text));

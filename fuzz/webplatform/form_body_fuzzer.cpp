@@ -3,6 +3,7 @@
 
 #include "form_body.h"
 #include "forms.h"
+#include "platform/utf8.h"
 #include "received_list.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!fields)
         return 0;
     for (const auto& [name, value] : *fields) {
-        if (name.empty() || !isUtf8(name) || !isUtf8(value))
+        if (name.empty() || !platform::utf8::isValid(name) || !platform::utf8::isValid(value))
             std::abort();
     }
     for (const auto path : {kStatisticsForm, kSensorLogForm}) {

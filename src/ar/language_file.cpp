@@ -1,6 +1,8 @@
 #include "ar/language_file.h"
 
-#include <cstdint>
+#include "platform/utf8.h"
+
+#include <optional>
 
 namespace vilmora {
 
@@ -12,20 +14,6 @@ void replaceAll(std::string& s, std::string_view from, std::string_view to)
         s.replace(at, from.size(), to);
 }
 
-void appendUtf8(std::string& out, std::uint32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 int hexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -35,6 +23,21 @@ int hexDigit(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+// The four hex digits at `value[at]` as a number, if there are four.
+std::optional<char32_t> hexCode(std::string_view value, std::size_t at)
+{
+    if (value.size() < at + 4)
+        return std::nullopt;
+    char32_t code = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int d = hexDigit(value[at + k]);
+        if (d < 0)
+            return std::nullopt;
+        code = code * 16 + static_cast<char32_t>(d);
+    }
+    return code;
 }
 
 } // namespace
@@ -82,25 +85,22 @@ std::string unescapeLangValue(std::string_view value)
         case 't': out += '\t'; break;
         case 'r': out += '\r'; break;
         case 'u': {
-            std::uint32_t code = 0;
-            bool ok = true;
-            for (int k = 1; ok && k <= 4; ++k) {
-                if (i + static_cast<std::size_t>(k) >= value.size()) {
-                    ok = false;
-                    break;
-                }
-                const int d = hexDigit(value[i + static_cast<std::size_t>(k)]);
-                if (d < 0)
-                    ok = false;
-                else
-                    code = code * 16 + static_cast<std::uint32_t>(d);
-            }
-            if (ok) {
-                appendUtf8(out, code);
-                i += 4;
-            } else {
+            const std::optional<char32_t> code = hexCode(value, i + 1);
+            if (!code) {
                 out += 'u';
+                break;
             }
+            i += 4;
+            char32_t c = *code;
+            // A character beyond the first 65536 is written as two escapes, high then low half.
+            if (c >= 0xD800 && c <= 0xDBFF && value.substr(i + 1, 2) == "\\u") {
+                const std::optional<char32_t> low = hexCode(value, i + 3);
+                if (low && *low >= 0xDC00 && *low <= 0xDFFF) {
+                    c = 0x10000 + ((c - 0xD800) << 10) + (*low - 0xDC00);
+                    i += 6;
+                }
+            }
+            platform::utf8::append(out, c); // a lone half becomes U+FFFD
             break;
         }
         default: out += next; break;

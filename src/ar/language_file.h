@@ -22,8 +22,9 @@ inline constexpr std::string_view kLangSeparator = "\xC2\xBB\xC2\xBB"; // "»»"
 // the start is dropped; a key defined again takes the later value.
 LanguageTable parseLanguageFile(std::string_view text);
 
-// "\n" a line feed, "\t" a tab, "\uXXXX" that character (as UTF-8), a backslash before anything
-// else that character; a lone backslash at the end stays.
+// "\n" a line feed, "\t" a tab, "\uXXXX" that character (as UTF-8; a pair of surrogate halves is
+// one character, a lone half U+FFFD), a backslash before anything else that character; a lone
+// backslash at the end stays.
 std::string unescapeLangValue(std::string_view value);
 
 } // namespace vilmora

@@ -1,6 +1,7 @@
 #include "engine/text_layout.h"
 
 #include "platform/fonts.h"
+#include "platform/utf8.h"
 
 namespace engine {
 
@@ -14,37 +15,15 @@ struct Glyph {
     bool space;
 };
 
-std::size_t utf8Length(std::string_view text, std::size_t at)
-{
-    std::size_t len = 1;
-    while (at + len < text.size() && (static_cast<unsigned char>(text[at + len]) & 0xC0) == 0x80)
-        ++len;
-    return len;
-}
-
-char32_t decodeOne(std::string_view bytes)
-{
-    const auto b0 = static_cast<unsigned char>(bytes[0]);
-    if (bytes.size() == 1)
-        return b0;
-    const int tail = static_cast<int>(bytes.size()) - 1;
-    char32_t c = b0 & (0x7F >> (tail + 1));
-    for (int i = 1; i <= tail; ++i)
-        c = (c << 6) | (static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]) & 0x3F);
-    return c;
-}
-
 std::vector<Glyph> glyphsOf(const TextLine& line, float em, const platform::FontMetrics& metrics)
 {
     std::vector<Glyph> out;
     for (const TextRun& run : line) {
         const std::string_view text = run.text;
         for (std::size_t i = 0; i < text.size();) {
-            const std::size_t len = std::min(utf8Length(text, i), std::size_t{4});
-            const std::string_view bytes = text.substr(i, len);
-            const char32_t c = decodeOne(bytes);
-            out.push_back({bytes, &run.link, metrics.advance(c) * em, c == U' '});
-            i += len;
+            const platform::utf8::CodePoint c = platform::utf8::decode(text, i);
+            out.push_back({text.substr(i, c.length), &run.link, metrics.advance(c.value) * em, c.value == U' '});
+            i += c.length;
         }
     }
     return out;
@@ -108,9 +87,9 @@ std::u32string decodeUtf8(std::string_view text)
 {
     std::u32string out;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t len = std::min(utf8Length(text, i), std::size_t{4});
-        out.push_back(decodeOne(text.substr(i, len)));
-        i += len;
+        const platform::utf8::CodePoint c = platform::utf8::decode(text, i);
+        out.push_back(c.value);
+        i += c.length;
     }
     return out;
 }

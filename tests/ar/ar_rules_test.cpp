@@ -180,6 +180,10 @@ TEST(ArRules, LanguageValuesAreUnescapedWhenShown)
         {"tab\\there", "tab\there"},
         {"\\u00e9", "\xC3\xA9"},
         {"\\u00zz", "u00zz"},
+        {"\\u20AC", "\xE2\x82\xAC"},
+        {"\\uD83D\\uDE00!", "\xF0\x9F\x98\x80!"}, // a pair of halves is one character
+        {"\\uD83Dx", "\xEF\xBF\xBDx"},              // a lone half is not written as it stands
+        {"\\uDE00\\uD83D", "\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"\\.", "."},
         {"fim\\", "fim\\"},
     };

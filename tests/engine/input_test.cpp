@@ -5,6 +5,7 @@
 #include "engine/canvas_group.h"
 #include "engine/collider.h"
 #include "engine/image.h"
+#include "engine/input_field.h"
 #include "engine/rect_mask.h"
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
@@ -269,4 +270,28 @@ TEST_F(InputFixture, TogglesFlipAndTouchesAreReportedPerFrame)
     f.frame();
     EXPECT_EQ(f.engine.input().touchCount(), 0u);
     EXPECT_EQ(changes, (std::vector<bool>{true}));
+}
+
+TEST_F(InputFixture, AnInputFieldLimitsAndDeletesWholeCodePoints)
+{
+    auto& field = canvas->createChild("field")->addComponent<InputField>();
+    field.characterLimit = 3;
+    static const struct {
+        const char* typed;
+        const char* kept;
+        const char* afterDelete;
+    } cases[] = {
+        {"abcd", "abc", "ab"},
+        {"a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "a\xC3\xA9\xE2\x82\xAC", "a\xC3\xA9"}, // é € 😀
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", ""},
+        {"\x80\x80\x80\x80", "\x80\x80\x80", "\x80\x80"},   // stray bytes count one each
+        {"a\xC3\xA9\x80", "a\xC3\xA9\x80", "a\xC3\xA9"},   // a stray byte after a whole é goes alone
+    };
+    for (const auto& c : cases) {
+        field.setText("");
+        field.typeText(c.typed);
+        EXPECT_EQ(field.text(), c.kept) << testing::PrintToString(std::string(c.typed));
+        field.deleteBackward();
+        EXPECT_EQ(field.text(), c.afterDelete) << testing::PrintToString(std::string(c.typed));
+    }
 }

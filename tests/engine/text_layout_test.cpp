@@ -66,4 +66,25 @@ TEST(TextLayoutTest, SpacesWhereALineBreaksTakeNoRoom)
     EXPECT_FLOAT_EQ(end.lines[0].origin.x, 0);
 }
 
+TEST(TextLayoutTest, AMalformedByteIsDrawnAsOneGlyphOfItsOwn)
+{
+    static const struct {
+        const char* text;
+        std::u32string points;
+    } cases[] = {
+        {"j\xC3\xA1", U"j\u00E1"},
+        {"a\x80" "b", U"a\u0080b"},             // a stray continuation does not join the letter before it
+        {"\xC0\xAF", U"\u00C0\u00AF"},         // an overlong slash is two bytes, not "/"
+        {"\xED\xA0\x80!", U"\u00ED\u00A0\u0080!"}, // nor is a surrogate one glyph
+        {"\xE2\x82", U"\u00E2\u0082"},         // a cut sequence
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::decodeUtf8(c.text), c.points) << testing::PrintToString(std::string(c.text));
+        const auto laid = engine::layoutText(c.text, {20, TextAlignment::TopLeft, false}, {200, 24}, kMetrics);
+        ASSERT_EQ(laid.lines.size(), 1u);
+        EXPECT_FLOAT_EQ(laid.lines[0].width, 10.0f * static_cast<float>(c.points.size()));
+        EXPECT_EQ(laid.lines[0].runs.at(0).text, c.text) << "every byte is kept";
+    }
+}
+
 } // namespace
