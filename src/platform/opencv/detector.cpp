@@ -1,5 +1,7 @@
 #include "platform/opencv/detector.h"
 
+#include "platform/opencv/nearest_descriptors.h"
+
 #include <opencv2/calib3d.hpp>
 #include <opencv2/features2d.hpp>
 #include <opencv2/imgproc.hpp>
@@ -15,6 +17,7 @@ constexpr int kMinInliers = 12;
 // Features a frame keeps: enough for one marker, and more for each other one it may hold.
 constexpr int kFrameFeatures = 1000, kFeaturesPerOtherMarker = 200, kMostFrameFeatures = 2000;
 constexpr float kRatio = 0.8f; // Lowe's ratio test on the two nearest descriptors
+constexpr int kMostBits = 80;  // of 256: farther than this, no descriptor is a match
 
 } // namespace
 
@@ -55,14 +58,13 @@ std::optional<cv::Matx33d> detectMarker(const MarkerModel& model, const FrameFea
 {
     if (model.descriptors.rows < kMinInliers || frame.descriptors.rows < kMinInliers)
         return std::nullopt;
-    thread_local cv::BFMatcher matcher(cv::NORM_HAMMING);
-    std::vector<std::vector<cv::DMatch>> knn;
-    matcher.knnMatch(frame.descriptors, model.descriptors, knn, 2);
+    const auto nearest = twoNearest(frame.descriptors, model.descriptors);
     std::vector<cv::Point2f> from, to;
-    for (const auto& m : knn) {
-        if (m.size() == 2 && m[0].distance < kRatio * m[1].distance && m[0].distance < 80) {
-            from.push_back(model.keypoints[m[0].trainIdx]);
-            to.push_back(frame.points[m[0].queryIdx]);
+    for (std::size_t i = 0; i < nearest.size(); ++i) {
+        const TwoNearest& m = nearest[i];
+        if (m.best >= 0 && m.bestDistance < kRatio * m.secondDistance && m.bestDistance < kMostBits) {
+            from.push_back(model.keypoints[std::size_t(m.best)]);
+            to.push_back(frame.points[i]);
         }
     }
     if (int(from.size()) < kMinInliers)

@@ -170,7 +170,9 @@ std::optional<TrackStep> trackMarker(const MarkerModel& model, const cv::Matx33d
     if (int(before.size()) < kMinPoints)
         return std::nullopt;
 
-    const auto criteria = cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 20, 0.03);
+    // The flow stops at a tenth of a pixel, or after 15 steps a level: the picture's alignment refines
+    // every pose after it, and a jerk the flow has not followed by then only made it slower.
+    const auto criteria = cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 15, 0.1);
     std::vector<cv::Point2f> after = project(modelPoints, predictedHomography);
     std::vector<cv::Point2f> back = before;
     std::vector<unsigned char> forwardOk, backwardOk;
