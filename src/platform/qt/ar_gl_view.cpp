@@ -111,7 +111,6 @@ void ArGlView::render(engine::Scene& scene, QSize size, int turn, const CameraPi
     f->glDisable(GL_DEPTH_TEST);
     f->glDisable(GL_BLEND);
     drawBackground(background, size);
-    f->glClear(GL_DEPTH_BUFFER_BIT);
 
     m_meshNodes.clear();
     m_worldCanvases.clear();
@@ -131,21 +130,19 @@ void ArGlView::render(engine::Scene& scene, QSize size, int turn, const CameraPi
             const Mesh* mesh = meshOf(*r);
             if (!mesh || mesh->positions.empty() || mesh->indices.empty())
                 continue;
+            const GlMesh& gpu = m_models.get(*mesh, r->meshData ? r->meshData->data : nullptr);
+            if (gpu.indexCount == 0)
+                continue;
             if (alphaModeOf(*r, *mesh) != AlphaMode::Blend) {
-                m_opaque.push_back({r, mesh, world, 0});
+                m_opaque.push_back({r, mesh, world, gpu.low, gpu.high, 0});
                 continue;
             }
-            glm::vec3 lo(mesh->positions[0][0], mesh->positions[0][1], mesh->positions[0][2]), hi = lo;
-            for (const auto& p : mesh->positions)
-                for (int k = 0; k < 3; ++k) {
-                    lo[k] = std::min(lo[k], p[static_cast<std::size_t>(k)]);
-                    hi[k] = std::max(hi[k], p[static_cast<std::size_t>(k)]);
-                }
-            const glm::vec4 centre = m_camera.view * world * glm::vec4((lo + hi) * 0.5f, 1.0f);
-            m_blended.push_back({r, mesh, world, centre.z});
+            const glm::vec4 centre = m_camera.view * world * glm::vec4((gpu.low + gpu.high) * 0.5f, 1.0f);
+            m_blended.push_back({r, mesh, world, gpu.low, gpu.high, centre.z});
         }
     }
 
+    clearDepth();
     f->glEnable(GL_DEPTH_TEST);
     f->glDepthFunc(GL_LEQUAL);
     f->glDepthMask(GL_TRUE);
@@ -214,6 +211,74 @@ void ArGlView::collect(engine::Node& node)
     }
     for (std::size_t i = 0; i < node.childCount(); ++i)
         collect(*node.childAt(i));
+}
+
+void ArGlView::clearDepth()
+{
+    // Only where a model or a canvas can land: clearing the whole frame's depth costs software
+    // OpenGL about as much as copying the camera picture, and nothing tests depth elsewhere.
+    if (m_opaque.empty() && m_blended.empty() && m_worldCanvases.empty())
+        return;
+    QOpenGLExtraFunctions* f = QOpenGLContext::currentContext()->extraFunctions();
+    bool whole = false;
+    glm::vec2 low(1.0f), high(-1.0f); // in normalised device coordinates
+    const auto cover = [&](const glm::vec4& clip) {
+        if (clip.w <= 1e-4f) {
+            whole = true; // behind the eye, its shadow on screen is unbounded
+            return;
+        }
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        low = glm::min(low, ndc);
+        high = glm::max(high, ndc);
+    };
+    for (const std::vector<MeshItem>* items : {&m_opaque, &m_blended})
+        for (const MeshItem& item : *items) {
+            const glm::mat4 placed = m_viewProjection * item.world;
+            for (int corner = 0; corner < 8 && !whole; ++corner)
+                cover(placed * glm::vec4(corner & 1 ? item.high.x : item.low.x, corner & 2 ? item.high.y : item.low.y,
+                                         corner & 4 ? item.high.z : item.low.z, 1.0f));
+        }
+    for (const engine::Canvas* canvas : m_worldCanvases) {
+        const engine::Node& node = *canvas->node();
+        const engine::Rect r = shownBounds(node);
+        const glm::mat4 placed = m_viewProjection * engine::worldCanvasMatrix(node);
+        for (const glm::vec2 corner : {glm::vec2(r.x, r.y), glm::vec2(r.x + r.width, r.y),
+                                       glm::vec2(r.x + r.width, r.y + r.height), glm::vec2(r.x, r.y + r.height)})
+            if (!whole)
+                cover(placed * glm::vec4(corner, 0.0f, 1.0f));
+    }
+    low = glm::max(low, glm::vec2(-1.0f));
+    high = glm::min(high, glm::vec2(1.0f));
+    if (!whole && (low.x >= high.x || low.y >= high.y))
+        return; // all of it off screen
+    GLint viewport[4] = {0, 0, 0, 0}, scissor[4] = {0, 0, 0, 0};
+    f->glGetIntegerv(GL_VIEWPORT, viewport);
+    const bool scissored = f->glIsEnabled(GL_SCISSOR_TEST);
+    if (scissored)
+        f->glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    if (whole) {
+        f->glClear(GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    // A pixel of margin around the box, for the rounding of rasterisation.
+    int x0 = viewport[0] + static_cast<int>(std::floor((low.x + 1) * 0.5f * static_cast<float>(viewport[2]))) - 2;
+    int y0 = viewport[1] + static_cast<int>(std::floor((low.y + 1) * 0.5f * static_cast<float>(viewport[3]))) - 2;
+    int x1 = viewport[0] + static_cast<int>(std::ceil((high.x + 1) * 0.5f * static_cast<float>(viewport[2]))) + 2;
+    int y1 = viewport[1] + static_cast<int>(std::ceil((high.y + 1) * 0.5f * static_cast<float>(viewport[3]))) + 2;
+    const GLint* bound = scissored ? scissor : viewport;
+    x0 = std::max(x0, bound[0]);
+    y0 = std::max(y0, bound[1]);
+    x1 = std::min(x1, bound[0] + bound[2]);
+    y1 = std::min(y1, bound[1] + bound[3]);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    f->glEnable(GL_SCISSOR_TEST);
+    f->glScissor(x0, y0, x1 - x0, y1 - y0);
+    f->glClear(GL_DEPTH_BUFFER_BIT);
+    if (scissored)
+        f->glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    else
+        f->glDisable(GL_SCISSOR_TEST);
 }
 
 void ArGlView::drawBackground(const CameraPicture* background, QSize size)

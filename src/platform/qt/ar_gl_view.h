@@ -64,6 +64,7 @@ private:
         const engine::MeshRenderer* renderer;
         const Mesh* mesh;
         glm::mat4 world;
+        glm::vec3 low, high; // the mesh's box, in its own space
         float depth; // of its centre, in front of the camera (view z; more negative is farther)
     };
     struct CanvasPicture {
@@ -75,6 +76,7 @@ private:
 
     void collect(engine::Node& node);
     void drawBackground(const CameraPicture* background, QSize size);
+    void clearDepth();
     void drawMesh(const MeshItem& item);
     void drawCanvas(engine::Scene& scene, const engine::Canvas& canvas, const RenderState& state);
 
