@@ -163,8 +163,13 @@ void ArGlView::render(engine::Scene& scene, QSize size, int turn, const CameraPi
         late.push_back({(m_camera.view * glm::vec4(c->node()->worldPosition(), 1.0f)).z, nullptr, c});
     std::stable_sort(late.begin(), late.end(), [](const Late& a, const Late& b) { return a.depth < b.depth; });
 
+    // The canvases' pictures are painted now, on this thread, while software OpenGL draws what
+    // went before on threads of its own (see prepareCanvas).
     for (auto& [canvas, picture] : m_canvasPictures)
         picture.used = false;
+    bool flushed = false;
+    for (const engine::Canvas* c : m_worldCanvases)
+        prepareCanvas(scene, *c, state, flushed);
     f->glEnable(GL_BLEND);
     f->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); // everything blended is premultiplied
     for (const Late& item : late) {
@@ -173,7 +178,7 @@ void ArGlView::render(engine::Scene& scene, QSize size, int turn, const CameraPi
             drawMesh(*item.mesh);
         } else {
             f->glDepthMask(GL_TRUE);
-            drawCanvas(scene, *item.canvas, state);
+            drawCanvas(*item.canvas);
         }
     }
     std::erase_if(m_canvasPictures, [](const auto& entry) { return !entry.second.used; });
@@ -407,8 +412,11 @@ void ArGlView::drawMesh(const MeshItem& item)
     m_programs.drawTriangles(gpu.indexCount);
 }
 
-void ArGlView::drawCanvas(engine::Scene& scene, const engine::Canvas& canvas, const RenderState& state)
+void ArGlView::prepareCanvas(engine::Scene& scene, const engine::Canvas& canvas, const RenderState& state, bool& flushed)
 {
+    CanvasPicture& picture = m_canvasPictures[&canvas];
+    picture.used = true;
+    picture.shown = false;
     const engine::Node& node = *canvas.node();
     // Nothing clips a world-space canvas: its picture covers every shown element, also those
     // placed beyond its own rect.
@@ -439,11 +447,13 @@ void ArGlView::drawCanvas(engine::Scene& scene, const engine::Canvas& canvas, co
     }
     const QSize size(stepped(across), stepped(down));
 
-    CanvasPicture& picture = m_canvasPictures[&canvas];
-    picture.used = true;
     const std::uint64_t key = nodeKey(node) ^ (static_cast<std::uint64_t>(size.width()) << 32) ^
                               static_cast<std::uint64_t>(size.height()) ^ reinterpret_cast<std::uintptr_t>(state.pressed);
     if (!picture.texture || picture.image.size() != size || picture.key != key) {
+        // What was drawn so far goes to the GPU (software OpenGL's threads) before the paint.
+        if (!flushed)
+            QOpenGLContext::currentContext()->functions()->glFlush();
+        flushed = true;
         if (picture.image.size() != size)
             picture.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         picture.image.fill(Qt::transparent);
@@ -465,14 +475,22 @@ void ArGlView::drawCanvas(engine::Scene& scene, const engine::Canvas& canvas, co
         picture.key = key;
         ++m_canvasUploads;
     }
+    picture.transform = placed * glm::translate(glm::mat4(1.0f), glm::vec3(rect.x, rect.y, 0))
+                        * glm::scale(glm::mat4(1.0f), glm::vec3(rect.width, rect.height, 1));
+    picture.shown = true;
+}
 
+void ArGlView::drawCanvas(const engine::Canvas& canvas)
+{
+    const auto found = m_canvasPictures.find(&canvas);
+    if (found == m_canvasPictures.end() || !found->second.shown)
+        return;
+    const CanvasPicture& picture = found->second;
     QOpenGLExtraFunctions* f = QOpenGLContext::currentContext()->extraFunctions();
     f->glDisable(GL_CULL_FACE);
     QOpenGLShaderProgram& p = *m_programs.picture;
     p.bind();
-    const glm::mat4 transform = placed * glm::translate(glm::mat4(1.0f), glm::vec3(rect.x, rect.y, 0))
-                                * glm::scale(glm::mat4(1.0f), glm::vec3(rect.width, rect.height, 1));
-    p.setUniformValue("transform", QMatrix4x4(glm::value_ptr(transform)).transposed());
+    p.setUniformValue("transform", QMatrix4x4(glm::value_ptr(picture.transform)).transposed());
     p.setUniformValue("uvRect", QVector4D(0, 0, 1, 1));
     p.setUniformValue("bgra", 1);
     p.setUniformValue("opacity", 1.0f);
