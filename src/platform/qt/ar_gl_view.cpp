@@ -111,7 +111,6 @@ void ArGlView::render(engine::Scene& scene, QSize size, int turn, const CameraPi
     f->glDisable(GL_DEPTH_TEST);
     f->glDisable(GL_BLEND);
     drawBackground(background, size);
-    f->glClear(GL_DEPTH_BUFFER_BIT);
 
     m_meshNodes.clear();
     m_worldCanvases.clear();
@@ -131,21 +130,19 @@ void ArGlView::render(engine::Scene& scene, QSize size, int turn, const CameraPi
             const Mesh* mesh = meshOf(*r);
             if (!mesh || mesh->positions.empty() || mesh->indices.empty())
                 continue;
+            const GlMesh& gpu = m_models.get(*mesh, r->meshData ? r->meshData->data : nullptr);
+            if (gpu.indexCount == 0)
+                continue;
             if (alphaModeOf(*r, *mesh) != AlphaMode::Blend) {
-                m_opaque.push_back({r, mesh, world, 0});
+                m_opaque.push_back({r, mesh, world, gpu.low, gpu.high, 0});
                 continue;
             }
-            glm::vec3 lo(mesh->positions[0][0], mesh->positions[0][1], mesh->positions[0][2]), hi = lo;
-            for (const auto& p : mesh->positions)
-                for (int k = 0; k < 3; ++k) {
-                    lo[k] = std::min(lo[k], p[static_cast<std::size_t>(k)]);
-                    hi[k] = std::max(hi[k], p[static_cast<std::size_t>(k)]);
-                }
-            const glm::vec4 centre = m_camera.view * world * glm::vec4((lo + hi) * 0.5f, 1.0f);
-            m_blended.push_back({r, mesh, world, centre.z});
+            const glm::vec4 centre = m_camera.view * world * glm::vec4((gpu.low + gpu.high) * 0.5f, 1.0f);
+            m_blended.push_back({r, mesh, world, gpu.low, gpu.high, centre.z});
         }
     }
 
+    clearDepth();
     f->glEnable(GL_DEPTH_TEST);
     f->glDepthFunc(GL_LEQUAL);
     f->glDepthMask(GL_TRUE);
@@ -166,8 +163,13 @@ void ArGlView::render(engine::Scene& scene, QSize size, int turn, const CameraPi
         late.push_back({(m_camera.view * glm::vec4(c->node()->worldPosition(), 1.0f)).z, nullptr, c});
     std::stable_sort(late.begin(), late.end(), [](const Late& a, const Late& b) { return a.depth < b.depth; });
 
+    // The canvases' pictures are painted now, on this thread, while software OpenGL draws what
+    // went before on threads of its own (see prepareCanvas).
     for (auto& [canvas, picture] : m_canvasPictures)
         picture.used = false;
+    bool flushed = false;
+    for (const engine::Canvas* c : m_worldCanvases)
+        prepareCanvas(scene, *c, state, flushed);
     f->glEnable(GL_BLEND);
     f->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); // everything blended is premultiplied
     for (const Late& item : late) {
@@ -176,7 +178,7 @@ void ArGlView::render(engine::Scene& scene, QSize size, int turn, const CameraPi
             drawMesh(*item.mesh);
         } else {
             f->glDepthMask(GL_TRUE);
-            drawCanvas(scene, *item.canvas, state);
+            drawCanvas(*item.canvas);
         }
     }
     std::erase_if(m_canvasPictures, [](const auto& entry) { return !entry.second.used; });
@@ -214,6 +216,74 @@ void ArGlView::collect(engine::Node& node)
     }
     for (std::size_t i = 0; i < node.childCount(); ++i)
         collect(*node.childAt(i));
+}
+
+void ArGlView::clearDepth()
+{
+    // Only where a model or a canvas can land: clearing the whole frame's depth costs software
+    // OpenGL about as much as copying the camera picture, and nothing tests depth elsewhere.
+    if (m_opaque.empty() && m_blended.empty() && m_worldCanvases.empty())
+        return;
+    QOpenGLExtraFunctions* f = QOpenGLContext::currentContext()->extraFunctions();
+    bool whole = false;
+    glm::vec2 low(1.0f), high(-1.0f); // in normalised device coordinates
+    const auto cover = [&](const glm::vec4& clip) {
+        if (clip.w <= 1e-4f) {
+            whole = true; // behind the eye, its shadow on screen is unbounded
+            return;
+        }
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        low = glm::min(low, ndc);
+        high = glm::max(high, ndc);
+    };
+    for (const std::vector<MeshItem>* items : {&m_opaque, &m_blended})
+        for (const MeshItem& item : *items) {
+            const glm::mat4 placed = m_viewProjection * item.world;
+            for (int corner = 0; corner < 8 && !whole; ++corner)
+                cover(placed * glm::vec4(corner & 1 ? item.high.x : item.low.x, corner & 2 ? item.high.y : item.low.y,
+                                         corner & 4 ? item.high.z : item.low.z, 1.0f));
+        }
+    for (const engine::Canvas* canvas : m_worldCanvases) {
+        const engine::Node& node = *canvas->node();
+        const engine::Rect r = shownBounds(node);
+        const glm::mat4 placed = m_viewProjection * engine::worldCanvasMatrix(node);
+        for (const glm::vec2 corner : {glm::vec2(r.x, r.y), glm::vec2(r.x + r.width, r.y),
+                                       glm::vec2(r.x + r.width, r.y + r.height), glm::vec2(r.x, r.y + r.height)})
+            if (!whole)
+                cover(placed * glm::vec4(corner, 0.0f, 1.0f));
+    }
+    low = glm::max(low, glm::vec2(-1.0f));
+    high = glm::min(high, glm::vec2(1.0f));
+    if (!whole && (low.x >= high.x || low.y >= high.y))
+        return; // all of it off screen
+    GLint viewport[4] = {0, 0, 0, 0}, scissor[4] = {0, 0, 0, 0};
+    f->glGetIntegerv(GL_VIEWPORT, viewport);
+    const bool scissored = f->glIsEnabled(GL_SCISSOR_TEST);
+    if (scissored)
+        f->glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    if (whole) {
+        f->glClear(GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    // A pixel of margin around the box, for the rounding of rasterisation.
+    int x0 = viewport[0] + static_cast<int>(std::floor((low.x + 1) * 0.5f * static_cast<float>(viewport[2]))) - 2;
+    int y0 = viewport[1] + static_cast<int>(std::floor((low.y + 1) * 0.5f * static_cast<float>(viewport[3]))) - 2;
+    int x1 = viewport[0] + static_cast<int>(std::ceil((high.x + 1) * 0.5f * static_cast<float>(viewport[2]))) + 2;
+    int y1 = viewport[1] + static_cast<int>(std::ceil((high.y + 1) * 0.5f * static_cast<float>(viewport[3]))) + 2;
+    const GLint* bound = scissored ? scissor : viewport;
+    x0 = std::max(x0, bound[0]);
+    y0 = std::max(y0, bound[1]);
+    x1 = std::min(x1, bound[0] + bound[2]);
+    y1 = std::min(y1, bound[1] + bound[3]);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    f->glEnable(GL_SCISSOR_TEST);
+    f->glScissor(x0, y0, x1 - x0, y1 - y0);
+    f->glClear(GL_DEPTH_BUFFER_BIT);
+    if (scissored)
+        f->glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    else
+        f->glDisable(GL_SCISSOR_TEST);
 }
 
 void ArGlView::drawBackground(const CameraPicture* background, QSize size)
@@ -342,8 +412,11 @@ void ArGlView::drawMesh(const MeshItem& item)
     m_programs.drawTriangles(gpu.indexCount);
 }
 
-void ArGlView::drawCanvas(engine::Scene& scene, const engine::Canvas& canvas, const RenderState& state)
+void ArGlView::prepareCanvas(engine::Scene& scene, const engine::Canvas& canvas, const RenderState& state, bool& flushed)
 {
+    CanvasPicture& picture = m_canvasPictures[&canvas];
+    picture.used = true;
+    picture.shown = false;
     const engine::Node& node = *canvas.node();
     // Nothing clips a world-space canvas: its picture covers every shown element, also those
     // placed beyond its own rect.
@@ -374,11 +447,13 @@ void ArGlView::drawCanvas(engine::Scene& scene, const engine::Canvas& canvas, co
     }
     const QSize size(stepped(across), stepped(down));
 
-    CanvasPicture& picture = m_canvasPictures[&canvas];
-    picture.used = true;
     const std::uint64_t key = nodeKey(node) ^ (static_cast<std::uint64_t>(size.width()) << 32) ^
                               static_cast<std::uint64_t>(size.height()) ^ reinterpret_cast<std::uintptr_t>(state.pressed);
     if (!picture.texture || picture.image.size() != size || picture.key != key) {
+        // What was drawn so far goes to the GPU (software OpenGL's threads) before the paint.
+        if (!flushed)
+            QOpenGLContext::currentContext()->functions()->glFlush();
+        flushed = true;
         if (picture.image.size() != size)
             picture.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         picture.image.fill(Qt::transparent);
@@ -400,14 +475,22 @@ void ArGlView::drawCanvas(engine::Scene& scene, const engine::Canvas& canvas, co
         picture.key = key;
         ++m_canvasUploads;
     }
+    picture.transform = placed * glm::translate(glm::mat4(1.0f), glm::vec3(rect.x, rect.y, 0))
+                        * glm::scale(glm::mat4(1.0f), glm::vec3(rect.width, rect.height, 1));
+    picture.shown = true;
+}
 
+void ArGlView::drawCanvas(const engine::Canvas& canvas)
+{
+    const auto found = m_canvasPictures.find(&canvas);
+    if (found == m_canvasPictures.end() || !found->second.shown)
+        return;
+    const CanvasPicture& picture = found->second;
     QOpenGLExtraFunctions* f = QOpenGLContext::currentContext()->extraFunctions();
     f->glDisable(GL_CULL_FACE);
     QOpenGLShaderProgram& p = *m_programs.picture;
     p.bind();
-    const glm::mat4 transform = placed * glm::translate(glm::mat4(1.0f), glm::vec3(rect.x, rect.y, 0))
-                                * glm::scale(glm::mat4(1.0f), glm::vec3(rect.width, rect.height, 1));
-    p.setUniformValue("transform", QMatrix4x4(glm::value_ptr(transform)).transposed());
+    p.setUniformValue("transform", QMatrix4x4(glm::value_ptr(picture.transform)).transposed());
     p.setUniformValue("uvRect", QVector4D(0, 0, 1, 1));
     p.setUniformValue("bgra", 1);
     p.setUniformValue("opacity", 1.0f);

@@ -64,19 +64,27 @@ private:
         const engine::MeshRenderer* renderer;
         const Mesh* mesh;
         glm::mat4 world;
+        glm::vec3 low, high; // the mesh's box, in its own space
         float depth; // of its centre, in front of the camera (view z; more negative is farther)
     };
     struct CanvasPicture {
         QImage image;
         std::unique_ptr<QOpenGLTexture> texture;
         std::uint64_t key = 0;
+        glm::mat4 transform{1.0f}; // the unit quad onto the picture's place in this frame
         bool used = false;
+        bool shown = false; // drawn this frame
     };
 
     void collect(engine::Node& node);
     void drawBackground(const CameraPicture* background, QSize size);
+    void clearDepth();
     void drawMesh(const MeshItem& item);
-    void drawCanvas(engine::Scene& scene, const engine::Canvas& canvas, const RenderState& state);
+    // Paints and uploads the canvas's picture if it changed, and places it for drawCanvas. Before
+    // the first paint of a frame the drawing so far is flushed (`flushed` says it was), so that the
+    // GPU draws while this thread paints.
+    void prepareCanvas(engine::Scene& scene, const engine::Canvas& canvas, const RenderState& state, bool& flushed);
+    void drawCanvas(const engine::Canvas& canvas);
 
     SceneRenderer& m_canvases;
     GlPrograms& m_programs;

@@ -7,6 +7,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
@@ -109,6 +110,13 @@ std::unique_ptr<GlMesh> GlModelCache::upload(const Mesh& mesh)
             indices.insert(indices.end(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(i),
                            mesh.indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
     gpu->indexCount = static_cast<int>(indices.size());
+    if (n > 0) {
+        gpu->low = gpu->high = toVec(mesh.positions[0]);
+        for (const auto& p : mesh.positions) {
+            gpu->low = glm::min(gpu->low, toVec(p));
+            gpu->high = glm::max(gpu->high, toVec(p));
+        }
+    }
 
     QOpenGLExtraFunctions* f = QOpenGLContext::currentContext()->extraFunctions();
     gpu->vertices.create();

@@ -4,6 +4,8 @@
 // made from the faces for a mesh that brings none. A texture that cannot be read is logged once
 // and the mesh drawn in its colour factor alone. Needs the context it was used with to be current.
 
+#include <glm/vec3.hpp>
+
 #include <QOpenGLBuffer>
 #include <QOpenGLTexture>
 #include <QOpenGLVertexArrayObject>
@@ -24,6 +26,7 @@ struct GlMesh {
     QOpenGLBuffer vertexBuffer{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer indexBuffer{QOpenGLBuffer::IndexBuffer};
     int indexCount = 0;
+    glm::vec3 low{0.0f}, high{0.0f}; // the box around the positions, in the mesh's own space
     std::unique_ptr<QOpenGLTexture> texture; // the base colour picture, mipmapped; null: none
 };
 

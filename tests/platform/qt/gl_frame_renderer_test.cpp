@@ -327,6 +327,36 @@ TEST_F(GlFrameRendererTest, ScreenPanelsOverTheViewUploadOnlyWhenTheyChange)
     EXPECT_TRUE(near(qttest::at(image, 540, 960), 0, 0, 255)) << "the model";
 }
 
+TEST_F(GlFrameRendererTest, AFartherModelShowsWhereANearerOneWasTheFrameBefore)
+{
+    // Frames drawn into the same framebuffer, as the window's are: the depth left by the last
+    // frame's near quad must not hide this frame's far one, drawn elsewhere and then there.
+    cameraPicture(0, 0, 0);
+    platform::Mesh quad = quadMesh();
+    quad.material.colour = {0, 0, 1, 1};
+    engine::Node* nearQuad = model("Near", quad, {0, 0, -1.5f}, 0.6f);
+    quad.material.colour = {1, 0, 0, 1};
+    engine::Node* farQuad = model("Far", quad, {0.5f, 0.5f, -3}, 0.4f);
+    platform::qt::ScreenLayer screen;
+    const QSizeF reference(engine::Canvas::kReferenceSize.x, engine::Canvas::kReferenceSize.y);
+    const auto view = platform::qt::ViewTransform::fit(QSizeF(kView), reference);
+    platform::qt::RenderState state;
+    state.arView = true;
+    state.arPicture = picture->number;
+    QOpenGLFramebufferObject frame(kView, QOpenGLFramebufferObject::Depth);
+    ASSERT_TRUE(frame.bind());
+    const auto draw = [&] {
+        engine.scene().applyLayout();
+        frames.render(engine.scene(), view, kView, 1.0, state, &*picture, screen);
+        return frame.toImage();
+    };
+    EXPECT_TRUE(near(colourAt(draw(), {0, 0, -1.5f}), 0, 0, 255));
+    nearQuad->setActive(false);
+    farQuad->setLocalPosition({0, 0, -3});
+    EXPECT_TRUE(near(colourAt(draw(), {0, 0, -3}), 255, 0, 0));
+    frame.release();
+}
+
 TEST_F(GlFrameRendererTest, TheViewTurnsWithTheCanvasOnAWindowHeldSideways)
 {
     // A red quad high in the view: with the canvas turned a quarter clockwise, its top is the
