@@ -8,6 +8,8 @@
 #include "engine/world_canvas.h"
 #include "platform/models.h"
 #include "platform/qt/builtin_meshes.h"
+#include "platform/qt/canvas_picture.h"
+#include "platform/qt/mesh_normals.h"
 #include "platform/qt/frame_key.h"
 #include "platform/qt/scene_renderer.h"
 
@@ -30,44 +32,12 @@ constexpr float kAmbient = 0.35f;
 constexpr float kDiffuse = 0.65f;
 // Towards the light in the camera's frame: from above, left and behind the viewer.
 const glm::vec3 kLightInView = glm::normalize(glm::vec3(-0.35f, 0.6f, 0.72f));
-// A canvas's picture is made at its size on screen, in steps, so that a small move does not
-// paint it again; never larger than this on a side.
-constexpr int kPictureStep = 32;
-constexpr int kPictureMax = 2048;
 
 glm::vec3 toVec(const std::array<float, 3>& a)
 {
     return {a[0], a[1], a[2]};
 }
 
-engine::Rect shownBounds(const engine::Node& canvasNode)
-{
-    const engine::Rect own = canvasNode.canvasRect();
-    float x0 = own.x, y0 = own.y, x1 = own.x + own.width, y1 = own.y + own.height;
-    const std::function<void(const engine::Node&)> grow = [&](const engine::Node& n) {
-        for (std::size_t i = 0; i < n.childCount(); ++i) {
-            const engine::Node& child = *n.childAt(i);
-            if (!child.activeSelf() || child.component<engine::Canvas>())
-                continue;
-            if (child.rectPart()) {
-                const engine::Rect r = child.canvasRect();
-                x0 = std::min(x0, r.x);
-                y0 = std::min(y0, r.y);
-                x1 = std::max(x1, r.x + r.width);
-                y1 = std::max(y1, r.y + r.height);
-            }
-            grow(child);
-        }
-    };
-    grow(canvasNode);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-int stepped(float pixels)
-{
-    const int n = static_cast<int>(std::ceil(std::max(pixels, 1.0f) / kPictureStep)) * kPictureStep;
-    return std::clamp(n, kPictureStep, kPictureMax);
-}
 
 } // namespace
 
@@ -166,24 +136,10 @@ void ArViewRenderer::drawMesh(const platform::Mesh& mesh, const glm::mat4& world
     if (mesh.normals.size() != n) {
         MadeNormals& made = m_madeNormals[&mesh];
         if (made.normals.size() != n) {
-            // Smooth normals from the faces around each vertex.
-            std::vector<glm::vec3> sum(n, glm::vec3(0.0f));
-            for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-                const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
-                if (a >= n || b >= n || c >= n)
-                    continue;
-                const glm::vec3 face = glm::cross(toVec(mesh.positions[b]) - toVec(mesh.positions[a]),
-                                                  toVec(mesh.positions[c]) - toVec(mesh.positions[a]));
-                sum[a] += face;
-                sum[b] += face;
-                sum[c] += face;
-            }
+            const std::vector<glm::vec3> smooth = smoothNormals(mesh);
             made.normals.resize(n);
-            for (std::size_t i = 0; i < n; ++i) {
-                const float len = glm::length(sum[i]);
-                const glm::vec3 v = len > 0 ? sum[i] / len : glm::vec3(0, 0, 1);
-                made.normals[i] = {v.x, v.y, v.z};
-            }
+            for (std::size_t i = 0; i < n; ++i)
+                made.normals[i] = {smooth[i].x, smooth[i].y, smooth[i].z};
         }
         made.used = true;
         normals = &made.normals;
@@ -208,7 +164,7 @@ void ArViewRenderer::drawCanvas(engine::Scene& scene, const engine::Canvas& canv
     const engine::Node& node = *canvas.node();
     // Nothing clips a world-space canvas: its picture covers every shown element, also those
     // placed beyond its own rect.
-    const engine::Rect rect = shownBounds(node);
+    const engine::Rect rect = canvasShownBounds(node);
     if (rect.width <= 0 || rect.height <= 0)
         return;
     const glm::mat4 mvp = m_viewProjection * engine::worldCanvasMatrix(node);
@@ -231,7 +187,7 @@ void ArViewRenderer::drawCanvas(engine::Scene& scene, const engine::Canvas& canv
         across = std::max(glm::length(px[1] - px[0]), glm::length(px[2] - px[3]));
         down = std::max(glm::length(px[3] - px[0]), glm::length(px[2] - px[1]));
     }
-    const QSize size(stepped(across), stepped(down));
+    const QSize size(canvasPictureSide(across), canvasPictureSide(down));
 
     CanvasPicture& picture = m_canvasPictures[&canvas];
     picture.used = true;

@@ -8,6 +8,7 @@
 #include "engine/world_canvas.h"
 #include "platform/models.h"
 #include "platform/qt/builtin_meshes.h"
+#include "platform/qt/canvas_picture.h"
 #include "platform/qt/frame_key.h"
 #include "platform/qt/gl_programs.h"
 #include "platform/qt/scene_renderer.h"
@@ -35,41 +36,8 @@ constexpr float kAmbient = 0.35f;
 constexpr float kDefaultLight = 0.65f;
 const glm::vec3 kLightInView = glm::normalize(glm::vec3(-0.35f, 0.6f, 0.72f));
 constexpr std::size_t kMaxLights = 4; // what the model shader takes
-// A canvas's picture is made at its size on screen, in steps, so that a small move does not
-// paint it again; never larger than this on a side.
-constexpr int kPictureStep = 32;
-constexpr int kPictureMax = 2048;
 // Canvas pixels clearer than this leave what lies behind them, depth included.
 constexpr float kCanvasClear = 0.5f / 255.0f;
-
-engine::Rect shownBounds(const engine::Node& canvasNode)
-{
-    const engine::Rect own = canvasNode.canvasRect();
-    float x0 = own.x, y0 = own.y, x1 = own.x + own.width, y1 = own.y + own.height;
-    const std::function<void(const engine::Node&)> grow = [&](const engine::Node& n) {
-        for (std::size_t i = 0; i < n.childCount(); ++i) {
-            const engine::Node& child = *n.childAt(i);
-            if (!child.activeSelf() || child.component<engine::Canvas>())
-                continue;
-            if (child.rectPart()) {
-                const engine::Rect r = child.canvasRect();
-                x0 = std::min(x0, r.x);
-                y0 = std::min(y0, r.y);
-                x1 = std::max(x1, r.x + r.width);
-                y1 = std::max(y1, r.y + r.height);
-            }
-            grow(child);
-        }
-    };
-    grow(canvasNode);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-int stepped(float pixels)
-{
-    const int n = static_cast<int>(std::ceil(std::max(pixels, 1.0f) / kPictureStep)) * kPictureStep;
-    return std::clamp(n, kPictureStep, kPictureMax);
-}
 
 // The unit quad's corners (0, 0) top-left .. (1, 1) bottom-right onto the whole viewport.
 const glm::mat4 kFullView = glm::translate(glm::mat4(1.0f), glm::vec3(-1, 1, 0)) * glm::scale(glm::mat4(1.0f), glm::vec3(2, -2, 1));
@@ -245,7 +213,7 @@ void ArGlView::clearDepth()
         }
     for (const engine::Canvas* canvas : m_worldCanvases) {
         const engine::Node& node = *canvas->node();
-        const engine::Rect r = shownBounds(node);
+        const engine::Rect r = canvasShownBounds(node);
         const glm::mat4 placed = m_viewProjection * engine::worldCanvasMatrix(node);
         for (const glm::vec2 corner : {glm::vec2(r.x, r.y), glm::vec2(r.x + r.width, r.y),
                                        glm::vec2(r.x + r.width, r.y + r.height), glm::vec2(r.x, r.y + r.height)})
@@ -420,7 +388,7 @@ void ArGlView::prepareCanvas(engine::Scene& scene, const engine::Canvas& canvas,
     const engine::Node& node = *canvas.node();
     // Nothing clips a world-space canvas: its picture covers every shown element, also those
     // placed beyond its own rect.
-    const engine::Rect rect = shownBounds(node);
+    const engine::Rect rect = canvasShownBounds(node);
     if (rect.width <= 0 || rect.height <= 0)
         return;
     const glm::mat4 placed = m_viewProjection * engine::worldCanvasMatrix(node);
@@ -445,7 +413,7 @@ void ArGlView::prepareCanvas(engine::Scene& scene, const engine::Canvas& canvas,
         across = std::max(glm::length(px[1] - px[0]), glm::length(px[2] - px[3]));
         down = std::max(glm::length(px[3] - px[0]), glm::length(px[2] - px[1]));
     }
-    const QSize size(stepped(across), stepped(down));
+    const QSize size(canvasPictureSide(across), canvasPictureSide(down));
 
     const std::uint64_t key = nodeKey(node) ^ (static_cast<std::uint64_t>(size.width()) << 32) ^
                               static_cast<std::uint64_t>(size.height()) ^ reinterpret_cast<std::uintptr_t>(state.pressed);

@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/models.h"
+#include "platform/qt/mesh_normals.h"
 
 #include <QImage>
 #include <QOpenGLContext>
@@ -24,28 +25,6 @@ constexpr std::uint64_t kKeepFrames = 600;
 glm::vec3 toVec(const std::array<float, 3>& a)
 {
     return {a[0], a[1], a[2]};
-}
-
-// Smooth normals from the faces around each vertex.
-std::vector<glm::vec3> madeNormals(const Mesh& mesh)
-{
-    const std::size_t n = mesh.positions.size();
-    std::vector<glm::vec3> sum(n, glm::vec3(0.0f));
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
-        if (a >= n || b >= n || c >= n)
-            continue;
-        const glm::vec3 face = glm::cross(toVec(mesh.positions[b]) - toVec(mesh.positions[a]),
-                                          toVec(mesh.positions[c]) - toVec(mesh.positions[a]));
-        sum[a] += face;
-        sum[b] += face;
-        sum[c] += face;
-    }
-    for (glm::vec3& v : sum) {
-        const float len = glm::length(v);
-        v = len > 0 ? v / len : glm::vec3(0, 0, 1);
-    }
-    return sum;
 }
 
 QImage basePicture(const MeshMaterial& material)
@@ -92,7 +71,7 @@ std::unique_ptr<GlMesh> GlModelCache::upload(const Mesh& mesh)
     const std::size_t n = mesh.positions.size();
     std::vector<glm::vec3> made;
     if (mesh.normals.size() != n)
-        made = madeNormals(mesh);
+        made = smoothNormals(mesh);
     // Position, normal and texture coordinate, eight floats a vertex.
     std::vector<float> interleaved;
     interleaved.reserve(n * 8);
