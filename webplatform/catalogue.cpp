@@ -18,10 +18,8 @@ bool isPlainName(const std::string& name)
 
 platform::Result<nlohmann::ordered_json> readJson(const std::filesystem::path& file)
 {
-    auto text = readFile(file);
-    if (!text)
-        return text.error();
-    auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+    const auto text = VILMORA_TRY(readFile(file));
+    auto json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object())
         return platform::Error{"not a JSON object: " + file.string()};
     return json;
@@ -47,12 +45,9 @@ platform::Result<Game> readGame(const std::filesystem::path& contentDir, const n
         return platform::Error{label + ": a private game needs a code and a public one none"};
 
     game.folder = contentDir / folder;
-    auto info = readJson(game.folder / "infojogo.json");
-    if (!info)
-        return info.error();
-    if (info->value("id", -1) != game.id)
+    game.info = VILMORA_TRY(readJson(game.folder / "infojogo.json"));
+    if (game.info.value("id", -1) != game.id)
         return platform::Error{label + ": infojogo.json carries another id"};
-    game.info = std::move(*info);
     return game;
 }
 
@@ -60,11 +55,9 @@ platform::Result<Game> readGame(const std::filesystem::path& contentDir, const n
 
 platform::Result<Catalogue> loadCatalogue(const std::filesystem::path& contentDir)
 {
-    auto document = readJson(contentDir / "catalogue.json");
-    if (!document)
-        return document.error();
-    const auto& jogos = (*document)["jogos"];
-    const auto arbooks = document->value("arbooks", std::string("os33arbooks"));
+    const auto document = VILMORA_TRY(readJson(contentDir / "catalogue.json"));
+    const auto jogos = document.value("jogos", nlohmann::ordered_json());
+    const auto arbooks = document.value("arbooks", std::string("os33arbooks"));
     if (!jogos.is_array() || !isPlainName(arbooks))
         return platform::Error{"catalogue.json needs a \"jogos\" array and a plain \"arbooks\" name"};
 
@@ -73,14 +66,12 @@ platform::Result<Catalogue> loadCatalogue(const std::filesystem::path& contentDi
     std::set<int> ids;
     std::set<std::string> codes;
     for (const auto& entry : jogos) {
-        auto game = readGame(contentDir, entry);
-        if (!game)
-            return game.error();
-        if (!ids.insert(game->id).second)
-            return platform::Error{"game id " + std::to_string(game->id) + " is listed twice"};
-        if (game->privado && !codes.insert(db::foldCode(game->codigo)).second)
-            return platform::Error{"private code " + game->codigo + " is used twice (codes match without regard to case)"};
-        catalogue.games.push_back(std::move(*game));
+        auto game = VILMORA_TRY(readGame(contentDir, entry));
+        if (!ids.insert(game.id).second)
+            return platform::Error{"game id " + std::to_string(game.id) + " is listed twice"};
+        if (game.privado && !codes.insert(db::foldCode(game.codigo)).second)
+            return platform::Error{"private code " + game.codigo + " is used twice (codes match without regard to case)"};
+        catalogue.games.push_back(std::move(game));
     }
     return catalogue;
 }

@@ -47,10 +47,8 @@ std::string keyPem(EVP_PKEY* key)
 
 platform::Result<X509Ptr> readCertificate(const std::filesystem::path& file)
 {
-    auto text = readFile(file);
-    if (!text)
-        return text.error();
-    BioPtr bio(BIO_new_mem_buf(text->data(), static_cast<int>(text->size())));
+    const auto text = VILMORA_TRY(readFile(file));
+    BioPtr bio(BIO_new_mem_buf(text.data(), static_cast<int>(text.size())));
     X509Ptr cert(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr));
     if (!cert)
         return platform::Error{"not a PEM certificate: " + file.string()};
@@ -59,10 +57,8 @@ platform::Result<X509Ptr> readCertificate(const std::filesystem::path& file)
 
 platform::Result<KeyPtr> readKey(const std::filesystem::path& file)
 {
-    auto text = readFile(file);
-    if (!text)
-        return text.error();
-    BioPtr bio(BIO_new_mem_buf(text->data(), static_cast<int>(text->size())));
+    const auto text = VILMORA_TRY(readFile(file));
+    BioPtr bio(BIO_new_mem_buf(text.data(), static_cast<int>(text.size())));
     KeyPtr key(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
     if (!key)
         return platform::Error{"not a PEM private key: " + file.string()};
@@ -87,27 +83,19 @@ platform::Result<void> store(const ChainFiles& files, const IssuedCertificate& r
     for (const auto& output : outputs) {
         if (output.text.empty())
             return platform::Error{"cannot encode " + output.file.string()};
-        if (auto written = writeFileAtomic(output.file, output.text, output.access); !written)
-            return written.error();
+        VILMORA_TRY(writeFileAtomic(output.file, output.text, output.access));
     }
     return platform::success();
 }
 
 platform::Result<void> createChain(const ChainFiles& files)
 {
-    auto root = issueCertificate({CertificateRole::RootCa, "Vilmora Test Root CA", 7300, {}}, nullptr);
-    if (!root)
-        return root.error();
-    auto intermediate = issueCertificate(
-        {CertificateRole::IntermediateCa, "Vilmora Test TLS Intermediate CA", 7300, {}}, &*root);
-    if (!intermediate)
-        return intermediate.error();
-    auto leaf = issueCertificate(
-        {CertificateRole::ServerLeaf, "localhost", 3650, {"DNS:localhost", "IP:127.0.0.1"}},
-        &*intermediate);
-    if (!leaf)
-        return leaf.error();
-    return store(files, *root, *intermediate, *leaf);
+    const auto root = VILMORA_TRY(issueCertificate({CertificateRole::RootCa, "Vilmora Test Root CA", 7300, {}}, nullptr));
+    const auto intermediate = VILMORA_TRY(issueCertificate(
+        {CertificateRole::IntermediateCa, "Vilmora Test TLS Intermediate CA", 7300, {}}, &root));
+    const auto leaf = VILMORA_TRY(issueCertificate(
+        {CertificateRole::ServerLeaf, "localhost", 3650, {"DNS:localhost", "IP:127.0.0.1"}}, &intermediate));
+    return store(files, root, intermediate, leaf);
 }
 
 } // namespace
@@ -123,10 +111,8 @@ platform::Result<Certificates> Certificates::loadOrCreate(const std::filesystem:
     const bool complete = std::filesystem::exists(files.root())
         && std::filesystem::exists(files.intermediate()) && std::filesystem::exists(files.leaf())
         && std::filesystem::exists(files.leafKey());
-    if (!complete) {
-        if (auto created = createChain(files); !created)
-            return created.error();
-    }
+    if (!complete)
+        VILMORA_TRY(createChain(files));
 
     Certificates certificates;
     auto root = readCertificate(files.root());

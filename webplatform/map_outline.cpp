@@ -91,10 +91,8 @@ platform::Result<MapOutline> loadMapOutline(const std::filesystem::path& content
     const auto file = contentDir / "map" / "outline.json";
     if (!std::filesystem::exists(file))
         return MapOutline{};
-    auto text = readFile(file);
-    if (!text)
-        return text.error();
-    return parseMapOutline(*text, file.string());
+    const auto text = VILMORA_TRY(readFile(file));
+    return parseMapOutline(text, file.string());
 }
 
 } // namespace vilmora::webplatform

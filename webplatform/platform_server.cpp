@@ -63,33 +63,22 @@ platform::Result<std::unique_ptr<PlatformServer>> PlatformServer::start(ServerCo
     if (error)
         return platform::Error{"cannot create " + config.dataDir.string() + ": " + error.message()};
 
-    auto certificates = Certificates::loadOrCreate(config.dataDir);
-    if (!certificates)
-        return certificates.error();
-    auto database = db::openDatabase(databaseLocation(config));
-    if (!database)
-        return database.error();
-    auto catalogue = loadCatalogue(config.contentDir);
-    if (!catalogue)
-        return catalogue.error();
-    auto outline = loadMapOutline(config.contentDir);
-    if (!outline)
-        return outline.error();
-    auto content = publishContent(std::move(*catalogue), config.dataDir);
-    if (!content)
-        return content.error();
-    db::CatalogueStore catalogueStore(**database);
-    if (auto stored = catalogueStore.recordGames(content->games); !stored)
-        return stored.error();
+    auto certificates = VILMORA_TRY(Certificates::loadOrCreate(config.dataDir));
+    auto database = VILMORA_TRY(db::openDatabase(databaseLocation(config)));
+    auto catalogue = VILMORA_TRY(loadCatalogue(config.contentDir));
+    auto outline = VILMORA_TRY(loadMapOutline(config.contentDir));
+    auto content = VILMORA_TRY(publishContent(std::move(catalogue), config.dataDir));
+    db::CatalogueStore catalogueStore(*database);
+    VILMORA_TRY(catalogueStore.recordGames(content.games));
 
     auto state = std::make_unique<State>();
     state->config = std::move(config);
-    state->certificates = std::move(*certificates);
-    state->database = std::move(*database);
+    state->certificates = std::move(certificates);
+    state->database = std::move(database);
     state->catalogue = std::make_unique<db::CatalogueStore>(*state->database);
     state->received = std::make_unique<db::ReceivedStore>(*state->database);
-    state->content = std::move(*content);
-    state->tiles = std::make_unique<TileCache>(std::move(*outline));
+    state->content = std::move(content);
+    state->tiles = std::make_unique<TileCache>(std::move(outline));
     state->routes = std::make_unique<RouteContext>(
         RouteContext{state->content, *state->catalogue, *state->received, state->config.now, *state->tiles});
     if (state->config.editorPagesDir.empty())

@@ -21,10 +21,8 @@ platform::Result<void> packGame(Game& game, const std::filesystem::path& target)
     double size = 0;
     for (int round = 0; round < 4; ++round) {
         game.info["tamanhoMB"] = size;
-        auto bytes = packFolder(game.folder, target, {{"infojogo.json", game.info.dump(2) + "\n"}});
-        if (!bytes)
-            return bytes.error();
-        const double measured = sizeInMegabytes(*bytes);
+        const auto bytes = VILMORA_TRY(packFolder(game.folder, target, {{"infojogo.json", game.info.dump(2) + "\n"}}));
+        const double measured = sizeInMegabytes(bytes);
         if (measured == size)
             break;
         size = measured;
@@ -59,16 +57,14 @@ platform::Result<PublishedContent> publishContent(
         std::filesystem::create_directories(target.parent_path(), error);
         if (error)
             return platform::Error{"cannot create " + target.parent_path().string()};
-        if (auto packed = packGame(game, target); !packed)
-            return packed.error();
+        VILMORA_TRY(packGame(game, target));
         const auto kind = game.privado ? PackageKind::PrivateGame : PackageKind::PublicGame;
         published.packages[{kind, game.id}] = target;
     }
     published.games = std::move(catalogue.games);
 
     const auto arBooks = storage / "os33arbooks.zip";
-    if (auto packed = packFolder(catalogue.arBooksFolder, arBooks); !packed)
-        return packed.error();
+    VILMORA_TRY(packFolder(catalogue.arBooksFolder, arBooks));
     published.packages[{PackageKind::ArBooks, 0}] = arBooks;
     return published;
 }

@@ -22,10 +22,8 @@ std::int64_t toInteger(const Value& value)
 
 platform::Result<std::unique_ptr<SqlDatabase>> openDatabase(std::string_view location)
 {
-    auto database = isPostgresqlLocation(location) ? openPostgresql(location) : openSqlite(std::filesystem::path(location));
-    if (!database)
-        return database.error();
-    VILMORA_TRY(applyMigrations(**database, migrations()));
+    auto database = VILMORA_TRY(isPostgresqlLocation(location) ? openPostgresql(location) : openSqlite(std::filesystem::path(location)));
+    VILMORA_TRY(applyMigrations(*database, migrations()));
     return database;
 }
 

@@ -71,10 +71,8 @@ platform::Result<void> checkContent(MediaKind kind, const std::vector<std::uint8
 
 platform::Result<MarkerRating> rateMarkerPicture(const std::vector<std::uint8_t>& bytes)
 {
-    auto model = platform::opencv::makeMarkerModel(bytes);
-    if (!model)
-        return model.error();
-    const auto rating = platform::opencv::rateMarker(*model);
+    const auto model = VILMORA_TRY(platform::opencv::makeMarkerModel(bytes));
+    const auto rating = platform::opencv::rateMarker(model);
     return MarkerRating{rating.score, rating.reason};
 }
 

@@ -94,15 +94,13 @@ Result<void> applyZip64(const Bytes& cd, std::uint64_t extra, std::uint64_t extr
 
 Result<std::vector<EntrySpan>> entrySpans(std::uint64_t fileSize, const ReadAt& read)
 {
-    auto directory = findDirectory(fileSize, read);
-    if (!directory)
-        return directory.error();
-    const auto cd = read(directory->offset, directory->size);
+    const auto directory = VILMORA_TRY(findDirectory(fileSize, read));
+    const auto cd = read(directory.offset, directory.size);
     if (!cd)
         return Error{"central directory unreadable", Error::Kind::Corrupt};
     std::vector<EntrySpan> spans;
     std::uint64_t at = 0;
-    for (std::uint64_t i = 0; i < directory->count; ++i) {
+    for (std::uint64_t i = 0; i < directory.count; ++i) {
         const Error unreadable{"central directory entry " + std::to_string(i) + " unreadable"};
         if (cd->size() < kCentralSize || at > cd->size() - kCentralSize || le(*cd, at, 4) != kCentralSignature)
             return unreadable;

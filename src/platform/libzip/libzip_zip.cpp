@@ -26,18 +26,15 @@ Result<ExtractSummary> LibzipZip::extract(const std::filesystem::path& archivePa
                 VILMORA_TRY(staging.makeFolder(entry.relative));
                 continue;
             }
-            auto staged = staging.stageFile(entry.relative, [&](const StagedExtraction::Writer& write) {
+            VILMORA_TRY(staging.stageFile(entry.relative, [&](const StagedExtraction::Writer& write) {
                 return archive.read(entry, [&](std::span<const char> chunk) -> Result<void> {
-                    if (auto written = write(chunk); !written)
-                        return written;
+                    VILMORA_TRY(write(chunk));
                     summary.bytes += chunk.size();
                     if (progress)
                         progress(summary.bytes, total);
                     return success();
                 });
-            });
-            if (!staged)
-                return staged.error();
+            }));
             ++summary.files;
         }
         VILMORA_TRY(staging.commit());
