@@ -241,10 +241,7 @@ platform::Result<std::optional<T>> fromJsonOrNull(std::string_view text)
     auto document = json_mapping::parseDocument(text);
     if (document && document->is_null())
         return std::optional<T>{};
-    auto record = fromJson<T>(text);
-    if (!record)
-        return record.error();
-    return std::optional<T>{std::move(record).value()};
+    return std::optional<T>{VILMORA_TRY(fromJson<T>(text))};
 }
 
 } // namespace vilmora

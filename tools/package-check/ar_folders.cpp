@@ -20,13 +20,9 @@ constexpr int kMarkerWarningBelow = 50;
 // The tracker's own 0–100 rating of a marker picture, with its reason for a low score.
 platform::Result<platform::opencv::TargetRating> rate(const std::filesystem::path& picture)
 {
-    auto bytes = platform::opencv::readPictureFile(picture);
-    if (!bytes)
-        return bytes.error();
-    auto model = platform::opencv::makeMarkerModel(*bytes);
-    if (!model)
-        return model.error();
-    return platform::opencv::rateMarker(*model);
+    const auto bytes = VILMORA_TRY(platform::opencv::readPictureFile(picture));
+    const auto model = VILMORA_TRY(platform::opencv::makeMarkerModel(bytes));
+    return platform::opencv::rateMarker(model);
 }
 
 std::string inside(const std::string& relative, const std::string& name)
