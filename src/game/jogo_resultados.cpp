@@ -72,8 +72,9 @@ void Jogo::enviaEstatisticas()
     platform::Platform& p = m_platform;
     bt_continuar4->interactable = false;
     manager->janelaEspera(lg() != 0 ? "Wait a moment, please." : "Um momento, por favor.");
+    // The results page stored this game's result as finished and unsent just before: without a
+    // network it waits there for the next round.
     if (!p.http || !p.http->networkReachable()) {
-        saveProgress(false);
         manager->fechaJanelaEspera();
         avisarEnvioAdiado();
         return;
