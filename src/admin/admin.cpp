@@ -1,6 +1,5 @@
 #include "admin/admin.h"
 
-#include "admin/admin_shell.h"
 #include "admin/admin_textos.h"
 #include "admin/bt_historial.h"
 #include "content/json_mapping.h"
@@ -73,7 +72,6 @@ void Admin::bind(Admin& a, engine::Binder& b)
     b.node("label_spinner2", a.label_spinner2);
     b.component("mensagem_waiting2", a.mensagem_waiting2);
     b.component("btOk_waiting2", a.btOk_waiting2);
-    b.component("manager", a.manager);
 }
 
 void Admin::awake()

@@ -28,11 +28,15 @@ struct Platform;
 
 namespace vilmora {
 
-class AdminShell;
+class ClienteApi;
 
 class Admin : public engine::Behaviour {
 public:
-    Admin(platform::Platform& platform, engine::ScreenLoader& screens) : m_platform(platform), m_screens(screens) {}
+    // `platform`, `screens` and `api` (through which the console sends) must outlive the console.
+    Admin(platform::Platform& platform, engine::ScreenLoader& screens, ClienteApi& api)
+        : m_platform(platform), m_screens(screens), m_api(api)
+    {
+    }
 
     static void bind(Admin& admin, engine::Binder& binder);
 
@@ -106,7 +110,6 @@ public:
     std::filesystem::path filepath;
     std::filesystem::path filepath_sensores;
     std::string ondeesta; // "panel1", "panel2" or empty
-    AdminShell* manager = nullptr;
 
     // One of the two lists with its folder, row template and windows.
     struct Lista {
@@ -142,6 +145,7 @@ private:
 
     platform::Platform& m_platform;
     engine::ScreenLoader& m_screens;
+    ClienteApi& m_api;
 };
 
 } // namespace vilmora

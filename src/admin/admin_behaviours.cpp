@@ -10,13 +10,14 @@
 namespace vilmora {
 
 void registerAdminBehaviours(engine::BehaviourRegistry& registry, platform::Platform& platform,
-                             engine::ScreenLoader& screens)
+                             engine::ScreenLoader& screens, ClienteApi& api)
 {
     using engine::Binder;
     platform::Platform* p = &platform;
     engine::ScreenLoader* s = &screens;
+    ClienteApi* a = &api;
     registry.add<Admin>("Admin",
-                        std::function<std::unique_ptr<Admin>()>([p, s] { return std::make_unique<Admin>(*p, *s); }),
+                        std::function<std::unique_ptr<Admin>()>([p, s, a] { return std::make_unique<Admin>(*p, *s, *a); }),
                         std::function<void(Admin&, Binder&)>(Admin::bind));
     registry.add<Bt_Historial>("Bt_Historial", std::function<void(Bt_Historial&, Binder&)>(Bt_Historial::bind));
 }

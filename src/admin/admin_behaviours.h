@@ -12,8 +12,10 @@ struct Platform;
 
 namespace vilmora {
 
-// `platform` and `screens` must outlive every behaviour the registry makes.
+class ClienteApi;
+
+// `platform`, `screens` and `api` must outlive every behaviour the registry makes.
 void registerAdminBehaviours(engine::BehaviourRegistry& registry, platform::Platform& platform,
-                             engine::ScreenLoader& screens);
+                             engine::ScreenLoader& screens, ClienteApi& api);
 
 } // namespace vilmora

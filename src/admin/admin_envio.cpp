@@ -3,7 +3,6 @@
 
 #include "admin/admin.h"
 
-#include "admin/admin_shell.h"
 #include "admin/admin_textos.h"
 #include "content/json_mapping.h"
 #include "engine/button.h"
@@ -15,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/storage.h"
+#include "server/cliente_api.h"
 
 namespace vilmora {
 
@@ -66,7 +66,7 @@ void Admin::enviarValoresSensor(const std::string& label)
 void Admin::enviar(Lista lista, const std::string& caminho, std::vector<platform::FormField> campos,
                    const std::string& label)
 {
-    auto pedido = manager->postApi(caminho, std::move(campos));
+    auto pedido = m_api.postApi(caminho, std::move(campos));
     if (!pedido) {
         envioTerminado(lista, label, false, "sem cliente HTTP");
         return;

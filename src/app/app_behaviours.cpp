@@ -29,6 +29,7 @@
 #include "engine/text.h"
 #include "game/game_behaviours.h"
 #include "game/jogo.h"
+#include "game/servicos_jogo.h"
 #include "map/map_behaviours.h"
 #include "map/mapa_online.h"
 #include "platform/platform.h"
@@ -226,8 +227,13 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
     registerWidgetBehaviours(registry, {ctx->platform.movies, ctx->platform.audio, ctx->platform.device, ctx->platform.log,
                                         ctx->platform.ar});
 
-    registry.add<Manager>("Manager", std::function<std::unique_ptr<Manager>()>(
-                                         [ctx] { return std::make_unique<Manager>(*ctx); }),
+    // The shell made from the screen, for the one thing the game panel tells it: a result was sent.
+    auto shell = std::make_shared<engine::Handle<Manager>>();
+    registry.add<Manager>("Manager", std::function<std::unique_ptr<Manager>()>([ctx, shell] {
+                              auto manager = std::make_unique<Manager>(*ctx);
+                              *shell = manager.get();
+                              return manager;
+                          }),
                           std::function<void(Manager&, Binder&)>(bindManager));
     registry.add<Menu_principal>("Menu_principal", std::function<std::unique_ptr<Menu_principal>()>([ctx] {
                                      return std::make_unique<Menu_principal>(ctx->textos);
@@ -245,10 +251,8 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
                                  return std::make_unique<Modo_livre>(ctx->textos);
                              }),
                              std::function<void(Modo_livre&, Binder&)>(bindModoLivre));
-    // The scores panel reads the player record through its own save system over the same storage.
-    auto saves = std::make_shared<SaveSystem>(context.platform.storage, context.platform.log);
-    registry.add<Pontuacoes>("Pontuacoes", std::function<std::unique_ptr<Pontuacoes>()>([saves, ctx] {
-                                 return std::make_unique<Pontuacoes>(*saves, ctx->textos);
+    registry.add<Pontuacoes>("Pontuacoes", std::function<std::unique_ptr<Pontuacoes>()>([ctx] {
+                                 return std::make_unique<Pontuacoes>(ctx->saves, ctx->textos);
                              }),
                              std::function<void(Pontuacoes&, Binder&)>(bindPontuacoes));
     registry.add<Ponto_interesse>("Ponto_interesse",
@@ -266,9 +270,13 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
                                         b.component("manager", r.manager);
                                     }));
 
-    registerGameBehaviours(registry, context.platform, context.screens);
+    const ServicosJogo servicos{context.api, context.saves, context.lingua, context.listas, [shell] {
+                                    if (Manager* manager = shell->get())
+                                        manager->resultadoEnviado();
+                                }};
+    registerGameBehaviours(registry, context.platform, context.screens, servicos);
     registerMapBehaviours(registry, context.platform);
-    registerAdminBehaviours(registry, context.platform, context.screens);
+    registerAdminBehaviours(registry, context.platform, context.screens, context.api);
     // The AR content and the landmark presentations instantiate their layout templates through the screen loader.
     engine::ScreenLoader* screens = &context.screens;
     const ArContext arContext{context.platform, context.engine, [screens](std::string_view path, engine::Node* parent) {

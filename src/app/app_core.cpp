@@ -12,7 +12,9 @@ AppCore::AppCore(platform::Platform& givenPlatform)
       engine(platform.clock, platform.log),
       resources(platform.storage, platform.images),
       screens(engine, resources, registry),
-      context{platform, engine, screens, textos}
+      api(platform),
+      saves(platform.storage, platform.log),
+      context{platform, engine, screens, textos, api, saves, lingua, listas}
 {
     if (platform::Http* http = platform.http)
         engine.onFrameStart([http] { http->pump(); });

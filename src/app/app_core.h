@@ -1,17 +1,22 @@
 #pragma once
 // AppCore: the app wired over a platform bundle — the engine that runs the frames, the resources and
-// screen loader, every behaviour of the app registered, and the HTTP client (when there is one)
-// pumped at the start of each frame. The program and every test harness of the app build it over
+// screen loader, the state the shell shares with the panels (API client, player record, language,
+// game lists), every behaviour of the app registered with what it is given, and the HTTP client
+// (when there is one) pumped at the start of each frame. The program and every test harness of the app build it over
 // their own adapters, then load the main screen.
 
 #include "app/app_context.h"
 #include "app/textos.h"
+#include "content/lingua_atual.h"
+#include "content/save_system.h"
 #include "engine/behaviour_registry.h"
 #include "engine/engine.h"
 #include "engine/resources.h"
 #include "engine/screen_loader.h"
 #include "platform/platform.h"
 #include "platform/result.h"
+#include "server/cliente_api.h"
+#include "server/listas_jogos.h"
 
 #include <map>
 #include <string>
@@ -39,6 +44,10 @@ public:
     engine::BehaviourRegistry registry;
     engine::ScreenLoader screens;
     Textos textos;
+    ClienteApi api;
+    SaveSystem saves;
+    LinguaAtual lingua;
+    ListasJogos listas;
     AppContext context;
 };
 

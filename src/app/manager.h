@@ -1,20 +1,20 @@
 #pragma once
-// Manager: the app's one long-lived controller on the screen object "Manager". It owns the shared
-// state (server addresses, game lists, the game being played, the player record, the language),
-// the launch sequence, navigation between panels by text key, the overlay windows and the
-// language switch. Its work is split over manager_launch, manager_navigation, manager_dialogs,
-// manager_language and manager_servidor. The game panel sees it through JogoShell, the console
-// through AdminShell, the map panel through MapaShell.
+// Manager: the app's one long-lived controller on the screen object "Manager": the launch sequence,
+// navigation between panels by text key, the overlay windows, the language switch, and the server
+// jobs that run in those windows (the catalogue refresh, the private-game lookup, a game's download,
+// the AR book pack). The state it shares with the panels (API client, game lists, player record,
+// language) is owned by the app's wiring and reaches it through AppContext. Its work is split over
+// manager_launch, manager_navigation, manager_dialogs, manager_language, manager_catalogo,
+// manager_privado, manager_descarga, manager_arbooks and manager_pedidos. The game panel sees it
+// through JogoShell and DescargasJogo, the map panel through MapaShell.
 
-#include "admin/admin_shell.h"
 #include "app/app_context.h"
-#include "content/jogodata.h"
-#include "content/jogopronto.h"
 #include "content/linguas.h"
 #include "content/marcadores.h"
 #include "content/player.h"
 #include "content/save_system.h"
 #include "engine/behaviour.h"
+#include "game/descargas_jogo.h"
 #include "game/jogo_shell.h"
 #include "map/mapa_shell.h"
 
@@ -47,9 +47,11 @@ class Modo_livre;
 class Pontuacoes;
 class Admin;
 
-class Manager : public engine::Behaviour, public JogoShell, public AdminShell, public MapaShell {
+class ListasJogos;
+
+class Manager : public engine::Behaviour, public JogoShell, public DescargasJogo, public MapaShell {
     AppContext& m_context;
-    SaveSystem m_saves;
+    SaveSystem& m_saves;
 
 public:
     static constexpr const char* FICHEIRO_LISTAJOGOSPRONTOS = "listajogosprontos.json";
@@ -95,7 +97,8 @@ public:
     // --- language (manager_language.cpp) ---
     void changeLg(Linguas novalg);
 
-    // --- server operations (manager_servidor.cpp; the work itself is in src/server) ---
+    // --- server jobs (manager_catalogo, manager_privado, manager_descarga, manager_arbooks; the
+    // requests, paths, lists and archives are handled by src/server) ---
     // Background task: reads the installed list, fetches the catalogue of the interface language and
     // opens the game panel with the three lists.
     void GetJogosFromDB();
@@ -110,41 +113,30 @@ public:
     void instalarjogo_3(const std::string& nomezip, const std::filesystem::path& pathtojogo,
                         const std::filesystem::path& pathtojogoid, bool isjogoprivado,
                         const std::filesystem::path& pacote);
-    void setJogoAtual_loadMarcadores(int idDB, bool isjogoprivado, bool isRecoverGame) override;
-    void loadMarcadores(int idDB, bool isjogoprivado, bool isRecoverGame);
-    void apagarJogo(int idDB) override;
-    void apagarJogoPrivado(int idDB) override;
-    std::shared_ptr<platform::HttpRequest> postApi(const std::string& caminho,
-                                                   std::vector<platform::FormField> campos) override;
-    std::shared_ptr<platform::HttpRequest> getApi(const std::string& caminho) override;
     // The console's result list, when open, is listed again so that a sent result cannot be sent twice.
-    void resultadoEnviado() override;
+    void resultadoEnviado();
     void mudaModoMapa(const std::string& modo) override;
     // Background task: the AR book pack is streamed into <cache>/os33arbooks.zip, then installed.
     void GetOs33arbooks();
     void instalarOs33arbooks(const std::filesystem::path& pacote);
 
     // --- accessors of the shared state ---
-    const std::string& Url_storage() const { return url_storage; }
-    const std::string& Url_api() const { return url_api; }
-    Marcadorlista& Lista_marcadores() override { return lista_marcadores; }
-    std::optional<JogoprontoLista>& Lista_jogosprontos() override { return lista_jogosprontos; }
-    std::optional<JogoprontoLista>& Lista_jogosParaDescarregar() override { return lista_jogosParaDescarregar; }
-    std::optional<JogoprontoLista>& Lista_jogosPrivados() override { return lista_jogosPrivados; }
-    Jogodata& Jogoatual() override { return jogoatual; }
+    // The addresses the launch chose, as the API client holds them.
+    const std::string& Url_storage() const;
+    const std::string& Url_api() const;
+    // The markers of the game the game panel is playing.
+    Marcadorlista& Lista_marcadores() override;
     Linguas Lg() const override { return lg; }
     int Index_marcador() const override;
     bool IsArbookfromjogo() const override { return isArbookfromjogo; }
     void setArbookfromjogo(bool fromjogo) override { isArbookfromjogo = fromjogo; }
     bool Adminmode() const { return adminmode; }
     AppContext& context() { return m_context; }
-    SaveSystem& saves() override { return m_saves; }
+    SaveSystem& saves() { return m_saves; }
     // The pinned-certificate loader, or null when the platform has no HTTP client or X.509 service.
-    CertificadosTLS* certificados() { return m_certificados.get(); }
+    CertificadosTLS* certificados();
 
     // Server addresses and modes (configuration supplied with the screen).
-    std::string url_storage;
-    std::string url_api;
     std::string url_storage_producao;
     std::string url_api_producao;
     std::string url_storage_dev;
@@ -153,13 +145,10 @@ public:
     bool adminmode = false;
     std::string web_host; // the web platform's site, without a trailing "/"
 
-    // Shared data; the lists stay absent until the first catalogue refresh.
-    std::optional<JogoprontoLista> lista_jogosprontos;
-    std::optional<JogoprontoLista> lista_jogosParaDescarregar;
-    std::optional<JogoprontoLista> lista_jogosPrivados;
-    Jogodata jogoatual;
-    Marcadorlista lista_marcadores;
-    Linguas lg = PT;
+    // The game lists and the interface language, owned by the app's wiring; the shell fills the lists
+    // and is the language's one writer.
+    ListasJogos& listas;
+    Linguas& lg;
     bool isArbookfromjogo = false;
 
     // Panels.
@@ -233,8 +222,6 @@ private:
     void setArEngine(bool enabled);
     void clearJogoIncompleto();
     void closeConfirm();
-
-    std::unique_ptr<CertificadosTLS> m_certificados;
 };
 
 } // namespace vilmora

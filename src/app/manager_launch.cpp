@@ -5,6 +5,7 @@
 #include "app/janela_mensagem.h"
 #include "app/lg_text.h"
 #include "app/ui.h"
+#include "content/lingua_atual.h"
 #include "content/storage_paths.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
@@ -15,14 +16,14 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/storage.h"
-#include "server/certificados_tls.h"
+#include "server/cliente_api.h"
 #include "server/arrumacao.h"
 #include "server/instalacao.h"
 
 namespace vilmora {
 
 Manager::Manager(AppContext& context)
-    : m_context(context), m_saves(context.platform.storage, context.platform.log)
+    : m_context(context), m_saves(context.saves), listas(context.listas), lg(context.lingua.lg)
 {
 }
 
@@ -34,12 +35,8 @@ void Manager::start()
 
     // The certificates load in the background; nothing below waits for them.
     platform::Platform& p = m_context.platform;
-    if (p.http && p.x509) {
-        m_certificados = std::make_unique<CertificadosTLS>(p.storage, *p.http, *p.x509, p.clock, p.log);
-        startTask(m_certificados->CarregarCertificados());
-    } else {
-        p.log.info("[Manager] No HTTP client or certificate service: pinned certificates not loaded");
-    }
+    if (engine::Task carregar = m_context.api.carregarCertificados(); carregar.valid())
+        startTask(std::move(carregar));
 
     // What an install cut short by a crash left behind goes before anything reads the folders; a
     // damaged list is rebuilt first, so that the sweep goes by the rebuilt one.
@@ -91,8 +88,8 @@ bool Manager::launchLists()
 void Manager::launchAddresses()
 {
     const bool producao = m_context.platform.device.isMobile() || prod_prevalece;
-    url_storage = producao ? url_storage_producao : url_storage_dev;
-    url_api = producao ? url_api_producao : url_api_dev;
+    m_context.api.setEnderecos(producao ? url_api_producao : url_api_dev,
+                               producao ? url_storage_producao : url_storage_dev);
 }
 
 void Manager::launchPlayer()

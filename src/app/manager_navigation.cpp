@@ -18,6 +18,7 @@
 #include "map/mapa_online.h"
 #include "platform/ar_engine.h"
 #include "platform/platform.h"
+#include "server/cliente_api.h"
 
 namespace vilmora {
 
@@ -149,7 +150,7 @@ void Manager::openArFromJogo()
         // opens without the landmark check.
         const int m = jogo->Index_marcador();
         const int q = jogo->Index_pergunta();
-        const auto& marcadores = lista_marcadores.data;
+        const auto& marcadores = jogo->jogoCarregado.marcadores.data;
         if (m >= 0 && m < static_cast<int>(marcadores.size()) && q >= 0
             && q < static_cast<int>(marcadores[m].questoes.size())) {
             const Questaodata& questao = marcadores[m].questoes[q];
@@ -184,5 +185,18 @@ void Manager::mudaModoMapa(const std::string& modo)
 }
 
 int Manager::Index_marcador() const { return jogo ? jogo->Index_marcador() : 0; }
+
+Marcadorlista& Manager::Lista_marcadores() { return jogo->jogoCarregado.marcadores; }
+
+const std::string& Manager::Url_api() const { return m_context.api.enderecoApi(); }
+const std::string& Manager::Url_storage() const { return m_context.api.enderecoStorage(); }
+
+CertificadosTLS* Manager::certificados() { return m_context.api.certificados(); }
+
+void Manager::resultadoEnviado()
+{
+    if (admin && admin->panel_1 && admin->panel_1->activeInHierarchy())
+        admin->getFilesFromFolder();
+}
 
 } // namespace vilmora

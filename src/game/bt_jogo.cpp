@@ -5,7 +5,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "game/jogo.h"
-#include "game/jogo_shell.h"
+#include "game/descargas_jogo.h"
 
 namespace vilmora {
 
@@ -91,7 +91,6 @@ void Bt_Jogo::SetData(const std::string& _label, int id, int tipo)
 
 void Bt_Jogo::btplayClicked()
 {
-    jogo->isJogoPrivado = false;
     jogo->setJogoAtual_loadMarcadores(idDB, false, false);
 }
 

@@ -17,7 +17,7 @@ class Text;
 namespace vilmora {
 
 class Jogo;
-class JogoShell;
+class DescargasJogo;
 
 class Bt_Jogo : public engine::Behaviour {
 public:
@@ -56,7 +56,7 @@ public:
     int idDB = 0;
     float tamanhoMB = 0;
     Jogo* jogo = nullptr;         // the screen object "Jogo"
-    JogoShell* manager = nullptr; // the screen object "Manager"
+    DescargasJogo* manager = nullptr; // the screen object "Manager"
 };
 
 } // namespace vilmora

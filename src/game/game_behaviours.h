@@ -13,8 +13,10 @@ struct Platform;
 
 namespace vilmora {
 
-// `platform` and `screens` must outlive every behaviour the registry makes.
+struct ServicosJogo;
+
+// `platform`, `screens` and what `servicos` refers to must outlive every behaviour the registry makes.
 void registerGameBehaviours(engine::BehaviourRegistry& registry, platform::Platform& platform,
-                            engine::ScreenLoader& screens);
+                            engine::ScreenLoader& screens, const ServicosJogo& servicos);
 
 } // namespace vilmora

@@ -10,10 +10,13 @@
 #include "engine/ui.h"
 #include "sensors/sensores.h"
 #include "game/bt_jogo.h"
+#include "game/descargas_jogo.h"
 #include "game/jogo_shell.h"
 #include "game/jogo_textos.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "content/lingua_atual.h"
+#include "server/listas_jogos.h"
 
 namespace vilmora {
 
@@ -30,6 +33,7 @@ constexpr const char* kNomesPaginas[Jogo::kPaginas] = {
 void Jogo::bind(Jogo& j, engine::Binder& b)
 {
     b.component("manager", j.manager);
+    b.component("manager", j.descargas);
     b.config("itemModeloA", j.itemModeloA);
     b.config("itemModeloB", j.itemModeloB);
     b.component("header_txt", j.header_txt);
@@ -109,10 +113,11 @@ void Jogo::init()
             linha->destroy();
     lista_itemModelo.clear();
 
-    const int lg = static_cast<int>(manager->Lg());
+    const int lg = static_cast<int>(m_servicos.lingua.lg);
     const auto titulo = [lg](const Jogopronto& j) { return lg != 0 ? j.nome_en : j.nome_pt; };
 
-    const auto* privados = manager->Lista_jogosPrivados() ? &manager->Lista_jogosPrivados()->data : nullptr;
+    const auto& listas = m_servicos.listas;
+    const auto* privados = listas.lista_jogosPrivados ? &listas.lista_jogosPrivados->data : nullptr;
     const bool comPrivados = privados && !privados->empty();
     ui::setShown(label_jogoprivado, comPrivados);
     ui::setShown(content_listaC, comPrivados);
@@ -123,7 +128,7 @@ void Jogo::init()
     // A heading shows only over rows of its own: a list whose games are all in another language
     // leaves it hidden too.
     int linhas = 0;
-    const auto* prontos = manager->Lista_jogosprontos() ? &manager->Lista_jogosprontos()->data : nullptr;
+    const auto* prontos = listas.lista_jogosprontos ? &listas.lista_jogosprontos->data : nullptr;
     if (prontos)
         for (const Jogopronto& j : *prontos)
             if (offersLanguage(j, lg)) {
@@ -134,7 +139,7 @@ void Jogo::init()
 
     linhas = 0;
     const auto* descarregar =
-        manager->Lista_jogosParaDescarregar() ? &manager->Lista_jogosParaDescarregar()->data : nullptr;
+        listas.lista_jogosParaDescarregar ? &listas.lista_jogosParaDescarregar->data : nullptr;
     if (descarregar)
         for (const Jogopronto& j : *descarregar)
             if (offersLanguage(j, lg)) {
@@ -183,23 +188,50 @@ void Jogo::criarLinha(const std::string& modelo, engine::Node* lista, const std:
         bt->SetData(titulo, id, tipo);
 }
 
-void Jogo::changeJogoPanel(int pag, int) { changePanel(pag); }
-
 void Jogo::setJogoAtual_loadMarcadores(int id, bool privado, bool fromRecuperacao)
 {
+    m_platform.log.info("[Jogo] setJogoAtual_loadMarcadores");
     idDB = id;
     isJogoPrivado = privado;
-    manager->setJogoAtual_loadMarcadores(id, privado, fromRecuperacao);
+    manager->loadingPanel(true);
+    auto lido = lerJogoInstalado(m_platform.storage, m_platform.log, id,
+                                 privado ? paths::GameKind::Private : paths::GameKind::Public);
+    manager->loadingPanel(false);
+    if (!lido) {
+        manager->mostraErro(lido.message());
+        return;
+    }
+    jogoCarregado = std::move(lido).value();
+    if (fromRecuperacao)
+        continuarRecoverGame_Fase2();
+    else
+        changePanel(2);
 }
+
+namespace {
+
+// Deletes the installed game, then the game list comes back; a failure shows its error window.
+void apagar(JogoShell& shell, ListasJogos& listas, platform::Platform& p, int id, paths::GameKind kind)
+{
+    if (auto apagado = listas.apagar(p.storage, id, kind); !apagado) {
+        p.log.error("[Jogo] Erro ao apagar o jogo: " + apagado.message());
+        shell.loadingPanel(false);
+        shell.mostraErro("Erro ao apagar o jogo: " + apagado.message());
+        return;
+    }
+    shell.changePanel("novojg");
+}
+
+} // namespace
 
 void Jogo::apagarJogo(int id)
 {
-    manager->apagarJogo(id);
+    apagar(*manager, m_servicos.listas, m_platform, id, paths::GameKind::Public);
 }
 
 void Jogo::apagarJogoPrivado(int id)
 {
-    manager->apagarJogoPrivado(id);
+    apagar(*manager, m_servicos.listas, m_platform, id, paths::GameKind::Private);
 }
 
 void Jogo::clickCodigo()
@@ -209,7 +241,7 @@ void Jogo::clickCodigo()
     const std::string& texto = inputField_codigo->text();
     const auto inicio = texto.find_first_not_of(" \t\r\n");
     const auto fim = texto.find_last_not_of(" \t\r\n");
-    manager->codigoprivado(inicio == std::string::npos ? std::string() : texto.substr(inicio, fim - inicio + 1));
+    descargas->codigoprivado(inicio == std::string::npos ? std::string() : texto.substr(inicio, fim - inicio + 1));
 }
 
 void Jogo::clickVoltar()
@@ -227,7 +259,7 @@ void Jogo::clickVoltar()
         goPagAnterior();
     } else if (pagina == 1 && panel_info && panel_info->activeSelf()) {
         limparContentor();
-        ui::setText(header_txt, manager->Lg() != PT ? "Game mode" : "Modo jogo");
+        ui::setText(header_txt, m_servicos.lingua.lg != PT ? "Game mode" : "Modo jogo");
         ui::hide(panel_info);
     } else if (pagina == 1) {
         goPagAnterior();
@@ -253,7 +285,7 @@ void Jogo::goPagAnterior()
     ui::hide(paginas[1]);
     ui::hide(paginas[10]);
     inputField_codigo->setText("");
-    ui::setText(header_txt, manager->Lg() != PT ? "Game mode" : "Modo jogo");
+    ui::setText(header_txt, m_servicos.lingua.lg != PT ? "Game mode" : "Modo jogo");
 }
 
 void Jogo::limparContentor()

@@ -5,9 +5,11 @@
 
 #include "engine/behaviour.h"
 #include "engine/task.h"
+#include "content/jogo_carregado.h"
 #include "content/jogodata.h"
 #include "game/jogo_elementos.h"
 #include "game/registos.h"
+#include "game/servicos_jogo.h"
 #include "game/sensor_lista.h"
 #include "sensors/jogo_sensores.h"
 
@@ -15,6 +17,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -33,6 +36,7 @@ class Text;
 
 namespace vilmora {
 
+class DescargasJogo;
 class JogoShell;
 
 class Sensores;
@@ -41,8 +45,11 @@ class Jogo : public engine::Behaviour, public JogoElementos, public JogoSensores
 public:
     static constexpr int kPaginas = 11;
 
-    // `platform` and `screens` (which makes the list rows) must outlive the panel.
-    Jogo(platform::Platform& platform, engine::ScreenLoader& screens) : m_platform(platform), m_screens(screens) {}
+    // `platform`, `screens` (which makes the list rows) and what `servicos` refers to must outlive the panel.
+    Jogo(platform::Platform& platform, engine::ScreenLoader& screens, ServicosJogo servicos)
+        : m_platform(platform), m_screens(screens), m_servicos(std::move(servicos))
+    {
+    }
 
     // The screen's bindings of the panel's elements; pages other than the list are optional.
     static void bind(Jogo& jogo, engine::Binder& binder);
@@ -51,13 +58,12 @@ public:
     // The clock: while a game is played, the elapsed time and its text.
     void update() override;
 
-    // Opens the game list (page 1) with fresh lists built from the shell's three lists.
+    // Opens the game list (page 1) with fresh rows built from the three game lists.
     void init();
     // Opens page `pag` (1 to 11); any other number is stored and opens nothing.
     void changePanel(int pag);
-    // Opens page `pag`; `idDB` is not used.
-    void changeJogoPanel(int pag, int idDB);
-    // Loads the game `idDB` (public or private) through the shell and opens its start page.
+    // Reads the installed game `idDB` (public or private) into jogoCarregado and opens its start page,
+    // or goes on with the continue of an unfinished game; a game that cannot be read shows the error.
     void setJogoAtual_loadMarcadores(int idDB, bool privado, bool fromRecuperacao);
     void apagarJogo(int idDB);
     void apagarJogoPrivado(int idDB);
@@ -77,7 +83,7 @@ public:
     engine::Task GetInfoJogoFromDB(int idDB);
     // Resumes the unfinished game recorded in the progress file.
     void continuarRecoverGame();
-    // Goes on with the recovery once the shell has loaded the unfinished game.
+    // Goes on with the recovery once the unfinished game has been read.
     void continuarRecoverGame_Fase2();
     void changeLg(int novalg);
     // Back navigation of the panel's back button, by page.
@@ -161,7 +167,10 @@ public:
     bool mapaAberto() const override;
     void fecharMapa() override { close_mapa(); }
 
-    JogoShell* manager = nullptr; // the screen object "Manager"
+    JogoShell* manager = nullptr;       // the screen object "Manager": navigation and windows
+    DescargasJogo* descargas = nullptr; // the same object: the private code and the downloads
+    // The game being played, as setJogoAtual_loadMarcadores read it; the panel is its one owner.
+    JogoCarregado jogoCarregado;
     std::string itemModeloA; // template of installed-game rows
     std::string itemModeloB; // template of rows to download
 
@@ -207,6 +216,7 @@ public:
 private:
     platform::Platform& m_platform;
     engine::ScreenLoader& m_screens;
+    ServicosJogo m_servicos;
 
     void abrirPagina(int pag);
     void paginaInicio();
@@ -224,7 +234,7 @@ private:
     std::array<const MediaSlot*, 10> slotsMedia() const;
     void esconderMedia(std::initializer_list<const MediaSlot*> slots);
     int lg() const;
-    bool m_aRecuperar = false; // a continue waits for Manager to load the game
+    bool m_aRecuperar = false; // a continue waits for its game to be read
     bool m_aEnviar = false;     // a round of enviarResultadosPendentes is running
     bool m_outraRonda = false;  // another round was asked for during it
     bool m_esperaEnvio = false; // the results page's wait window stays up until the round ends

@@ -21,7 +21,7 @@ void Jogo::botoes_footer()
     if (auto* imagem = bt_ar_footer->node()->component<engine::Image>())
         imagem->setPicture(en ? rawimg_ar_en : rawimg_ar_pt);
     if (manager)
-        setTextoAjustado(msg_introjogo_txt, en ? manager->Jogoatual().msg_inicial_en : manager->Jogoatual().msg_inicial_pt);
+        setTextoAjustado(msg_introjogo_txt, en ? jogoCarregado.jogo.msg_inicial_en : jogoCarregado.jogo.msg_inicial_pt);
     ui::setAction(bt_mapa, this, [this] { goto_mapa(); });
     ui::setAction(bt_fechar_mapa, this, [this] { close_mapa(); });
     ui::setAction(bt_sensores_footer, this, [this] {

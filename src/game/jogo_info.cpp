@@ -10,12 +10,14 @@
 #include "engine/text.h"
 #include "engine/ui.h"
 #include "engine/screen_loader.h"
+#include "game/descargas_jogo.h"
 #include "game/jogo_shell.h"
 #include "game/jogo_textos.h"
 #include "game/linha_info_jogo.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "server/cliente_api.h"
 #include "platform/storage.h"
 #include "server/transferencia.h"
 
@@ -50,13 +52,13 @@ void Jogo::clickPlayPrivadoFromBtJogo(int id)
 void Jogo::clickDeleteFromBtJogo(int id)
 {
     idDB = id;
-    manager->apagarJogo(id);
+    apagarJogo(id);
 }
 
 void Jogo::clickDeletePrivadoFromBtJogo(int id)
 {
     idDB = id;
-    manager->apagarJogoPrivado(id);
+    apagarJogoPrivado(id);
 }
 
 void Jogo::clickSimWindowConfirm() { init(); }
@@ -126,7 +128,7 @@ void Jogo::criarLinhaInfo(const std::string& titulo, const std::string& texto, i
 engine::Task Jogo::GetInfoJogoFromDB(int id)
 {
     manager->loadingPanel(true);
-    auto pedido = manager->getApi("getinfoofjogo/" + std::to_string(id));
+    auto pedido = m_servicos.api.getApi("getinfoofjogo/" + std::to_string(id));
     if (!pedido) {
         manager->loadingPanel(false);
         manager->mostraErro("Erro em GetMarcadoresFromDB: não há cliente HTTP");
@@ -157,7 +159,7 @@ engine::Task Jogo::GetInfoJogoFromDB(int id)
     ui::scrollToTop(myScrollRect7);
     manager->loadingPanel(false);
     const float tamanho = jogo->tamanhoMB;
-    ui::setAction(bt_ok, this, [this, id, tamanho] { manager->clickFromBtDownload(id, tamanho); });
+    ui::setAction(bt_ok, this, [this, id, tamanho] { descargas->clickFromBtDownload(id, tamanho); });
 }
 
 } // namespace vilmora

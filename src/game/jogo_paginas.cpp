@@ -2,6 +2,7 @@
 
 #include "game/jogo.h"
 
+#include "content/lingua_atual.h"
 #include "game/jogo_shell.h"
 #include "engine/ui.h"
 #include "sensors/sensores.h"
@@ -25,7 +26,7 @@ const std::string& lgTexto(int lg, const std::string& pt, const std::string& en)
 
 } // namespace
 
-int Jogo::lg() const { return manager ? static_cast<int>(manager->Lg()) : 0; }
+int Jogo::lg() const { return static_cast<int>(m_servicos.lingua.lg); }
 
 void Jogo::atualizarHeaderParaModojogo() { ui::setText(header_txt, lgTexto(lg(), "Modo jogo", "Game mode")); }
 
@@ -64,7 +65,7 @@ void Jogo::paginaInicio()
     for (engine::Node* n : {footer, paginas[2], footer_jogo})
         ui::hide(n);
     if (manager)
-        ui::setText(header_txt, lgTexto(lg(), manager->Jogoatual().nome_pt, manager->Jogoatual().nome_en));
+        ui::setText(header_txt, lgTexto(lg(), jogoCarregado.jogo.nome_pt, jogoCarregado.jogo.nome_en));
     ui::setAction(bt_sensorSim, this, [this] { btsensorClicked(true); });
     ui::setAction(bt_sensorNao, this, [this] { btsensorClicked(false); });
 }
@@ -112,14 +113,14 @@ void Jogo::paginaIntroducao()
     ui::show(paginas[2]);
     ui::show(footer_jogo);
     if (manager) {
-        ui::setText(num_marcadores_txt, std::to_string(manager->Lista_marcadores().total));
-        ui::setText(num_perguntas_txt, std::to_string(manager->Lista_marcadores().total_pergs));
+        ui::setText(num_marcadores_txt, std::to_string(jogoCarregado.marcadores.total));
+        ui::setText(num_perguntas_txt, std::to_string(jogoCarregado.marcadores.total_pergs));
     }
     ui::setText(tempo_txt, "0:00:00");
     botoes_footer();
     esconderMedia({&intro1, &intro2});
     if (manager) {
-        const Jogodata& j = manager->Jogoatual();
+        const Jogodata& j = jogoCarregado.jogo;
         const bool en = lg() != 0;
         carregarSlot(intro1, en ? j.media_inicial_1_en : j.media_inicial_1, en ? j.media_inicial_1_en_tipo : j.media_inicial_1_tipo);
         carregarSlot(intro2, en ? j.media_inicial_2_en : j.media_inicial_2, en ? j.media_inicial_2_en_tipo : j.media_inicial_2_tipo);
@@ -144,7 +145,7 @@ void Jogo::paginaDirecoes()
     ui::show(footer_jogo);
     if (!manager)
         return;
-    const Marcadorlista& lista = manager->Lista_marcadores();
+    const Marcadorlista& lista = jogoCarregado.marcadores;
     ui::setText(num_marcadores_txt, std::to_string(index_marcador + 1) + "/" + std::to_string(lista.total));
     ui::setText(num_perguntas_txt, std::to_string(indexperg_acumulativa) + "/" + std::to_string(lista.total_pergs));
     if (index_marcador >= 0 && index_marcador < static_cast<int>(lista.data.size())) {
@@ -164,7 +165,7 @@ void Jogo::paginaPergunta()
     ui::hide(footer);
     ui::show(footer_jogo);
     if (manager) {
-        const Marcadorlista& lista = manager->Lista_marcadores();
+        const Marcadorlista& lista = jogoCarregado.marcadores;
         ui::setText(num_marcadores_txt, std::to_string(index_marcador + 1) + "/" + std::to_string(lista.total));
         ui::setText(num_perguntas_txt,
                     std::to_string(indexperg_acumulativa + 1) + "/" + std::to_string(lista.total_pergs));
@@ -184,7 +185,7 @@ void Jogo::paginaFinal()
     isPlaying = false;
     esconderMedia({&final1, &final2});
     if (manager) {
-        const Jogodata& j = manager->Jogoatual();
+        const Jogodata& j = jogoCarregado.jogo;
         const bool en = lg() != 0;
         setTextoAjustado(msg_finaljogo_txt, en ? j.msg_final_en : j.msg_final_pt);
         carregarSlot(final1, en ? j.media_final_1_en : j.media_final_1, en ? j.media_final_1_en_tipo : j.media_final_1_tipo);
@@ -199,7 +200,7 @@ void Jogo::paginaAutores()
 {
     slidepanel(paginas[8], paginas[7]);
     if (manager)
-        setTextoAjustado(text_dos_autores, manager->Jogoatual().name);
+        setTextoAjustado(text_dos_autores, jogoCarregado.jogo.name);
     ui::setAction(bt_continuar4, this, [this] {
         if (manager)
             manager->changePanel("novojg");

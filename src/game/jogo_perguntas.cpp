@@ -20,11 +20,11 @@ namespace ui = engine::ui;
 
 namespace {
 
-const Questaodata* questaoAtual(JogoShell* m, int marcador, int pergunta)
+const Questaodata* questaoAtual(const Marcadorlista& lista, int marcador, int pergunta)
 {
-    if (!m || marcador < 0 || marcador >= static_cast<int>(m->Lista_marcadores().data.size()))
+    if (marcador < 0 || marcador >= static_cast<int>(lista.data.size()))
         return nullptr;
-    const auto& questoes = m->Lista_marcadores().data[marcador].questoes;
+    const auto& questoes = lista.data[marcador].questoes;
     if (pergunta < 0 || pergunta >= static_cast<int>(questoes.size()))
         return nullptr;
     return &questoes[pergunta];
@@ -49,7 +49,7 @@ void Jogo::jogo_gopergunta()
     if (!manager)
         return;
     const bool en = lg() != 0;
-    const Marcadorlista& lista = manager->Lista_marcadores();
+    const Marcadorlista& lista = jogoCarregado.marcadores;
     if (index_marcador < 0 || index_marcador >= static_cast<int>(lista.data.size()))
         return;
     const Marcadordata& marcador = lista.data[index_marcador];
@@ -58,7 +58,7 @@ void Jogo::jogo_gopergunta()
     ui::hide(perg2.image);
     ui::hide(bt_ra_intro);
 
-    const Questaodata* q = questaoAtual(manager, index_marcador, index_pergunta);
+    const Questaodata* q = questaoAtual(jogoCarregado.marcadores, index_marcador, index_pergunta);
     if (!q) {
         manager->mostraErro("O marcador não tem questões.");
         return;
@@ -112,7 +112,7 @@ void Jogo::jogo_gopergunta()
 
 void Jogo::btOpcaoClicked(int i)
 {
-    const Questaodata* q = questaoAtual(manager, index_marcador, index_pergunta);
+    const Questaodata* q = questaoAtual(jogoCarregado.marcadores, index_marcador, index_pergunta);
     if (!q)
         return;
     addHistorico(q->id, std::to_string(i));
@@ -123,7 +123,7 @@ void Jogo::btOpcaoClicked(int i)
 
 void Jogo::btSubmeterClicked()
 {
-    const Questaodata* q = questaoAtual(manager, index_marcador, index_pergunta);
+    const Questaodata* q = questaoAtual(jogoCarregado.marcadores, index_marcador, index_pergunta);
     if (!q)
         return;
     std::string resposta;
@@ -152,7 +152,7 @@ void Jogo::paginaResposta(bool certa)
     engine::Node* pagina_ = paginas[certa ? 5 : 6];
     ui::scrollToTop(scroll);
     esconderMedia({&s1, &s2});
-    const Questaodata* q = questaoAtual(manager, index_marcador, index_pergunta);
+    const Questaodata* q = questaoAtual(jogoCarregado.marcadores, index_marcador, index_pergunta);
     if (!q)
         return;
     const bool en = lg() != 0;
@@ -163,7 +163,7 @@ void Jogo::paginaResposta(bool certa)
         carregarSlot(s1, en ? q->rec_errada_1_en : q->rec_errada_1, en ? q->rec_errada_1_en_tipo : q->rec_errada_1_tipo);
         carregarSlot(s2, en ? q->rec_errada_2_en : q->rec_errada_2, en ? q->rec_errada_2_en_tipo : q->rec_errada_2_tipo);
     }
-    const Marcadordata& marcador = manager->Lista_marcadores().data[index_marcador];
+    const Marcadordata& marcador = jogoCarregado.marcadores.data[index_marcador];
     ui::setText(certa ? nome_pontointeresse_certo : nome_pontointeresse_errado, en ? marcador.nome_en : marcador.nome_pt);
     if (certa)
         setTextoAjustado(feedback_certo, en ? q->feedcorreta_en : q->feedcorreta_pt);
@@ -175,7 +175,7 @@ void Jogo::paginaResposta(bool certa)
 
     const Avanco a = avancar({index_marcador, index_pergunta, indexperg_acumulativa},
                              static_cast<int>(marcador.questoes.size()),
-                             static_cast<int>(manager->Lista_marcadores().data.size()));
+                             static_cast<int>(jogoCarregado.marcadores.data.size()));
     index_marcador = a.posicao.index_marcador;
     index_pergunta = a.posicao.index_pergunta;
     indexperg_acumulativa = a.posicao.indexperg_acumulativa;

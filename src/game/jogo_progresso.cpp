@@ -25,9 +25,9 @@ namespace ui = engine::ui;
 namespace {
 
 // UpdatePlayer logs a refusal or a failed save itself.
-void guardarFlagIncompleto(JogoShell& m, bool incompleto)
+void guardarFlagIncompleto(SaveSystem& saves, bool incompleto)
 {
-    (void)m.saves().UpdatePlayer([incompleto](Player& fresco) { fresco.jogoincompleto = incompleto; });
+    (void)saves.UpdatePlayer([incompleto](Player& fresco) { fresco.jogoincompleto = incompleto; });
 }
 
 void criarPasta(platform::Platform& p, const std::filesystem::path& pasta)
@@ -70,7 +70,7 @@ void Jogo::comecarJogo()
     if (auto gravado = MaterialAGravar::saveit(p.storage, materialAGravar); !gravado)
         p.log.error("[Jogo] O progresso não foi gravado: " + gravado.message());
     else
-        guardarFlagIncompleto(*manager, true);
+        guardarFlagIncompleto(m_servicos.saves, true);
 
     if (sensores)
         sensores->criarRegisto(paths::sensordataFile(p.storage, nomeficheiro), idDB);
@@ -155,7 +155,7 @@ void Jogo::recusarProgresso(const std::string& porque)
     m_aRecuperar = false;
     m_progressoRecusado = true;
     isPlaying = false;
-    guardarFlagIncompleto(*manager, false);
+    guardarFlagIncompleto(m_servicos.saves, false);
     manager->mostraErro(kProgressoIlegivel);
 }
 
@@ -180,28 +180,27 @@ void Jogo::continuarRecoverGame()
     if (guardado && guardado->completo) {
         // The record belongs to a game already played to its results: replaying it would count it twice.
         p.log.info("[Jogo] O jogo de " + progresso.registo.ficheiro_historial + " já terminou: não é continuado.");
-        guardarFlagIncompleto(*manager, false);
+        guardarFlagIncompleto(m_servicos.saves, false);
         manager->changePanel("novojg");
         return;
     }
     materialAGravar = progresso.registo;
-    isJogoPrivado = false;
     isPlaying = true;
-    idDB = materialAGravar.idDB;
     index_marcador = materialAGravar.index_marcador;
     index_pergunta = materialAGravar.index_pergunta;
     indexperg_acumulativa = materialAGravar.indexperg_acumulativa;
     nomeficheiro = materialAGravar.ficheiro_historial;
 
     m_aRecuperar = true;
-    manager->setJogoAtual_loadMarcadores(idDB, false, true);
+    // An unfinished game is always a public one; its id comes from the record, once.
+    setJogoAtual_loadMarcadores(materialAGravar.idDB, false, true);
     if (m_progressoRecusado)
         return;
     if (m_aRecuperar) {
         // The game is no longer installed (the shell shows its error window): forget the unfinished game.
         m_aRecuperar = false;
         isPlaying = false;
-        guardarFlagIncompleto(*manager, false);
+        guardarFlagIncompleto(m_servicos.saves, false);
         return;
     }
     const double jaJogado = materialAGravar.tempo;
@@ -228,7 +227,7 @@ void Jogo::continuarRecoverGame_Fase2()
     materialAGravar = progresso.estado == ProgressoLido::Estado::Lido ? progresso.registo : MaterialAGravar{};
     // A position or a counter outside the game now installed would open a page whose continue leads
     // nowhere: the record is as unreadable as a damaged one.
-    if (auto dentro = progressoDentroDoJogo(materialAGravar, perguntasPorMarcador(manager->Lista_marcadores())); !dentro) {
+    if (auto dentro = progressoDentroDoJogo(materialAGravar, perguntasPorMarcador(jogoCarregado.marcadores)); !dentro) {
         recusarProgresso(dentro.message());
         return;
     }
@@ -254,7 +253,7 @@ void Jogo::continuarRecoverGame_Fase3()
     tempodecorrido = materialAGravar.tempo;
     ui::setText(tempo_txt, textoRelogio(tempodecorrido));
     // A position saved after the last answer (the app stopped before the results) opens the closing page.
-    if (manager && index_marcador >= static_cast<int>(manager->Lista_marcadores().data.size())) {
+    if (manager && index_marcador >= static_cast<int>(jogoCarregado.marcadores.data.size())) {
         fromErrado = false;
         ui::show(paginas[5]);
         changePanel(10);

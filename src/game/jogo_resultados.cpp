@@ -17,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/storage.h"
+#include "server/cliente_api.h"
 
 namespace vilmora {
 
@@ -51,7 +52,7 @@ void Jogo::paginaResultados()
     // The totals go through the one load-change-save, which never saves over a record it could not
     // read; the page above keeps showing this game's own values either way.
     const Resultadodata& r = resultadodata;
-    (void)manager->saves().UpdatePlayer([&r](Player& fresco) {
+    (void)m_servicos.saves.UpdatePlayer([&r](Player& fresco) {
         fresco.pontos_total = somaSaturada(fresco.pontos_total, r.pontos);
         fresco.pontos_ra_total = somaSaturada(fresco.pontos_ra_total, r.pontos_ra);
         fresco.resp_corretas_total = somaSaturada(fresco.resp_corretas_total, r.resp_corretas);
@@ -71,8 +72,9 @@ void Jogo::enviaEstatisticas()
     platform::Platform& p = m_platform;
     bt_continuar4->interactable = false;
     manager->janelaEspera(lg() != 0 ? "Wait a moment, please." : "Um momento, por favor.");
+    // The results page stored this game's result as finished and unsent just before: without a
+    // network it waits there for the next round.
     if (!p.http || !p.http->networkReachable()) {
-        saveProgress(false);
         manager->fechaJanelaEspera();
         avisarEnvioAdiado();
         return;
@@ -112,7 +114,7 @@ engine::Task Jogo::UploadEstatisticas()
             // The console may have sent it since the round began.
             if (!resultado || resultado->enviado)
                 continue;
-            auto pedido = manager->postApi("saveEstatistica", formularioEstatisticas(*resultado));
+            auto pedido = m_servicos.api.postApi("saveEstatistica", formularioEstatisticas(*resultado));
             if (!pedido) {
                 p.log.info("Erro UploadEstatisticas sem cliente HTTP");
                 falhou = true;
@@ -134,7 +136,8 @@ engine::Task Jogo::UploadEstatisticas()
             }
             if (nomeficheiro == carimbo)
                 resultadodata.enviado = true;
-            manager->resultadoEnviado();
+            if (m_servicos.resultadoEnviado)
+                m_servicos.resultadoEnviado();
         }
     } while (m_outraRonda && !falhou);
     m_aEnviar = false;

@@ -1,10 +1,9 @@
 #include "runner/app_setup.h"
 
-#include "app/manager.h"
 #include "ar/camera_lens.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
-#include "server/certificados_tls.h"
+#include "server/cliente_api.h"
 #include "platform/tilemap/tile_map_setup.h"
 #include "platform/opencv/make_engine.h"
 
@@ -45,11 +44,11 @@ void attachMap(App& app)
         settings.address = *address;
     settings.userAgent = std::string("Vilmora/") + VILMORA_VERSION + " (outdoor learning games)";
     // Tiles from the platform's own server go over its pinned chain, like every other request to it.
-    Manager* manager = app.core.manager();
+    vilmora::ClienteApi* api = &app.core.api;
     platform::Http* http = &app.http;
-    settings.makeRequest = [manager, http](const std::string& url) -> std::shared_ptr<platform::HttpRequest> {
-        if (manager && manager->certificados() && serverOf(url) == serverOf(manager->Url_api()))
-            return manager->certificados()->GetComPinning(url);
+    settings.makeRequest = [api, http](const std::string& url) -> std::shared_ptr<platform::HttpRequest> {
+        if (api->certificados() && serverOf(url) == serverOf(api->enderecoApi()))
+            return api->get(url);
         return http->get(url);
     };
     app.map = &platform::tilemap::attachTileMap(*panel, settings, {&app.http, app.storage, app.images, app.log});

@@ -1,6 +1,7 @@
 #pragma once
 // CertificadosTLS: the two pinned CA certificates, loaded from the asset folder at launch, and the
-// pinned GET requests made with them. Owned by Manager, which forwards to it.
+// pinned GET requests made with them. Owned by the API client (ClienteApi), which makes every request
+// to the server through it.
 
 #include "engine/task.h"
 #include "platform/clock.h"

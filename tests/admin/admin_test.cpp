@@ -70,7 +70,7 @@ struct AdminConsole : ::testing::Test {
     {
         return app.node(linha + "/bt_enviar")->component<engine::Button>()->interactable;
     }
-    std::string url(const std::string& caminho) { return app.manager->url_api + caminho; }
+    std::string url(const std::string& caminho) { return app.manager->Url_api() + caminho; }
 
     screentest::ScreenHarness app;
     std::filesystem::path historial;

@@ -94,7 +94,7 @@ TEST_F(AtMenu, ArFromAGameOpensEvenPastTheLastMarker)
     vilmora::Marcadordata marcador;
     marcador.questoes.resize(1);
     marcador.questoes[0].ra_tipo = "raedu";
-    app.manager->lista_marcadores.data = {marcador};
+    app.manager->Lista_marcadores().data = {marcador};
     app.manager->jogo->index_marcador = 1; // after the last answer of the last marker
     app.manager->changePanel("novojg");
     app.manager->panelactive(app.manager->jogo_panel);
@@ -109,7 +109,7 @@ TEST_F(AtMenu, ArFromAGameOpensEvenPastTheLastMarker)
 // The game list's back button, through the shell: the menu again, with the code field cleared.
 TEST_F(AtMenu, BackFromTheGameListLeadsToTheMenu)
 {
-    app.manager->lista_jogosprontos = vilmora::JogoprontoLista{};
+    app.manager->listas.lista_jogosprontos = vilmora::JogoprontoLista{};
     app.manager->panelactive(app.manager->jogo_panel);
     app.manager->jogo->init();
     app.tick();

@@ -33,7 +33,7 @@ struct JogoInfo : ::testing::Test {
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(app.load());
-        app.shell->http = &http;
+        app.platform.http = &http;
         app.jogo->init();
         app.node("Canvas/jogo_panel")->setActive(true);
         app.tick();
@@ -43,6 +43,7 @@ struct JogoInfo : ::testing::Test {
         const auto pasta = vilmora::paths::gameFolder(app.storage, id, kind);
         std::filesystem::create_directories(pasta);
         ASSERT_TRUE(app.storage.writeText(vilmora::paths::infojogoFile(pasta), infojogo));
+        ASSERT_TRUE(app.storage.writeText(vilmora::paths::marcadoresFile(pasta), R"({"data":[{"id":1}]})"));
     }
     std::vector<Linha> linhas()
     {
@@ -75,43 +76,38 @@ TEST_F(JogoInfo, InstalledGamesShowTheirRowsAndPlayInBothLanguages)
         int id, tipo;
         const char* botao;
         std::vector<Linha> linhas;
-        const char* jogar;
     } cases[] = {
         {vilmora::PT, 5, 1, "Jogar",
          {{"Nível de ensino", "2.º ciclo, 3.º ciclo", "Images/icon_nivel"},
           {"Ponto(s) de interesse", "4", "Images/icon_pontointeresse"},
           {"N.º de questões", "7", "Images/icon_questoes"},
           {"Com Realidade Aumentada (RA)", "SIM", "Images/icon_ra"},
-          {"Autor(es)", "Ana Silva e Rui Costa", "Images/icon_autor"}},
-         "setJogoAtual_loadMarcadores 5"},
+          {"Autor(es)", "Ana Silva e Rui Costa", "Images/icon_autor"}}},
         // The levels and subjects exist in Portuguese only: English shows them rather than nothing.
         {vilmora::EN, 5, 1, "Play",
          {{"Level of education", "2.º ciclo, 3.º ciclo", "Images/icon_nivel"},
           {"Point(s) of interest", "4", "Images/icon_pontointeresse"},
           {"No. of questions", "7", "Images/icon_questoes"},
           {"With Augmented Reality (AR)", "YES", "Images/icon_ra"},
-          {"Author(s)", "Ana Silva e Rui Costa", "Images/icon_autor"}},
-         "setJogoAtual_loadMarcadores 5"},
+          {"Author(s)", "Ana Silva e Rui Costa", "Images/icon_autor"}}},
         {vilmora::PT, 6, 2, "Jogar",
          {{"Nível de ensino", "", "Images/icon_nivel"},
           {"Disciplina(s)", "", "Images/icon_disciplinas"},
           {"Ponto(s) de interesse", "2", "Images/icon_pontointeresse"},
           {"N.º de questões", "3", "Images/icon_questoes"},
           {"Com Realidade Aumentada (RA)", "NÃO", "Images/icon_ra"},
-          {"Autor(es)", "Escola do Porto", "Images/icon_autor"}},
-         "setJogoAtual_loadMarcadores 6 privado"},
+          {"Autor(es)", "Escola do Porto", "Images/icon_autor"}}},
         {vilmora::EN, 6, 2, "Play",
          {{"Level of education", "", "Images/icon_nivel"},
           {"Subjects", "", "Images/icon_disciplinas"},
           {"Point(s) of interest", "2", "Images/icon_pontointeresse"},
           {"No. of questions", "3", "Images/icon_questoes"},
           {"With Augmented Reality (AR)", "NO", "Images/icon_ra"},
-          {"Author(s)", "Escola do Porto", "Images/icon_autor"}},
-         "setJogoAtual_loadMarcadores 6 privado"},
+          {"Author(s)", "Escola do Porto", "Images/icon_autor"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + (c.lg == vilmora::PT ? " pt" : " en"));
-        app.shell->lg = c.lg;
+        app.lingua.lg = c.lg;
         app.shell->calls.clear();
         app.jogo->clickFromBtInfo(c.id, c.tipo);
         app.tick();
@@ -120,7 +116,11 @@ TEST_F(JogoInfo, InstalledGamesShowTheirRowsAndPlayInBothLanguages)
         EXPECT_EQ(linhas(), c.linhas);
         EXPECT_EQ(app.text(kPainel + "bt_ok/label_bt_ok"), c.botao);
         app.tap(kPainel + "bt_ok");
-        EXPECT_EQ(app.shell->calls, std::vector<std::string>{c.jogar});
+        // The panel reads the game itself and opens its start page.
+        EXPECT_EQ(app.shell->calls, (std::vector<std::string>{"loadingPanel on", "loadingPanel off"}));
+        EXPECT_EQ(app.jogo->pagina, 2);
+        EXPECT_EQ(app.jogo->IdDB(), c.id);
+        EXPECT_EQ(app.jogo->IsJogoPrivado(), c.tipo == 2);
         EXPECT_TRUE(linhas().empty()) << "the rows go when the game starts";
         app.jogo->init();
         app.tick();
@@ -169,7 +169,7 @@ TEST_F(JogoInfo, UnreadableInstalledDescriptionShowsTheErrorWindow)
 
 TEST_F(JogoInfo, CatalogueGameIsFetchedAndOffersTheDownload)
 {
-    app.shell->lg = vilmora::EN;
+    app.lingua.lg = vilmora::EN;
     http.repliesByUrl["https://api.test/getinfoofjogo/9"] = fakes::FakeHttp::Reply::text(
         R"({"id": 9, "name": "Equipa Vilmora", "areadisciplinar": ["Geografia"], "total_marcadores": 3,
             "total_questoes": 5, "total_questoes_com_ra": 1, "tamanhoMB": 12.5})");
@@ -183,8 +183,9 @@ TEST_F(JogoInfo, CatalogueGameIsFetchedAndOffersTheDownload)
     EXPECT_EQ(l[0], (Linha{"Subjects", "Geografia", "Images/icon_disciplinas"}));
     EXPECT_EQ(l[3], (Linha{"With Augmented Reality (AR)", "YES", "Images/icon_ra"}));
     app.tap(kPainel + "bt_ok");
-    EXPECT_EQ(app.shell->calls, (std::vector<std::string>{"loadingPanel on", "getApi getinfoofjogo/9", "loadingPanel off",
-                                                           "clickFromBtDownload 9 12.500000"}));
+    EXPECT_EQ(app.shell->calls, (std::vector<std::string>{"loadingPanel on", "loadingPanel off", "clickFromBtDownload 9 12.500000"}));
+    ASSERT_EQ(http.requests.size(), 1u);
+    EXPECT_EQ(http.requests[0].url, "https://api.test/getinfoofjogo/9");
 }
 
 TEST_F(JogoInfo, CatalogueFailuresShowTheErrorAndNoPanel)
@@ -208,9 +209,9 @@ TEST_F(JogoInfo, CatalogueFailuresShowTheErrorAndNoPanel)
         app.jogo->clickFromBtInfo(9, 0);
         responder();
         EXPECT_FALSE(app.shown(kPainel));
-        ASSERT_EQ(app.shell->calls.size(), 4u) << c.erro;
-        EXPECT_EQ(app.shell->calls[2], "loadingPanel off");
-        EXPECT_EQ(app.shell->calls[3], c.erro) << "the error comes after the loading window has closed";
+        ASSERT_EQ(app.shell->calls.size(), 3u) << c.erro;
+        EXPECT_EQ(app.shell->calls[1], "loadingPanel off");
+        EXPECT_EQ(app.shell->calls[2], c.erro) << "the error comes after the loading window has closed";
         EXPECT_TRUE(app.log.containsPart(std::string("Erro em GetMarcadoresFromDB: ") + c.log)) << c.log;
     }
 }

@@ -256,7 +256,7 @@ TEST_F(JogoJogar, MultipleChoiceIsRightOnlyWithExactlyTheRightTicks)
 
 TEST_F(JogoJogar, EachAnswerIsCountedAndSavedAndTheResultsAddToThePlayer)
 {
-    app.http.repliesByUrl[app.manager->url_api + "saveEstatistica"] = fakes::FakeHttp::Reply::text("ok");
+    app.http.repliesByUrl[app.manager->Url_api() + "saveEstatistica"] = fakes::FakeHttp::Reply::text("ok");
     ateAPrimeiraPergunta();
     app.tick(150, 1.0);
     responder(1);
@@ -373,7 +373,7 @@ TEST_F(JogoJogar, UploadOutcomes)
         app.http.requests.clear();
         app.http.reachable = c.resposta.has_value();
         if (c.resposta)
-            app.http.repliesByUrl[app.manager->url_api + "saveEstatistica"] = *c.resposta;
+            app.http.repliesByUrl[app.manager->Url_api() + "saveEstatistica"] = *c.resposta;
         if (c.privado) {
             instalar(7, jogoDeTeste(), vilmora::paths::GameKind::Private);
             abrir(7, true);
@@ -495,7 +495,7 @@ TEST_F(JogoContinuar, AContinuedPrivateResultStaysPrivate)
     privado.privado = true;
     std::filesystem::create_directories(vilmora::paths::historialFolder(app.storage));
     ASSERT_TRUE(app.storage.writeText(vilmora::paths::historialFile(app.storage, "202405071201"), vilmora::toJson(privado)));
-    app.http.repliesByUrl[app.manager->url_api + "saveEstatistica"] = fakes::FakeHttp::Reply::text("ok");
+    app.http.repliesByUrl[app.manager->Url_api() + "saveEstatistica"] = fakes::FakeHttp::Reply::text("ok");
     continuar();
     tapSettled(J + "panel3/myScrollRect3/content/bt_continuar2");
     responder(2);
@@ -653,7 +653,7 @@ TEST_F(JogoJogar, APrivateRowPlaysAndDeletesThePrivateGame)
     entrada.lgs = {0};
     lista.data = {entrada};
     ASSERT_TRUE(app.storage.writeText(vilmora::paths::listaJogosPrivadosFile(app.storage), vilmora::toJson(lista)));
-    app.manager->lista_jogosPrivados = lista;
+    app.manager->listas.lista_jogosPrivados = lista;
     app.manager->panelactive(app.manager->jogo_panel);
     jogo->init();
     settle();
@@ -662,7 +662,7 @@ TEST_F(JogoJogar, APrivateRowPlaysAndDeletesThePrivateGame)
     tapSettled(linha + "btplay");
     EXPECT_EQ(jogo->pagina, 2);
     EXPECT_TRUE(jogo->isJogoPrivado);
-    EXPECT_EQ(app.manager->lista_marcadores, privado);
+    EXPECT_EQ(app.manager->Lista_marcadores(), privado);
     EXPECT_EQ(jogo->getPathOfJogo(), vilmora::paths::gameFolder(app.storage, 7, vilmora::paths::GameKind::Private).string() + "/");
 
     tapSettled(J + "header/bt_voltar");
@@ -718,7 +718,7 @@ struct ResultadosPendentes : ::testing::Test {
 
 TEST_F(ResultadosPendentes, GoAtLaunchOldestFirstEachMarkedBeforeTheNext)
 {
-    const auto url = [this] { return app.manager->url_api + "saveEstatistica"; };
+    const auto url = [this] { return app.manager->Url_api() + "saveEstatistica"; };
     app.http.replies.push(fakes::FakeHttp::Reply::text("ok").withProgress({0.5}));
     app.http.replies.push(fakes::FakeHttp::Reply::text("ok").withProgress({0.5}));
     ASSERT_NO_FATAL_FAILURE(app.launch());

@@ -57,7 +57,7 @@ TEST_F(JogoMedia, ImagesAreSizedToTheColumn)
 
 TEST_F(JogoMedia, SlotsLoadByKindInTheLanguageOfThePanel)
 {
-    vilmora::Jogodata& j = app.shell->jogoatual;
+    vilmora::Jogodata& j = app.jogo->jogoCarregado.jogo;
     j.media_inicial_1 = "moliceiro.mp4";
     j.media_inicial_1_tipo = "video"; // a Portuguese video with an empty English kind
     j.media_inicial_1_en = "moliceiro.mp4";
@@ -73,7 +73,7 @@ TEST_F(JogoMedia, SlotsLoadByKindInTheLanguageOfThePanel)
     ASSERT_EQ(app.audio.clips.size(), 1u);
     EXPECT_FALSE(app.shown(kIntro + "mediaImage")) << "a video slot shows no image";
 
-    app.shell->lg = vilmora::EN;
+    app.lingua.lg = vilmora::EN;
     abrirIntroducao();
     EXPECT_FALSE(app.shown(kIntro + "vplayer1")) << "the empty English kind shows nothing";
     EXPECT_FALSE(app.shown(kIntro + "audio_player2"));
@@ -87,8 +87,8 @@ TEST_F(JogoMedia, SlotsLoadByKindInTheLanguageOfThePanel)
 
 TEST_F(JogoMedia, BackOverAPlayingVideoLeavesTheVideoAndStaysOnThePage)
 {
-    app.shell->jogoatual.media_inicial_1 = "moliceiro.mp4";
-    app.shell->jogoatual.media_inicial_1_tipo = "video";
+    app.jogo->jogoCarregado.jogo.media_inicial_1 = "moliceiro.mp4";
+    app.jogo->jogoCarregado.jogo.media_inicial_1_tipo = "video";
     abrirIntroducao();
     app.jogo->intro1.video->component<vilmora::Video_player>()->gofullscreen();
     app.tick(70); // past the turn
@@ -138,7 +138,7 @@ TEST_F(JogoMedia, PagesWithTheGameFooterEndAboveIt)
 TEST_F(JogoMedia, NamesOutsideTheGameFolderLoadNothing)
 {
     std::filesystem::copy_file(pasta / "ria.png", pasta.parent_path() / "fora.png");
-    vilmora::Jogodata& j = app.shell->jogoatual;
+    vilmora::Jogodata& j = app.jogo->jogoCarregado.jogo;
     j.media_inicial_1 = "../fora.png";
     j.media_inicial_1_tipo = "imagem";
     j.media_inicial_2 = "../../player.fun";
@@ -151,8 +151,8 @@ TEST_F(JogoMedia, NamesOutsideTheGameFolderLoadNothing)
 
 TEST_F(JogoMedia, TappedImageOpensFullScreenAndCloses)
 {
-    app.shell->jogoatual.media_inicial_1 = "ria.png";
-    app.shell->jogoatual.media_inicial_1_tipo = "imagem";
+    app.jogo->jogoCarregado.jogo.media_inicial_1 = "ria.png";
+    app.jogo->jogoCarregado.jogo.media_inicial_1_tipo = "imagem";
     abrirIntroducao();
     app.tap(kIntro + "mediaImage");
     const std::string ecra = "Canvas/jogo_panel/panel_fullscrnImage";
@@ -166,8 +166,8 @@ TEST_F(JogoMedia, TappedImageOpensFullScreenAndCloses)
     EXPECT_TRUE(app.shown(kIntro + "mediaImage"));
 
     // The closing page's pictures stay where they are.
-    app.shell->jogoatual.media_final_1 = "ria.png";
-    app.shell->jogoatual.media_final_1_tipo = "imagem";
+    app.jogo->jogoCarregado.jogo.media_final_1 = "ria.png";
+    app.jogo->jogoCarregado.jogo.media_final_1_tipo = "imagem";
     app.jogo->changePanel(10);
     app.tick(30);
     ASSERT_TRUE(app.jogo->final1.image->texture);
@@ -177,8 +177,8 @@ TEST_F(JogoMedia, TappedImageOpensFullScreenAndCloses)
 
 TEST_F(JogoMedia, DirectionsStopTheSoundsAndLeaveTheirButtons)
 {
-    app.shell->jogoatual.media_inicial_2 = "sinos.mp3";
-    app.shell->jogoatual.media_inicial_2_tipo = "audio";
+    app.jogo->jogoCarregado.jogo.media_inicial_2 = "sinos.mp3";
+    app.jogo->jogoCarregado.jogo.media_inicial_2_tipo = "audio";
     abrirIntroducao();
     ASSERT_EQ(app.audio.clips.size(), 1u);
     app.audio.clips[0]->finish();

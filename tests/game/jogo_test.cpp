@@ -1,4 +1,4 @@
-// The game panel's first page: the three game lists built from the shell's lists, and its way back.
+// The game panel's first page: the three game lists it is given, its requests, and its way back.
 
 #include "support/game/game_harness.h"
 
@@ -56,10 +56,10 @@ TEST_F(JogoLista, ListsFollowTheLanguageExceptPrivateGames)
 {
     for (vilmora::Linguas lg : {vilmora::PT, vilmora::EN}) {
         SCOPED_TRACE(lg);
-        app.shell->lg = lg;
-        app.shell->lista_jogosPrivados = vilmora::JogoprontoLista{{jogo(7, {1}), jogo(8, {0})}};
-        app.shell->lista_jogosprontos = vilmora::JogoprontoLista{{jogo(1, {0}), jogo(2, {1}), jogo(3, {0, 1})}};
-        app.shell->lista_jogosParaDescarregar = vilmora::JogoprontoLista{{jogo(4, {1}, 3), jogo(5, {0}, 12.5f)}};
+        app.lingua.lg = lg;
+        app.listas.lista_jogosPrivados = vilmora::JogoprontoLista{{jogo(7, {1}), jogo(8, {0})}};
+        app.listas.lista_jogosprontos = vilmora::JogoprontoLista{{jogo(1, {0}), jogo(2, {1}), jogo(3, {0, 1})}};
+        app.listas.lista_jogosParaDescarregar = vilmora::JogoprontoLista{{jogo(4, {1}, 3), jogo(5, {0}, 12.5f)}};
         jogoCtl->init();
         app.tick();
 
@@ -88,9 +88,9 @@ TEST_F(JogoLista, ListsFollowTheLanguageExceptPrivateGames)
 
 TEST_F(JogoLista, RebuildReplacesRowsAndEmptyListsHideTheirHeadings)
 {
-    app.shell->lista_jogosPrivados = vilmora::JogoprontoLista{{jogo(7, {0})}};
-    app.shell->lista_jogosprontos = vilmora::JogoprontoLista{{jogo(1, {0})}};
-    app.shell->lista_jogosParaDescarregar = vilmora::JogoprontoLista{{jogo(4, {0})}};
+    app.listas.lista_jogosPrivados = vilmora::JogoprontoLista{{jogo(7, {0})}};
+    app.listas.lista_jogosprontos = vilmora::JogoprontoLista{{jogo(1, {0})}};
+    app.listas.lista_jogosParaDescarregar = vilmora::JogoprontoLista{{jogo(4, {0})}};
     jogoCtl->init();
     app.tick();
     jogoCtl->init();
@@ -100,9 +100,9 @@ TEST_F(JogoLista, RebuildReplacesRowsAndEmptyListsHideTheirHeadings)
     EXPECT_EQ(app.node(kLista + "content_listaB")->children().size(), 1u);
 
     // Absent, empty, or nothing in the language: the headings go and no rows stay.
-    app.shell->lista_jogosPrivados = vilmora::JogoprontoLista{};
-    app.shell->lista_jogosprontos.reset();
-    app.shell->lista_jogosParaDescarregar = vilmora::JogoprontoLista{{jogo(4, {1})}};
+    app.listas.lista_jogosPrivados = vilmora::JogoprontoLista{};
+    app.listas.lista_jogosprontos.reset();
+    app.listas.lista_jogosParaDescarregar = vilmora::JogoprontoLista{{jogo(4, {1})}};
     jogoCtl->init();
     app.tick();
     EXPECT_FALSE(app.shown(kLista + "label_jogoprivado"));
@@ -116,7 +116,7 @@ TEST_F(JogoLista, RebuildReplacesRowsAndEmptyListsHideTheirHeadings)
 
 TEST_F(JogoLista, BackFromTheListAsksForTheMenuWithTheCodeCleared)
 {
-    app.shell->lista_jogosprontos = vilmora::JogoprontoLista{};
+    app.listas.lista_jogosprontos = vilmora::JogoprontoLista{};
     jogoCtl->init();
     app.tick();
     auto* codigo = app.node("Canvas/jogo_panel/footer/inputField_codigo")->component<engine::InputField>();
@@ -144,19 +144,49 @@ TEST_F(JogoLista, ThePrivateCodeGoesWithoutTheSpacesAroundItAndInItsOwnLetters)
     }
 }
 
-TEST_F(JogoLista, RequestsGoToTheShell)
+TEST_F(JogoLista, TheCodeGoesToTheShellAndAnInstalledGameIsReadByThePanelItself)
 {
     jogoCtl->init();
     app.tick();
     app.node("Canvas/jogo_panel/footer/inputField_codigo")->component<engine::InputField>()->setText("XYZ9");
     app.tap("Canvas/jogo_panel/footer/bt_codigo");
+    EXPECT_EQ(app.shell->calls, std::vector<std::string>{"codigoprivado XYZ9"});
+
+    const auto pasta = app.folder / "data" / "jogo" / "p_id5";
+    std::filesystem::create_directories(pasta);
+    ASSERT_TRUE(app.storage.writeText(pasta / "infojogo.json", R"({"id":5,"nome_pt":"Cinco","nome_en":"Five"})"));
+    ASSERT_TRUE(app.storage.writeText(pasta / "marcadoresfromjogo.json", R"({"data":[{"id":51},{"id":52}]})"));
+    app.shell->calls.clear();
     jogoCtl->setJogoAtual_loadMarcadores(5, true, false);
-    jogoCtl->apagarJogo(3);
-    jogoCtl->apagarJogoPrivado(4);
-    EXPECT_EQ(app.shell->calls, (std::vector<std::string>{"codigoprivado XYZ9", "setJogoAtual_loadMarcadores 5 privado",
-                                                          "apagarJogo 3", "apagarJogoPrivado 4"}));
+    // One way: read here, kept here, the start page opened from here; the shell only shows the wait.
+    EXPECT_EQ(app.shell->calls, (std::vector<std::string>{"loadingPanel on", "loadingPanel off"}));
+    EXPECT_EQ(jogoCtl->jogoCarregado.jogo.nome_pt, "Cinco");
+    EXPECT_EQ(jogoCtl->jogoCarregado.marcadores.data.size(), 2u);
+    EXPECT_EQ(jogoCtl->pagina, 2);
     EXPECT_EQ(jogoCtl->IdDB(), 5);
     EXPECT_TRUE(jogoCtl->IsJogoPrivado());
+}
+
+TEST_F(JogoLista, AGameThatCannotBeReadOrDeletedShowsWhyAndStaysPut)
+{
+    const auto pasta = app.folder / "data" / "jogo" / "id6";
+    std::filesystem::create_directories(pasta);
+    ASSERT_TRUE(app.storage.writeText(pasta / "infojogo.json", R"({"id":6})"));
+    ASSERT_TRUE(app.storage.writeText(pasta / "marcadoresfromjogo.json", "{\"data\": ["));
+    ASSERT_TRUE(app.storage.writeText(app.folder / "data" / "listajogosprontos.json", "not a list"));
+    jogoCtl->init();
+    app.tick();
+
+    jogoCtl->setJogoAtual_loadMarcadores(6, false, false);
+    ASSERT_EQ(app.shell->calls.size(), 3u);
+    EXPECT_EQ(app.shell->calls[2].rfind("mostraErro Erro a ler os marcadores do jogo: ", 0), 0u) << app.shell->calls[2];
+    EXPECT_EQ(jogoCtl->pagina, 1);
+
+    app.shell->calls.clear();
+    jogoCtl->apagarJogo(6);
+    ASSERT_EQ(app.shell->calls.size(), 2u);
+    EXPECT_EQ(app.shell->calls[1].rfind("mostraErro Erro ao apagar o jogo: ", 0), 0u) << app.shell->calls[1];
+    EXPECT_TRUE(std::filesystem::exists(pasta)) << "a list that cannot be read deletes nothing";
 }
 
 TEST_F(JogoLista, PagesOutsideTheRangeOpenNothing)
@@ -169,7 +199,7 @@ TEST_F(JogoLista, PagesOutsideTheRangeOpenNothing)
         EXPECT_EQ(jogoCtl->pagina, pag);
         EXPECT_EQ(app.dump(), before) << pag;
     }
-    jogoCtl->changeJogoPanel(1, 99);
+    jogoCtl->changePanel(1);
     EXPECT_TRUE(app.shown("Canvas/jogo_panel/panel_slide1"));
     EXPECT_TRUE(app.shown("Canvas/jogo_panel/footer"));
 }
@@ -177,7 +207,7 @@ TEST_F(JogoLista, PagesOutsideTheRangeOpenNothing)
 // Rows destroyed by someone else and a panel controller that is gone leave nothing dangling.
 TEST_F(JogoLista, NothingOutlivesItsOwner)
 {
-    app.shell->lista_jogosprontos = vilmora::JogoprontoLista{{jogo(1, {0}), jogo(2, {0})}};
+    app.listas.lista_jogosprontos = vilmora::JogoprontoLista{{jogo(1, {0}), jogo(2, {0})}};
     jogoCtl->init();
     app.tick();
     app.node(kLista + "content_listaA")->destroyChildren();

@@ -102,7 +102,7 @@ TEST_F(MapaOnlineTest, InAGameEveryPointWithoutAQuestionIsPinnedInPortuguese)
 {
     h.launchWithMap();
     h.manager->changeLg(EN);
-    h.manager->lista_marcadores = vilmora::Marcadorlista::CreateFromJSON(marcadoresJson({
+    h.manager->Lista_marcadores() = vilmora::Marcadorlista::CreateFromJSON(marcadoresJson({
         {11, kCentro, "Estação", "Station", 0},
         {12, norteDe(kCentro, 5.0), "Longe", "Far", 0},
         {13, kCentro, "Com questão", "With a question", 5},
@@ -123,7 +123,7 @@ TEST_F(MapaOnlineTest, InAGameEveryPointWithoutAQuestionIsPinnedInPortuguese)
 TEST_F(MapaOnlineTest, TheGamesMapButtonShowsTheGamesPinsAndClosesAgain)
 {
     h.launchWithMap();
-    h.manager->lista_marcadores = vilmora::Marcadorlista::CreateFromJSON(
+    h.manager->Lista_marcadores() = vilmora::Marcadorlista::CreateFromJSON(
         marcadoresJson({{21, kCentro, "Canal", "Canal"}}).dump()).value();
     h.manager->jogo->goto_mapa();
     h.tick();
@@ -139,7 +139,7 @@ TEST_F(MapaOnlineTest, AGamesMapOpensOnTheDeviceAndTheTargetTogether)
 {
     h.launchWithMap();
     const platform::GeoPoint alvo = norteDe(kCentro, 3.0);
-    h.manager->lista_marcadores = vilmora::Marcadorlista::CreateFromJSON(
+    h.manager->Lista_marcadores() = vilmora::Marcadorlista::CreateFromJSON(
         marcadoresJson({{21, kCentro, "Canal", "Canal"}, {22, alvo, "Salinas", "Salinas"}}).dump()).value();
     h.manager->jogo->index_marcador = 1;
     const auto emVista = [&](platform::GeoPoint p) {
@@ -185,7 +185,7 @@ TEST_F(MapaOnlineTest, AGamesMapOpensOnTheDeviceAndTheTargetTogether)
 TEST_F(MapaOnlineTest, ATappedPinsCardHidesUnderTheInterface)
 {
     h.launchWithMap();
-    h.manager->lista_marcadores = vilmora::Marcadorlista::CreateFromJSON(
+    h.manager->Lista_marcadores() = vilmora::Marcadorlista::CreateFromJSON(
         marcadoresJson({{21, kCentro, "Canal", "Canal"}}).dump()).value();
     h.manager->iniPanel(); // past the opening warning, which lies over everything
     h.manager->jogo->goto_mapa();

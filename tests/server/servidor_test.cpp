@@ -418,12 +418,12 @@ TEST_F(Servidor, PlayLoadsTheInstalledGameOrSaysWhyNot)
     app.writeData("jogo/p_id3/marcadoresfromjogo.json", R"({"data":[{"id":11},{"id":12}]})");
     auto* jogoCtl = app.node("Jogo")->component<vilmora::Jogo>();
     jogoCtl->setJogoAtual_loadMarcadores(3, true, false);
-    EXPECT_EQ(app.manager->jogoatual.nome_pt, "Três");
-    EXPECT_EQ(app.manager->lista_marcadores.data.size(), 2u);
+    EXPECT_EQ(jogoCtl->jogoCarregado.jogo.nome_pt, "Três");
+    EXPECT_EQ(jogoCtl->jogoCarregado.marcadores.data.size(), 2u);
     EXPECT_EQ(jogoCtl->pagina, 2);
     EXPECT_TRUE(jogoCtl->IsJogoPrivado());
     EXPECT_FALSE(app.shown(kWindow));
-    EXPECT_TRUE(app.log.contains("[Manager] setJogoAtual_loadMarcadores"));
+    EXPECT_TRUE(app.log.contains("[Jogo] setJogoAtual_loadMarcadores"));
 
     app.writeData("jogo/id4/infojogo.json", R"({"id":4})");
     app.writeData("jogo/id4/marcadoresfromjogo.json", "not json");

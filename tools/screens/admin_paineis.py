@@ -41,7 +41,7 @@ def admin_painel():
 
 def admin_campos(prefix):
     A = prefix + "admin_panel/"
-    campos = {"menugeral_panel": prefix + "menugeral_panel", "admin_panel": prefix + "admin_panel", "manager": "Manager",
+    campos = {"menugeral_panel": prefix + "menugeral_panel", "admin_panel": prefix + "admin_panel",
         "panel_0": A + "panel_0", "btpanel1": A + "panel_0/btpanel1", "btpanel2": A + "panel_0/btpanel2", "bt_voltar": A + "header/bt_voltar",
         "itemModelo": {"config": "itemModeloHistorial"}, "itemModelo2": {"config": "itemModeloSensores"}}
     for n, sufixo in [("1", ""), ("2", "2")]:

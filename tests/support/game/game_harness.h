@@ -1,7 +1,9 @@
 #pragma once
 // GameHarness: the game panel alone (tests/fixtures/game, made by tools/screens/make_screens.py from
 // the same description as the main screen) with the game's behaviours and a fake shell on the
-// "Manager" object, over a hand-moved clock, a capturing log and file storage in a temp folder.
+// "Manager" object, over a hand-moved clock, a capturing log and file storage in a temp folder. The
+// panel's services are the real ones: the API client (over `platform.http` when a test sets one, at
+// "https://api.test/"), the player record in the temp folder, the language and the game lists.
 
 #include "engine/behaviour_registry.h"
 #include "engine/engine.h"
@@ -16,11 +18,16 @@
 #include "fakes/fake_jogo_shell.h"
 #include "fakes/fake_media.h"
 #include "fakes/temp_folder.h"
+#include "content/lingua_atual.h"
+#include "content/save_system.h"
 #include "game/game_behaviours.h"
 #include "game/jogo.h"
+#include "game/servicos_jogo.h"
 #include "platform/platform.h"
 #include "platform/stb/stb_image_decoder.h"
 #include "platform/stdlib/file_storage.h"
+#include "server/cliente_api.h"
+#include "server/listas_jogos.h"
 #include "widgets/widget_behaviours.h"
 
 #include <gtest/gtest.h>
@@ -38,17 +45,19 @@ public:
           platform{log, clock, storage, images, device},
           engine(clock, log),
           resources(storage, images),
-          screens(engine, resources, registry)
+          screens(engine, resources, registry),
+          api(platform),
+          saves(storage, log)
     {
         std::filesystem::create_directories(folder / "data");
         std::filesystem::create_directories(folder / "cache");
         platform.movies = &movies;
         platform.audio = &audio;
-        vilmora::registerGameBehaviours(registry, platform, screens);
+        api.setEnderecos("https://api.test/", "https://storage.test/");
+        vilmora::registerGameBehaviours(registry, platform, screens,
+                                        {api, saves, lingua, listas, [this] { ++resultadosEnviados; }});
         vilmora::registerWidgetBehaviours(registry, {&movies, &audio, device, log});
-        registry.add<fakes::FakeJogoShell>("JogoShell", std::function<std::unique_ptr<fakes::FakeJogoShell>()>([this] {
-                                               return std::make_unique<fakes::FakeJogoShell>(storage, log);
-                                           }));
+        registry.add<fakes::FakeJogoShell>("JogoShell");
     }
 
     // Loads the game panel's screen and runs one frame.
@@ -77,6 +86,11 @@ public:
     engine::Resources resources;
     engine::BehaviourRegistry registry;
     engine::ScreenLoader screens;
+    vilmora::ClienteApi api;
+    vilmora::SaveSystem saves;
+    vilmora::LinguaAtual lingua;
+    vilmora::ListasJogos listas;
+    int resultadosEnviados = 0; // how often the panel said a stored result was sent
     fakes::FakeJogoShell* shell = nullptr;
     vilmora::Jogo* jogo = nullptr;
 };
