@@ -44,10 +44,12 @@ TEST(JogoCarregado, ReadsBothDocumentsOrSaysWhichFailedAndHow)
         platform::stdlib::FileStorage storage(folder / "data", folder / "cache", folder / "assets");
         const auto pasta = paths::gameFolder(storage, 4, paths::GameKind::Private);
         std::filesystem::create_directories(pasta);
-        if (c.infojogo)
+        if (c.infojogo) {
             ASSERT_TRUE(storage.writeText(paths::infojogoFile(pasta), c.infojogo));
-        if (c.marcadores)
+        }
+        if (c.marcadores) {
             ASSERT_TRUE(storage.writeText(paths::marcadoresFile(pasta), c.marcadores));
+        }
 
         auto lido = lerJogoInstalado(storage, log, 4, paths::GameKind::Private);
         if (std::string(c.janela).empty()) {
