@@ -143,6 +143,16 @@ int refuse(std::string_view program, std::string_view mistake, const std::string
     return 2;
 }
 
+std::optional<int> readArguments(std::string_view program, const Table& table, int argc, char** argv)
+{
+    const auto outcome = read(table, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (!outcome)
+        return refuse(program, outcome.message(), helpText(table));
+    if (*outcome == Outcome::Help)
+        return showHelp(helpText(table));
+    return std::nullopt;
+}
+
 Take raise(bool& flag)
 {
     return [&flag](const std::string&) -> Result<void> {

@@ -53,6 +53,10 @@ std::string helpText(const Table& table);
 int showHelp(const std::string& help);
 int refuse(std::string_view program, std::string_view mistake, const std::string& help);
 
+// Reads a program's arguments (argv after its name) into the table's options: the exit status when
+// the command line stops the program (help or a mistake, printed as above), nothing when it runs.
+std::optional<int> readArguments(std::string_view program, const Table& table, int argc, char** argv);
+
 // A program's command line read into its options, or the request for help.
 template <typename T>
 struct Parsed {
