@@ -61,32 +61,32 @@ platform::cli::Take positive(const char* name, int& out)
 
 platform::cli::Table optionTable(Options& o)
 {
-    platform::cli::Table table;
-    table.usage = {"vilmora-platform-load [options]"};
-    table.about =
-        "Drives fresh vilmora-platform servers on 127.0.0.1 (one on SQLite, or N on one throwaway PostgreSQL)\n"
-        "with many connections for a while: the catalogue, a package download, both upload forms and, every\n"
-        "400th request of a connection, an editor login and its session. Prints:\n"
-        "  requests=N errors=N retried=N acknowledged=N stored=N duplicates=N missing=N unacknowledged=N\n"
-        "  integrity=ok servers=N database=KIND uploads_per_s=X slowest_ms=N\n"
-        "and exits 0 when no request failed for good, every acknowledged upload is stored exactly once and\n"
-        "the database's integrity check passes.\n";
-    table.options = {
-        {"--seconds", "N", "how long to drive them (default 30)", positive("--seconds", o.seconds)},
-        {"--connections", "N", "connections at once (default 50)", positive("--connections", o.connections)},
-        {"--servers", "N", "servers sharing the load (default 1; more than one needs --database postgresql)",
-         positive("--servers", o.servers)},
-        {"--database", "KIND", "sqlite (default) or postgresql",
-         [&o](const std::string& value) -> platform::Result<void> {
-             if (value != "sqlite" && value != "postgresql")
-                 return platform::Error{"--database is sqlite or postgresql"};
-             o.database = value;
-             return platform::success();
-         }},
-        {"--kill-one", "", "kill one of the servers half way (clients send again to another)",
-         platform::cli::raise(o.killOne)},
+    return {
+        .usage = {"vilmora-platform-load [options]"},
+        .about = R"(Drives fresh vilmora-platform servers on 127.0.0.1 (one on SQLite, or N on one throwaway PostgreSQL)
+with many connections for a while: the catalogue, a package download, both upload forms and, every
+400th request of a connection, an editor login and its session. Prints:
+  requests=N errors=N retried=N acknowledged=N stored=N duplicates=N missing=N unacknowledged=N
+  integrity=ok servers=N database=KIND uploads_per_s=X slowest_ms=N
+and exits 0 when no request failed for good, every acknowledged upload is stored exactly once and
+the database's integrity check passes.
+)",
+        .options = {
+            {"--seconds", "N", "how long to drive them (default 30)", positive("--seconds", o.seconds)},
+            {"--connections", "N", "connections at once (default 50)", positive("--connections", o.connections)},
+            {"--servers", "N", "servers sharing the load (default 1; more than one needs --database postgresql)",
+             positive("--servers", o.servers)},
+            {"--database", "KIND", "sqlite (default) or postgresql",
+             [&o](const std::string& value) -> platform::Result<void> {
+                 if (value != "sqlite" && value != "postgresql")
+                     return platform::Error{"--database is sqlite or postgresql"};
+                 o.database = value;
+                 return platform::success();
+             }},
+            {"--kill-one", "", "kill one of the servers half way (clients send again to another)",
+             platform::cli::raise(o.killOne)},
+        },
     };
-    return table;
 }
 
 struct Tally {

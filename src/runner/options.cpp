@@ -89,52 +89,51 @@ std::string scriptHelp()
 // The command line of `vilmora`, read into `o`.
 cli::Table commandLine(Options& o, std::string_view program)
 {
-    cli::Table table;
-    table.usage = {std::string(program) + " [options]"};
-    table.options = {
-        {"--headless", "", "run without a window",
-         [&o](const std::string&) -> Result<void> {
-             o.display = DisplayMode::Headless;
-             return platform::success();
-         }},
-        {"--script", "FILE", "run the script FILE (commands below) and exit with 0 when every line held, else 1",
-         cli::store(o.script)},
-        {"--data-dir", "DIR", "the app's data folder (default: XDG data home/vilmora)", cli::store(o.dataDir)},
-        {"--cache-dir", "DIR", "the app's cache folder (default: XDG cache home/vilmora)", cli::store(o.cacheDir)},
-        {"--assets-dir", "DIR", "the folder with screens/, templates/ and images/", cli::store(o.assetsDir)},
-        {"--api", "URL", "base address of the platform's API (both production and development)", cli::store(o.api)},
-        {"--storage", "URL", "base address of the platform's file storage (both)", cli::store(o.storage)},
-        {"--web", "URL", "the platform's web host (privacy page, site address)", cli::store(o.web)},
-        {"--tiles", "URL",
-         "map tiles from this address template, e.g. https://host/tiles/{z}/{x}/{y}.png (default: none, a plain map)",
-         cli::store(o.tiles)},
-        {"--tiles-file", "FILE", "map tiles from an MBTiles file, without network", cli::store(o.tilesFile)},
-        {"--nmea", "FILE", "replay the NMEA route FILE as the device's location", cli::store(o.nmea)},
-        {"--ar-engine", "ENGINE",
-         "the AR engine: opencv (image targets found and tracked on camera frames; the default with --camera) "
-         "or fake (the scripted one: targets tracked as the script's `target` and `vbutton` commands say)",
-         [&o](const std::string& v) { return chooseArEngine(o.arEngine, v); }},
-        {"--camera", "CAMERA",
-         "the AR camera: a V4L2 device (0, /dev/video0), a video file or a folder of pictures played in "
-         "file-name order, again and again",
-         cli::store(o.camera)},
-        {"--camera-intrinsics", "FX,FY,CX,CY", "the camera's focal lengths and centre in pixels",
-         cli::store(o.cameraIntrinsics)},
-        {"--camera-fov", "DEG", "else its horizontal field of view (default 60)",
-         [&o](const std::string& v) { return readFieldOfView(o.cameraFov, v); }},
-        {"--sensor-device", "PATH",
-         "read the environmental sensor from this serial device (e.g. /dev/rfcomm0, or the terminal that "
-         "vilmora-sensor-sim prints) instead of Bluetooth",
-         cli::store(o.sensorDevice)},
-        {"--sensor-name", "NAME",
-         "the name the sensor device is listed under (default: its path); a particle sensor's name starts "
-         "with \"Vilmora PM\", a noise sensor's with \"Vilmora SOM\"",
-         cli::store(o.sensorName)},
-        {"--deny-permissions", "", "refuse the location and Bluetooth permissions when asked",
-         cli::raise(o.denyPermissions)},
+    return {
+        .usage = {std::string(program) + " [options]"},
+        .options = {
+            {"--headless", "", "run without a window",
+             [&o](const std::string&) -> Result<void> {
+                 o.display = DisplayMode::Headless;
+                 return platform::success();
+             }},
+            {"--script", "FILE", "run the script FILE (commands below) and exit with 0 when every line held, else 1",
+             cli::store(o.script)},
+            {"--data-dir", "DIR", "the app's data folder (default: XDG data home/vilmora)", cli::store(o.dataDir)},
+            {"--cache-dir", "DIR", "the app's cache folder (default: XDG cache home/vilmora)", cli::store(o.cacheDir)},
+            {"--assets-dir", "DIR", "the folder with screens/, templates/ and images/", cli::store(o.assetsDir)},
+            {"--api", "URL", "base address of the platform's API (both production and development)", cli::store(o.api)},
+            {"--storage", "URL", "base address of the platform's file storage (both)", cli::store(o.storage)},
+            {"--web", "URL", "the platform's web host (privacy page, site address)", cli::store(o.web)},
+            {"--tiles", "URL",
+             "map tiles from this address template, e.g. https://host/tiles/{z}/{x}/{y}.png (default: none, a plain map)",
+             cli::store(o.tiles)},
+            {"--tiles-file", "FILE", "map tiles from an MBTiles file, without network", cli::store(o.tilesFile)},
+            {"--nmea", "FILE", "replay the NMEA route FILE as the device's location", cli::store(o.nmea)},
+            {"--ar-engine", "ENGINE",
+             "the AR engine: opencv (image targets found and tracked on camera frames; the default with --camera) "
+             "or fake (the scripted one: targets tracked as the script's `target` and `vbutton` commands say)",
+             [&o](const std::string& v) { return chooseArEngine(o.arEngine, v); }},
+            {"--camera", "CAMERA",
+             "the AR camera: a V4L2 device (0, /dev/video0), a video file or a folder of pictures in name order, looped",
+             cli::store(o.camera)},
+            {"--camera-intrinsics", "FX,FY,CX,CY", "the camera's focal lengths and centre in pixels",
+             cli::store(o.cameraIntrinsics)},
+            {"--camera-fov", "DEG", "else its horizontal field of view (default 60)",
+             [&o](const std::string& v) { return readFieldOfView(o.cameraFov, v); }},
+            {"--sensor-device", "PATH",
+             "read the environmental sensor from this serial device (e.g. /dev/rfcomm0, or the terminal that "
+             "vilmora-sensor-sim prints) instead of Bluetooth",
+             cli::store(o.sensorDevice)},
+            {"--sensor-name", "NAME",
+             "the name the sensor device is listed under (default: its path); a particle sensor's name starts "
+             "with \"Vilmora PM\", a noise sensor's with \"Vilmora SOM\"",
+             cli::store(o.sensorName)},
+            {"--deny-permissions", "", "refuse the location and Bluetooth permissions when asked",
+             cli::raise(o.denyPermissions)},
+        },
+        .after = scriptHelp(),
     };
-    table.after = scriptHelp();
-    return table;
 }
 
 } // namespace

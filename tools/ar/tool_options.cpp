@@ -43,7 +43,7 @@ platform::Result<cv::Size> frameSize(const std::string& text)
 
 // A take that reads its value with `parse` into `target`.
 template <typename T, typename Parse>
-cli::Take parsed(T& target, Parse parse)
+cli::Take readWith(T& target, Parse parse)
 {
     return [&target, parse](const std::string& value) -> platform::Result<void> {
         target = VILMORA_TRY(parse(value));
@@ -53,53 +53,54 @@ cli::Take parsed(T& target, Parse parse)
 
 cli::Take positive(const char* name, double& target)
 {
-    return parsed(target, [name](const std::string& v) { return positiveNumber(name, v); });
+    return readWith(target, [name](const std::string& v) { return positiveNumber(name, v); });
 }
 
 cli::Table trackTable(TrackOptions& o)
 {
-    cli::Table table;
-    table.usage = {"vilmora-track --target PICTURE --width METRES --sequence FOLDER|VIDEO [options]"};
-    table.about =
-        "Runs the AR engine alone on a camera sequence and prints one JSON object a line per frame:\n"
-        "  {\"frame\": N, \"status\": \"TRACKED\", \"corners\": [[x, y], [x, y], [x, y], [x, y]], \"ms\": 1.8}\n"
-        "frames numbered from 0 (a folder's pictures in file-name order); corners of the picture in frame\n"
-        "pixels, top-left, top-right, bottom-right, bottom-left, or null when not tracked; status one of\n"
-        "TRACKED, EXTENDED_TRACKED, LIMITED, NO_POSE, with \"detail\": \"WRONG_SCALE\" when the printed width\n"
-        "disagrees with what the camera sees; ms the engine's own time for the frame.\n";
-    table.options = {
-        {"--target", "PICTURE", "the marker picture (PNG, JPEG, ...)", cli::store(o.target), true},
-        {"--width", "METRES", "its printed width in metres", positive("--width", o.widthMetres), true},
-        {"--sequence", "FOLDER|VIDEO", "a folder of pictures or a video file", cli::store(o.sequence), true},
-        {"--intrinsics", "FX,FY,CX,CY", "the camera's focal lengths and centre in pixels",
-         parsed(o.intrinsics, platform::opencv::parseIntrinsics)},
-        {"--fov", "DEGREES", "else the camera's horizontal field of view (default 60)",
-         positive("--fov", o.fieldOfViewDegrees)},
-        {"--background-detection", "", "detect on a worker thread while frames go on, as the app does",
-         cli::raise(o.background)},
-        {"--fps", "N",
-         "play the sequence in real time, N frames a second, detecting in the background as the app does (else "
-         "as fast as it can); ends with a line on standard error with the search's cost: detections, and the "
-         "process's CPU time a frame (both threads) while nothing was tracked",
-         parsed(o.fps, [](const std::string& v) { return positiveNumber("--fps", v); })},
+    return {
+        .usage = {"vilmora-track --target PICTURE --width METRES --sequence FOLDER|VIDEO [options]"},
+        .about = R"(Runs the AR engine alone on a camera sequence and prints one JSON object a line per frame:
+  {"frame": N, "status": "TRACKED", "corners": [[x, y], [x, y], [x, y], [x, y]], "ms": 1.8}
+frames numbered from 0 (a folder's pictures in file-name order); corners of the picture in frame
+pixels, top-left, top-right, bottom-right, bottom-left, or null when not tracked; status one of
+TRACKED, EXTENDED_TRACKED, LIMITED, NO_POSE, with "detail": "WRONG_SCALE" when the printed width
+disagrees with what the camera sees; ms the engine's own time for the frame.
+)",
+        .options = {
+            {"--target", "PICTURE", "the marker picture (PNG, JPEG, ...)", cli::store(o.target), true},
+            {"--width", "METRES", "its printed width in metres", positive("--width", o.widthMetres), true},
+            {"--sequence", "FOLDER|VIDEO", "a folder of pictures or a video file", cli::store(o.sequence), true},
+            {"--intrinsics", "FX,FY,CX,CY", "the camera's focal lengths and centre in pixels",
+             readWith(o.intrinsics, platform::opencv::parseIntrinsics)},
+            {"--fov", "DEGREES", "else the camera's horizontal field of view (default 60)",
+             positive("--fov", o.fieldOfViewDegrees)},
+            {"--background-detection", "", "detect on a worker thread while frames go on, as the app does",
+             cli::raise(o.background)},
+            {"--fps", "N",
+             "play the sequence in real time, N frames a second, detecting in the background as the app does (else "
+             "as fast as it can); ends with a line on standard error with the search's cost: detections, and the "
+             "process's CPU time a frame (both threads) while nothing was tracked",
+             readWith(o.fps, [](const std::string& v) { return positiveNumber("--fps", v); })},
+        },
+        .onceEach = true,
     };
-    table.onceEach = true;
-    return table;
 }
 
 cli::Table markerCheckTable(MarkerCheckOptions& o)
 {
-    cli::Table table;
-    table.usage = {"vilmora-marker-check PICTURE..."};
-    table.about = "Rates how well each picture will work as a printed marker and prints one line per picture:\n"
-                  "  PICTURE: NN/100 reason\n"
-                  "A plain or repetitive picture rates low (30 or less) with the reason; a picture textured all over\n"
-                  "rates 60 or more. Exits with 1 when a picture cannot be read.\n";
-    table.positional = [&o](const std::string& picture) -> platform::Result<void> {
-        o.pictures.emplace_back(picture);
-        return platform::success();
+    return {
+        .usage = {"vilmora-marker-check PICTURE..."},
+        .about = R"(Rates how well each picture will work as a printed marker and prints one line per picture:
+  PICTURE: NN/100 reason
+A plain or repetitive picture rates low (30 or less) with the reason; a picture textured all over
+rates 60 or more. Exits with 1 when a picture cannot be read.
+)",
+        .positional = [&o](const std::string& picture) -> platform::Result<void> {
+            o.pictures.emplace_back(picture);
+            return platform::success();
+        },
     };
-    return table;
 }
 
 // What the camera-sequence maker was given, before the two forms are told apart.
@@ -110,45 +111,46 @@ struct SequenceArgs {
 
 cli::Table sequenceTable(SequenceOptions& o, SequenceArgs& a)
 {
-    cli::Table table;
-    table.usage = {"vilmora-camera-sequence --marker PICTURE --motion MOTION --out FOLDER [options]",
-                   "vilmora-camera-sequence --make-marker PICTURE [--kind KIND] [--size WxH] [--seed N]"};
-    table.about = "Films a marker picture with a synthetic camera: writes FOLDER/0000.png, 0001.png, ... and\n"
-                  "FOLDER/truth.jsonl, one JSON object a line {\"frame\": N, \"corners\": [[x, y], ...] or null,\n"
-                  "\"visible\": share in view}. With --motion all, one subfolder per motion.\n"
-                  "The second form draws a marker picture of our own (textured by default).\n";
-    table.options = {
-        {"--marker", "PICTURE", "the marker picture to film", cli::store(a.marker)},
-        {"--motion", "MOTION",
-         "static, scale, rotation, tilt, blur, noise, lighting, occlusion, outofview, small (the marker covers "
-         "6% of the frame), vanish (gone from one frame to the next, then back), partialexit (nine tenths out of "
-         "the picture and back; film a low-texture marker, --kind sparse), shake (a shaking hand, lighting that "
-         "jumps) or all; the last three against a brick wall",
-         cli::store(a.motion)},
-        {"--out", "FOLDER", "the sequence's folder", cli::store(a.out)},
-        {"--frames", "N", "frames in the sequence (default 60)",
-         [&o, &a](const std::string& v) -> platform::Result<void> {
-             o.frames = VILMORA_TRY(wholeNumber("--frames", v, 1, 100000));
-             a.framesGiven = true;
-             return platform::success();
-         }},
-        {"--size", "WxH", "frame size (default 640x480; for --make-marker the picture's, default 480x480)",
-         [&o, &a](const std::string& v) -> platform::Result<void> {
-             o.size = VILMORA_TRY(frameSize(v));
-             a.sizeGiven = true;
-             return platform::success();
-         }},
-        {"--seed", "N", "the seed of the noise and of the drawn marker (default 1)",
-         parsed(o.seed, [](const std::string& v) -> platform::Result<unsigned> {
-             return unsigned(VILMORA_TRY(wholeNumber("--seed", v, 0, 1 << 30)));
-         })},
-        {"--make-marker", "PICTURE", "draw a marker picture into PICTURE instead", cli::store(a.makeMarker)},
-        {"--kind", "KIND",
-         "textured, chequered, plain or sparse (a poster with little on it, rated about 30) (with --make-marker)",
-         cli::store(a.kind)},
+    return {
+        .usage = {"vilmora-camera-sequence --marker PICTURE --motion MOTION --out FOLDER [options]",
+                   "vilmora-camera-sequence --make-marker PICTURE [--kind KIND] [--size WxH] [--seed N]"},
+        .about = R"(Films a marker picture with a synthetic camera: writes FOLDER/0000.png, 0001.png, ... and
+FOLDER/truth.jsonl, one JSON object a line {"frame": N, "corners": [[x, y], ...] or null,
+"visible": share in view}. With --motion all, one subfolder per motion.
+The second form draws a marker picture of our own (textured by default).
+)",
+        .options = {
+            {"--marker", "PICTURE", "the marker picture to film", cli::store(a.marker)},
+            {"--motion", "MOTION",
+             "static, scale, rotation, tilt, blur, noise, lighting, occlusion, outofview, small (the marker covers "
+             "6% of the frame), vanish (gone from one frame to the next, then back), partialexit (nine tenths out of "
+             "the picture and back; film a low-texture marker, --kind sparse), shake (a shaking hand, lighting that "
+             "jumps) or all; the last three against a brick wall",
+             cli::store(a.motion)},
+            {"--out", "FOLDER", "the sequence's folder", cli::store(a.out)},
+            {"--frames", "N", "frames in the sequence (default 60)",
+             [&o, &a](const std::string& v) -> platform::Result<void> {
+                 o.frames = VILMORA_TRY(wholeNumber("--frames", v, 1, 100000));
+                 a.framesGiven = true;
+                 return platform::success();
+             }},
+            {"--size", "WxH", "frame size (default 640x480; for --make-marker the picture's, default 480x480)",
+             [&o, &a](const std::string& v) -> platform::Result<void> {
+                 o.size = VILMORA_TRY(frameSize(v));
+                 a.sizeGiven = true;
+                 return platform::success();
+             }},
+            {"--seed", "N", "the seed of the noise and of the drawn marker (default 1)",
+             readWith(o.seed, [](const std::string& v) -> platform::Result<unsigned> {
+                 return unsigned(VILMORA_TRY(wholeNumber("--seed", v, 0, 1 << 30)));
+             })},
+            {"--make-marker", "PICTURE", "draw a marker picture into PICTURE instead", cli::store(a.makeMarker)},
+            {"--kind", "KIND",
+             "textured, chequered, plain or sparse (a poster with little on it, rated about 30) (with --make-marker)",
+             cli::store(a.kind)},
+        },
+        .onceEach = true,
     };
-    table.onceEach = true;
-    return table;
 }
 
 } // namespace

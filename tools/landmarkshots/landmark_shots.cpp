@@ -25,17 +25,18 @@ constexpr const char* kProgram = "vilmora-landmark-shots";
 
 platform::cli::Table optionTable(std::filesystem::path& assets, std::filesystem::path& data, std::filesystem::path& out)
 {
-    platform::cli::Table table;
-    table.usage = {"vilmora-landmark-shots --assets-dir DIR --data-dir DIR --out DIR"};
-    table.about = "Opens the app in its window with the scripted AR engine on the (new) data folder DIR, places each\n"
-                  "landmark presentation in the AR panel with its marker in view, and saves landmark-<name>.png into\n"
-                  "--out. Needs a display (or QT_QPA_PLATFORM=offscreen).\n";
-    table.options = {
-        {"--assets-dir", "DIR", "the app's asset folder", platform::cli::store(assets), true},
-        {"--data-dir", "DIR", "the app's data folder, new or empty", platform::cli::store(data), true},
-        {"--out", "DIR", "where the screenshots go", platform::cli::store(out), true},
+    return {
+        .usage = {"vilmora-landmark-shots --assets-dir DIR --data-dir DIR --out DIR"},
+        .about = R"(Opens the app in its window with the scripted AR engine on the (new) data folder DIR, places each
+landmark presentation in the AR panel with its marker in view, and saves landmark-<name>.png into
+--out. Needs a display (or QT_QPA_PLATFORM=offscreen).
+)",
+        .options = {
+            {"--assets-dir", "DIR", "the app's asset folder", platform::cli::store(assets), true},
+            {"--data-dir", "DIR", "the app's data folder, new or empty", platform::cli::store(data), true},
+            {"--out", "DIR", "where the screenshots go", platform::cli::store(out), true},
+        },
     };
-    return table;
 }
 
 // Identifier, marker name and how far ahead the marker lies, so that the model shows whole.

@@ -13,19 +13,19 @@ constexpr const char* kProgram = "vilmora-package-check";
 
 platform::cli::Table optionTable(std::vector<std::string>& packages)
 {
-    platform::cli::Table table;
-    table.usage = {"vilmora-package-check PACKAGE..."};
-    table.about =
-        "Checks a game package (jogoid<id>.zip), the AR book pack (os33arbooks.zip) or a folder holding\n"
-        "either, offline: documents, media files, AR references, marker pictures and counts.\n"
-        "Prints one line per finding, tab-separated: error|warning|note, the file, what is wrong;\n"
-        "then \"result<TAB>playable|not playable<TAB>...\". With several packages, each report starts with\n"
-        "\"package<TAB>PATH\". Exit status: 0 when every package is playable, 1 when one is not, 2 on bad use.\n";
-    table.positional = [&packages](const std::string& package) -> platform::Result<void> {
-        packages.push_back(package);
-        return platform::success();
+    return {
+        .usage = {"vilmora-package-check PACKAGE..."},
+        .about = R"(Checks a game package (jogoid<id>.zip), the AR book pack (os33arbooks.zip) or a folder holding
+either, offline: documents, media files, AR references, marker pictures and counts.
+Prints one line per finding, tab-separated: error|warning|note, the file, what is wrong;
+then "result<TAB>playable|not playable<TAB>...". With several packages, each report starts with
+"package<TAB>PATH". Exit status: 0 when every package is playable, 1 when one is not, 2 on bad use.
+)",
+        .positional = [&packages](const std::string& package) -> platform::Result<void> {
+            packages.push_back(package);
+            return platform::success();
+        },
     };
-    return table;
 }
 
 } // namespace

@@ -35,59 +35,60 @@ using platform::Result;
 // The command line of vilmora-sensor-sim, read into `o`.
 cli::Table simTable(SimOptions& o)
 {
-    cli::Table table;
-    table.usage = {"vilmora-sensor-sim [options]"};
-    table.about = "Opens a pseudo-terminal, prints its path on the first line of standard output (and nothing\n"
-                  "else there), and sends sensor readings to it, one a line, until stopped:\n"
-                  "  particles: PM2.5|count|PM10, values with one decimal, e.g. 12.5|7|20.4\n"
-                  "  noise:     the sound level with one decimal, e.g. 55.2\n"
-                  "The terminal stays served while a reader closes and opens it again; readings sent while\n"
-                  "nobody reads are dropped.\n";
-    table.options = {
-        {"--kind", "KIND", "particles (default) or noise",
-         [&o](const std::string& v) -> Result<void> {
-             if (v != "particles" && v != "noise")
-                 return Error{"--kind is particles or noise, not " + v};
-             o.kind = v == "particles" ? Kind::Particles : Kind::Noise;
-             return platform::success();
-         }},
-        {"--rate", "HZ", "messages per second, above 0 and at most 1000 (default 1)",
-         [&o](const std::string& v) -> Result<void> {
-             if (!number(v, o.rate) || !std::isfinite(o.rate) || o.rate <= 0 || o.rate > 1000)
-                 return Error{"--rate is a number of messages per second above 0 and at most 1000, not " + v};
-             return platform::success();
-         }},
-        {"--name", "NAME",
-         "the sensor's name, reported on standard error; give the app the same with --sensor-name (default: "
-         "Vilmora PM 01 or Vilmora SOM 01 by kind)",
-         [&o](const std::string& v) -> Result<void> {
-             if (v.find_first_of(",\n\r") != std::string::npos)
-                 return Error{"--name must be a non-empty name without commas or line breaks"};
-             o.name = v;
-             return platform::success();
-         }},
-        {"--bad", "N", "every Nth message is malformed (garbage, missing fields, not UTF-8)",
-         [&o](const std::string& v) -> Result<void> {
-             if (!number(v, o.bad) || o.bad < 1)
-                 return Error{"--bad is a whole number of at least 1, not " + v};
-             return platform::success();
-         }},
-        {"--count", "N", "stop after N messages",
-         [&o](const std::string& v) -> Result<void> {
-             long n = 0;
-             if (!number(v, n) || n < 1)
-                 return Error{"--count is a whole number of at least 1, not " + v};
-             o.count = n;
-             return platform::success();
-         }},
-        {"--seed", "N", "seed of the readings (default 1)",
-         [&o](const std::string& v) -> Result<void> {
-             if (!number(v, o.seed))
-                 return Error{"--seed is a whole number, not " + v};
-             return platform::success();
-         }},
+    return {
+        .usage = {"vilmora-sensor-sim [options]"},
+        .about = R"(Opens a pseudo-terminal, prints its path on the first line of standard output (and nothing
+else there), and sends sensor readings to it, one a line, until stopped:
+  particles: PM2.5|count|PM10, values with one decimal, e.g. 12.5|7|20.4
+  noise:     the sound level with one decimal, e.g. 55.2
+The terminal stays served while a reader closes and opens it again; readings sent while
+nobody reads are dropped.
+)",
+        .options = {
+            {"--kind", "KIND", "particles (default) or noise",
+             [&o](const std::string& v) -> Result<void> {
+                 if (v != "particles" && v != "noise")
+                     return Error{"--kind is particles or noise, not " + v};
+                 o.kind = v == "particles" ? Kind::Particles : Kind::Noise;
+                 return platform::success();
+             }},
+            {"--rate", "HZ", "messages per second, above 0 and at most 1000 (default 1)",
+             [&o](const std::string& v) -> Result<void> {
+                 if (!number(v, o.rate) || !std::isfinite(o.rate) || o.rate <= 0 || o.rate > 1000)
+                     return Error{"--rate is a number of messages per second above 0 and at most 1000, not " + v};
+                 return platform::success();
+             }},
+            {"--name", "NAME",
+             "the sensor's name, reported on standard error; give the app the same with --sensor-name (default: "
+             "Vilmora PM 01 or Vilmora SOM 01 by kind)",
+             [&o](const std::string& v) -> Result<void> {
+                 if (v.find_first_of(",\n\r") != std::string::npos)
+                     return Error{"--name must be a non-empty name without commas or line breaks"};
+                 o.name = v;
+                 return platform::success();
+             }},
+            {"--bad", "N", "every Nth message is malformed (garbage, missing fields, not UTF-8)",
+             [&o](const std::string& v) -> Result<void> {
+                 if (!number(v, o.bad) || o.bad < 1)
+                     return Error{"--bad is a whole number of at least 1, not " + v};
+                 return platform::success();
+             }},
+            {"--count", "N", "stop after N messages",
+             [&o](const std::string& v) -> Result<void> {
+                 long n = 0;
+                 if (!number(v, n) || n < 1)
+                     return Error{"--count is a whole number of at least 1, not " + v};
+                 o.count = n;
+                 return platform::success();
+             }},
+            {"--seed", "N", "seed of the readings (default 1)",
+             [&o](const std::string& v) -> Result<void> {
+                 if (!number(v, o.seed))
+                     return Error{"--seed is a whole number, not " + v};
+                 return platform::success();
+             }},
+        },
     };
-    return table;
 }
 
 } // namespace
