@@ -41,14 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     const cli::Table table{
         .usage = {"fuzz [options] FILE..."},
-        .options = {{"--out", "DIR", "required", value, true},
+        .options = {{"--out", "DIR", "required", value, cli::Required::Yes},
                     {"--level", "N", "a value", value},
                     {"--quiet", "", "a flag", cli::raise(flag)}},
         .positional = [](const std::string& v) -> platform::Result<void> {
             require(v.empty() || v == "-" || v[0] != '-'); // never an option
             return platform::success();
         },
-        .onceEach = true,
+        .repeats = cli::Repeats::Refused,
     };
     const auto read = cli::read(table, args);
     if (read && *read == cli::Outcome::Run)

@@ -11,6 +11,7 @@ namespace artools {
 namespace {
 
 namespace cli = platform::cli;
+using cli::Required;
 
 platform::Result<double> positiveNumber(const std::string& name, const std::string& text)
 {
@@ -68,9 +69,9 @@ TRACKED, EXTENDED_TRACKED, LIMITED, NO_POSE, with "detail": "WRONG_SCALE" when t
 disagrees with what the camera sees; ms the engine's own time for the frame.
 )",
         .options = {
-            {"--target", "PICTURE", "the marker picture (PNG, JPEG, ...)", cli::store(o.target), true},
-            {"--width", "METRES", "its printed width in metres", positive("--width", o.widthMetres), true},
-            {"--sequence", "FOLDER|VIDEO", "a folder of pictures or a video file", cli::store(o.sequence), true},
+            {"--target", "PICTURE", "the marker picture (PNG, JPEG, ...)", cli::store(o.target), Required::Yes},
+            {"--width", "METRES", "its printed width in metres", positive("--width", o.widthMetres), Required::Yes},
+            {"--sequence", "FOLDER|VIDEO", "a folder of pictures or a video file", cli::store(o.sequence), Required::Yes},
             {"--intrinsics", "FX,FY,CX,CY", "the camera's focal lengths and centre in pixels",
              readWith(o.intrinsics, platform::opencv::parseIntrinsics)},
             {"--fov", "DEGREES", "else the camera's horizontal field of view (default 60)",
@@ -83,7 +84,7 @@ disagrees with what the camera sees; ms the engine's own time for the frame.
              "process's CPU time a frame (both threads) while nothing was tracked",
              readWith(o.fps, [](const std::string& v) { return positiveNumber("--fps", v); })},
         },
-        .onceEach = true,
+        .repeats = cli::Repeats::Refused,
     };
 }
 
@@ -149,7 +150,7 @@ The second form draws a marker picture of our own (textured by default).
              "textured, chequered, plain or sparse (a poster with little on it, rated about 30) (with --make-marker)",
              cli::store(a.kind)},
         },
-        .onceEach = true,
+        .repeats = cli::Repeats::Refused,
     };
 }
 

@@ -21,9 +21,11 @@
 
 namespace {
 
+namespace cli = platform::cli;
+
 constexpr const char* kProgram = "vilmora-landmark-shots";
 
-platform::cli::Table optionTable(std::filesystem::path& assets, std::filesystem::path& data, std::filesystem::path& out)
+cli::Table optionTable(std::filesystem::path& assets, std::filesystem::path& data, std::filesystem::path& out)
 {
     return {
         .usage = {"vilmora-landmark-shots --assets-dir DIR --data-dir DIR --out DIR"},
@@ -32,9 +34,9 @@ landmark presentation in the AR panel with its marker in view, and saves landmar
 --out. Needs a display (or QT_QPA_PLATFORM=offscreen).
 )",
         .options = {
-            {"--assets-dir", "DIR", "the app's asset folder", platform::cli::store(assets), true},
-            {"--data-dir", "DIR", "the app's data folder, new or empty", platform::cli::store(data), true},
-            {"--out", "DIR", "where the screenshots go", platform::cli::store(out), true},
+            {"--assets-dir", "DIR", "the app's asset folder", cli::store(assets), cli::Required::Yes},
+            {"--data-dir", "DIR", "the app's data folder, new or empty", cli::store(data), cli::Required::Yes},
+            {"--out", "DIR", "where the screenshots go", cli::store(out), cli::Required::Yes},
         },
     };
 }
@@ -74,7 +76,7 @@ std::string script(const std::filesystem::path& out)
 int main(int argc, char** argv)
 {
     std::filesystem::path assets, data, out;
-    if (const auto stop = platform::cli::readArguments(kProgram, optionTable(assets, data, out), argc, argv))
+    if (const auto stop = cli::readArguments(kProgram, optionTable(assets, data, out), argc, argv))
         return *stop;
     if (std::filesystem::exists(data) && !std::filesystem::is_empty(data)) {
         std::cerr << "vilmora-landmark-shots: the data folder " << data << " must be new or empty\n";

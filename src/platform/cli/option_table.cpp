@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t kWidth = 100;      // characters a help line may take
 constexpr std::size_t kWidestLabel = 24; // a longer "--name VALUE" puts its help after it, not in the column
 
-const Option kHelp{"--help", "", "show this text", {}, false};
+const Option kHelp{"--help", "", "show this text", {}};
 
 const Option* find(const Table& table, std::string_view name)
 {
@@ -92,12 +92,12 @@ Result<Outcome> read(const Table& table, const std::vector<std::string>& args)
             if (value.empty())
                 return Error{"option " + name + " needs a value"};
         }
-        if (!given.insert(name).second && table.onceEach)
+        if (!given.insert(name).second && table.repeats == Repeats::Refused)
             return Error{"option " + name + " is given twice"};
         VILMORA_TRY(option->take(value));
     }
     for (const Option& option : table.options)
-        if (option.required && !given.count(option.name))
+        if (option.required == Required::Yes && !given.count(option.name))
             return Error{"option " + option.name + " is required"};
     return Outcome::Run;
 }

@@ -20,14 +20,22 @@ namespace platform::cli {
 // What an option does with its value (empty for a flag); a failure is the mistake in one line.
 using Take = std::function<Result<void>(const std::string& value)>;
 
+// Whether a command line must give the option: missing, it is "option NAME is required".
+enum class Required { No, Yes };
+
+// One option of a program, as its table declares it.
 struct Option {
     std::string name;      // "--data-dir"
     std::string valueName; // "DIR"; empty for a flag, which takes no value
     std::string help;      // one line; it is wrapped to the width of the help text, '\n' breaks it
     Take take;
-    bool required = false; // not given: "option NAME is required"
+    Required required = Required::No;
 };
 
+// What an option given twice means: the last one holds, or it is a mistake.
+enum class Repeats { LastHolds, Refused };
+
+// A program's whole command line: its forms, what it does, its options and its other arguments.
 struct Table {
     // The program's forms, each shown after "Usage: " (the first) or under it.
     std::vector<std::string> usage;
@@ -36,8 +44,7 @@ struct Table {
     std::string after; // shown after the options, as it is
     // Arguments that are no option, one at a time in order; without it each one is a mistake.
     Take positional;
-    // An option given twice is a mistake; otherwise the last one given holds.
-    bool onceEach = false;
+    Repeats repeats = Repeats::LastHolds; // refused: "option NAME is given twice"
 };
 
 enum class Outcome { Run, Help };

@@ -17,13 +17,13 @@ struct Given {
     std::vector<std::string> files;
 };
 
-Table sample(Given& g, bool onceEach = false, bool positional = false)
+Table sample(Given& g, Repeats repeats = Repeats::LastHolds, bool positional = false)
 {
     Table table;
     table.usage = {"sample --out DIR [options]", "sample --again"};
     table.about = "Does a sample thing.";
     table.options = {
-        {"--out", "DIR", "where the results go", store(g.out), true},
+        {"--out", "DIR", "where the results go", store(g.out), Required::Yes},
         {"--level", "N", "a level from 1 to 3",
          [&g](const std::string& v) -> Result<void> {
              if (v != "1" && v != "2" && v != "3")
@@ -34,7 +34,7 @@ Table sample(Given& g, bool onceEach = false, bool positional = false)
         {"--quiet", "", "say nothing", raise(g.quiet)},
     };
     table.after = "Exit status 0.\n";
-    table.onceEach = onceEach;
+    table.repeats = repeats;
     if (positional)
         table.positional = [&g](const std::string& v) -> Result<void> {
             g.files.push_back(v);
@@ -60,7 +60,7 @@ TEST(OptionTable, ReadsValuesFlagsAndPositionals)
     };
     for (const auto& c : cases) {
         Given g;
-        const auto read = cli::read(sample(g, false, true), c.args);
+        const auto read = cli::read(sample(g, Repeats::LastHolds, true), c.args);
         ASSERT_TRUE(read.ok()) << c.args[0] << ": " << read.message();
         EXPECT_EQ(*read, Outcome::Run);
         EXPECT_EQ(g.out, c.out);
@@ -74,32 +74,31 @@ TEST(OptionTable, NamesEachMistakeAlike)
 {
     static const struct {
         std::vector<std::string> args;
-        bool onceEach;
         const char* error;
     } cases[] = {
-        {{"--out", "o", "--colour"}, false, "unknown option --colour"},
-        {{"--colour=red"}, false, "unknown option --colour=red"},
-        {{"-q"}, false, "unknown option -q"},
-        {{"--out", "o", "--quiet=yes"}, false, "unknown option --quiet=yes"}, // a flag takes no value
-        {{"--out"}, false, "option --out needs a value"},
-        {{"--out", "--quiet"}, false, "option --out needs a value"},
-        {{"--out="}, false, "option --out needs a value"},
-        {{"--out", ""}, false, "option --out needs a value"},
-        {{"--out", "o", "stray"}, false, "unexpected argument stray"},
-        {{"--out", "o", "--out", "p"}, true, "option --out is given twice"},
-        {{"--level", "9", "--bogus"}, false, "option --level needs 1, 2 or 3, not 9"}, // the take's own
-        {{"--quiet"}, false, "option --out is required"},
-        {{"--bogus", "--help"}, false, "unknown option --bogus"}, // a mistake before --help wins
+        {{"--out", "o", "--colour"}, "unknown option --colour"},
+        {{"--colour=red"}, "unknown option --colour=red"},
+        {{"-q"}, "unknown option -q"},
+        {{"--out", "o", "--quiet=yes"}, "unknown option --quiet=yes"}, // a flag takes no value
+        {{"--out"}, "option --out needs a value"},
+        {{"--out", "--quiet"}, "option --out needs a value"},
+        {{"--out="}, "option --out needs a value"},
+        {{"--out", ""}, "option --out needs a value"},
+        {{"--out", "o", "stray"}, "unexpected argument stray"},
+        {{"--out", "o", "--out", "p"}, "option --out is given twice"},
+        {{"--level", "9", "--bogus"}, "option --level needs 1, 2 or 3, not 9"}, // the take's own
+        {{"--quiet"}, "option --out is required"},
+        {{"--bogus", "--help"}, "unknown option --bogus"}, // a mistake before --help wins
     };
     for (const auto& c : cases) {
         Given g;
-        const auto read = cli::read(sample(g, c.onceEach), c.args);
+        const auto read = cli::read(sample(g, Repeats::Refused), c.args);
         ASSERT_FALSE(read.ok()) << c.error;
         EXPECT_EQ(read.message(), c.error);
     }
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"--level", "1", "-h", "--bogus"}}) {
         Given g;
-        const auto read = cli::read(sample(g, true), args); // help needs no required option either
+        const auto read = cli::read(sample(g, Repeats::Refused), args); // help needs no required option either
         ASSERT_TRUE(read.ok()) << read.message();
         EXPECT_EQ(*read, Outcome::Help);
     }
