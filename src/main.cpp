@@ -1,6 +1,7 @@
 // The `vilmora` program: reads the command line, builds the app and runs it headless (with or
 // without a script) or in a window.
 
+#include "platform/cli/option_table.h"
 #include "runner/app_setup.h"
 #include "runner/headless_loop.h"
 #include "runner/ar_commands.h"
@@ -148,11 +149,9 @@ int main(int argc, char** argv)
     const auto parsed = vilmora::parseCommandLine(args, vilmora::defaultFolders(vilmora::processEnvironment(), executableDir()));
     switch (parsed.outcome) {
     case vilmora::ParsedCommandLine::Outcome::Help:
-        std::cout << vilmora::usageText("vilmora");
-        return 0;
+        return platform::cli::showHelp(vilmora::usageText("vilmora"));
     case vilmora::ParsedCommandLine::Outcome::Error:
-        std::cerr << "vilmora: " << parsed.error << "\n\n" << vilmora::usageText("vilmora");
-        return 2;
+        return platform::cli::refuse("vilmora", parsed.error, vilmora::usageText("vilmora"));
     case vilmora::ParsedCommandLine::Outcome::Run:
         break;
     }

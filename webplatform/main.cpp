@@ -1,6 +1,7 @@
 // vilmora-platform: the command line around PlatformServer.
 
 #include "options.h"
+#include "platform/cli/option_table.h"
 #include "platform_server.h"
 #include "received_list.h"
 #include "db/received_store.h"
@@ -141,14 +142,11 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     auto options = parseOptions(arguments, defaultDataDir(), VILMORA_WEBPLATFORM_CONTENT);
-    if (!options) {
-        std::cerr << "vilmora-platform: " << options.message() << "\n\n" << usage();
-        return 2;
-    }
+    if (!options)
+        return ::platform::cli::refuse("vilmora-platform", options.message(), usage());
     switch (options->action) {
     case Action::ShowHelp:
-        std::cout << usage();
-        return 0;
+        return ::platform::cli::showHelp(usage());
     case Action::ExportCertificates:
         return exportCertificates(*options);
     case Action::ListReceived:

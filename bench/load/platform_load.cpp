@@ -14,6 +14,7 @@
 #include "db/throwaway_postgresql.h"
 #include "editor/accounts.h"
 #include "editor/passwords.h"
+#include "platform/cli/option_table.h"
 #include "server_processes.h"
 
 #include <httplib.h>
@@ -46,29 +47,46 @@ struct Options {
     bool killOne = false;
 };
 
-int usage(std::ostream& out, int code)
+platform::cli::Take positive(const char* name, int& out)
 {
-    out << "usage: vilmora-platform-load [--seconds N] [--connections N] [--servers N] [--database sqlite|postgresql]\n"
-           "                            [--kill-one]\n"
-           "Drives fresh vilmora-platform servers on 127.0.0.1 (one on SQLite, or N on one throwaway PostgreSQL)\n"
-           "with N connections (default 50) for N seconds (default 30): the catalogue, a package download, both\n"
-           "upload forms and, every 400th request of a connection, an editor login and its session. --kill-one\n"
-           "kills one of the servers half way (clients send again to another). Prints:\n"
-           "  requests=N errors=N retried=N acknowledged=N stored=N duplicates=N missing=N unacknowledged=N\n"
-           "  integrity=ok servers=N database=KIND uploads_per_s=X slowest_ms=N\n"
-           "and exits 0 when no request failed for good, every acknowledged upload is stored exactly once and\n"
-           "the database's integrity check passes.\n";
-    return code;
+    return [name, &out](const std::string& text) -> platform::Result<void> {
+        char* end = nullptr;
+        const long value = std::strtol(text.c_str(), &end, 10);
+        if (end == text.c_str() || *end != '\0' || value <= 0 || value > 100000)
+            return platform::Error{std::string("option ") + name + " needs a whole number from 1 to 100000"};
+        out = static_cast<int>(value);
+        return platform::success();
+    };
 }
 
-bool parsePositive(const char* text, int& out)
+platform::cli::Table optionTable(Options& o)
 {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value <= 0 || value > 100000)
-        return false;
-    out = static_cast<int>(value);
-    return true;
+    return {
+        .usage = {"vilmora-platform-load [options]"},
+        .about = R"(Drives fresh vilmora-platform servers on 127.0.0.1 (one on SQLite, or N on one throwaway PostgreSQL)
+with many connections for a while: the catalogue, a package download, both upload forms and, every
+400th request of a connection, an editor login and its session. Prints:
+  requests=N errors=N retried=N acknowledged=N stored=N duplicates=N missing=N unacknowledged=N
+  integrity=ok servers=N database=KIND uploads_per_s=X slowest_ms=N
+and exits 0 when no request failed for good, every acknowledged upload is stored exactly once and
+the database's integrity check passes.
+)",
+        .options = {
+            {"--seconds", "N", "how long to drive them (default 30)", positive("--seconds", o.seconds)},
+            {"--connections", "N", "connections at once (default 50)", positive("--connections", o.connections)},
+            {"--servers", "N", "servers sharing the load (default 1; more than one needs --database postgresql)",
+             positive("--servers", o.servers)},
+            {"--database", "KIND", "sqlite (default) or postgresql",
+             [&o](const std::string& value) -> platform::Result<void> {
+                 if (value != "sqlite" && value != "postgresql")
+                     return platform::Error{"--database is sqlite or postgresql"};
+                 o.database = value;
+                 return platform::success();
+             }},
+            {"--kill-one", "", "kill one of the servers half way (clients send again to another)",
+             platform::cli::raise(o.killOne)},
+        },
+    };
 }
 
 struct Tally {
@@ -207,31 +225,8 @@ int main(int argc, char** argv)
     // A server that is killed leaves its connections to fail on their next write, not this process.
     std::signal(SIGPIPE, SIG_IGN);
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h")
-            return usage(std::cout, 0);
-        if (arg == "--kill-one") {
-            options.killOne = true;
-            continue;
-        }
-        if (arg == "--database" && i + 1 < argc) {
-            options.database = argv[++i];
-            if (options.database != "sqlite" && options.database != "postgresql") {
-                std::cerr << "vilmora-platform-load: --database is sqlite or postgresql\n";
-                return usage(std::cerr, 2);
-            }
-            continue;
-        }
-        int* target = arg == "--seconds" ? &options.seconds
-            : arg == "--connections"     ? &options.connections
-            : arg == "--servers"         ? &options.servers
-                                         : nullptr;
-        if (target == nullptr || i + 1 >= argc || !parsePositive(argv[++i], *target)) {
-            std::cerr << "vilmora-platform-load: bad argument \"" << arg << "\"\n";
-            return usage(std::cerr, 2);
-        }
-    }
+    if (const auto stop = platform::cli::readArguments("vilmora-platform-load", optionTable(options), argc, argv))
+        return *stop;
     if (options.database == "sqlite" && options.servers > 1) {
         std::cerr << "vilmora-platform-load: several servers share a PostgreSQL database, not an SQLite file\n";
         return 2;

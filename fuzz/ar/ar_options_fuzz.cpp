@@ -1,6 +1,7 @@
 // Feeds arbitrary command lines (one argument a line) to the AR tools' option parsers, and single
 // lines to the camera, intrinsics and motion readers. Besides not crashing, a parsed track command
 // line must hold a width above 0 and a non-empty sequence.
+#include "command_line.h"
 #include "platform/opencv/camera_address.h"
 #include "platform/opencv/intrinsics.h"
 #include "tool_options.h"
@@ -13,15 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string input(reinterpret_cast<const char*>(data), size);
-    std::vector<std::string> args;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= input.size(); ++i) {
-        if (i == input.size() || input[i] == '\n') {
-            args.push_back(input.substr(start, i - start));
-            start = i + 1;
-        }
-    }
+    const std::vector<std::string> args = fuzzing::argumentLines(data, size);
     if (auto track = artools::parseTrackOptions(args); track && !track->help) {
         if (!(track->options.widthMetres > 0) || !std::isfinite(track->options.widthMetres) || track->options.sequence.empty())
             std::abort();

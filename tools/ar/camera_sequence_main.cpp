@@ -15,14 +15,8 @@ int main(int argc, char** argv)
 {
     cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_ERROR); // our own messages say what failed
     const auto parsed = artools::parseSequenceOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed) {
-        std::cerr << "vilmora-camera-sequence: " << parsed.message() << "\n\n" << artools::kSequenceHelp;
-        return 2;
-    }
-    if (parsed->help) {
-        std::cout << artools::kSequenceHelp;
-        return 0;
-    }
+    if (const auto stop = platform::cli::stopStatus("vilmora-camera-sequence", parsed, artools::sequenceHelp()))
+        return *stop;
     const artools::SequenceOptions& o = parsed->options;
     if (o.make == artools::SequenceOptions::Make::Marker) {
         using Kind = artools::SequenceOptions::MarkerKind;

@@ -12,14 +12,8 @@ int main(int argc, char** argv)
 {
     cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_ERROR); // our own messages say what failed
     const auto parsed = artools::parseMarkerCheckOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed) {
-        std::cerr << "vilmora-marker-check: " << parsed.message() << "\n\n" << artools::kMarkerCheckHelp;
-        return 2;
-    }
-    if (parsed->help) {
-        std::cout << artools::kMarkerCheckHelp;
-        return 0;
-    }
+    if (const auto stop = platform::cli::stopStatus("vilmora-marker-check", parsed, artools::markerCheckHelp()))
+        return *stop;
     int status = 0;
     for (const auto& picture : parsed->options.pictures) {
         const auto bytes = platform::opencv::readPictureFile(picture);

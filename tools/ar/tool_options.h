@@ -2,6 +2,7 @@
 // The command lines of vilmora-track, vilmora-marker-check and vilmora-camera-sequence: options as
 // "--name VALUE" or "--name=VALUE", checked whole before anything runs.
 
+#include "platform/cli/option_table.h"
 #include "platform/opencv/intrinsics.h"
 #include "platform/result.h"
 #include "sequences/sequence_plan.h"
@@ -42,17 +43,15 @@ struct SequenceOptions {
 
 // What a command line amounts to: run, print the help, or stop with the message.
 template <typename T>
-struct Parsed {
-    bool help = false;
-    T options;
-};
+using Parsed = platform::cli::Parsed<T>;
 
 platform::Result<Parsed<TrackOptions>> parseTrackOptions(const std::vector<std::string>& args);
 platform::Result<Parsed<MarkerCheckOptions>> parseMarkerCheckOptions(const std::vector<std::string>& args);
 platform::Result<Parsed<SequenceOptions>> parseSequenceOptions(const std::vector<std::string>& args);
 
-extern const char* const kTrackHelp;
-extern const char* const kMarkerCheckHelp;
-extern const char* const kSequenceHelp;
+// The --help texts, written from the same tables.
+std::string trackHelp();
+std::string markerCheckHelp();
+std::string sequenceHelp();
 
 } // namespace artools

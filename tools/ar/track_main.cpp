@@ -32,14 +32,8 @@ int main(int argc, char** argv)
 {
     cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_ERROR); // our own messages say what failed
     const auto parsed = artools::parseTrackOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed) {
-        std::cerr << "vilmora-track: " << parsed.message() << "\n\n" << artools::kTrackHelp;
-        return 2;
-    }
-    if (parsed->help) {
-        std::cout << artools::kTrackHelp;
-        return 0;
-    }
+    if (const auto stop = platform::cli::stopStatus("vilmora-track", parsed, artools::trackHelp()))
+        return *stop;
     const artools::TrackOptions& o = parsed->options;
     const auto bytes = platform::opencv::readPictureFile(o.target);
     if (!bytes)

@@ -5,6 +5,7 @@
 #include "app/manager.h"
 #include "ar/ar_vilmora.h"
 #include "game/jogo.h"
+#include "platform/cli/option_table.h"
 #include "platform/qt/window_runner.h"
 #include "runner/app_setup.h"
 #include "runner/ar_commands.h"
@@ -20,12 +21,25 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: vilmora-landmark-shots --assets-dir DIR --data-dir DIR --out DIR
+namespace cli = platform::cli;
 
-Opens the app in its window with the scripted AR engine on the (new) data folder DIR, places each
+constexpr const char* kProgram = "vilmora-landmark-shots";
+
+cli::Table optionTable(std::filesystem::path& assets, std::filesystem::path& data, std::filesystem::path& out)
+{
+    return {
+        .usage = {"vilmora-landmark-shots --assets-dir DIR --data-dir DIR --out DIR"},
+        .about = R"(Opens the app in its window with the scripted AR engine on the (new) data folder DIR, places each
 landmark presentation in the AR panel with its marker in view, and saves landmark-<name>.png into
 --out. Needs a display (or QT_QPA_PLATFORM=offscreen).
-)";
+)",
+        .options = {
+            {"--assets-dir", "DIR", "the app's asset folder", cli::store(assets), cli::Required::Yes},
+            {"--data-dir", "DIR", "the app's data folder, new or empty", cli::store(data), cli::Required::Yes},
+            {"--out", "DIR", "where the screenshots go", cli::store(out), cli::Required::Yes},
+        },
+    };
+}
 
 // Identifier, marker name and how far ahead the marker lies, so that the model shows whole.
 const struct {
@@ -62,27 +76,8 @@ std::string script(const std::filesystem::path& out)
 int main(int argc, char** argv)
 {
     std::filesystem::path assets, data, out;
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const bool hasValue = i + 1 < args.size();
-        if (args[i] == "--help") {
-            std::cout << kUsage;
-            return 0;
-        } else if (args[i] == "--assets-dir" && hasValue) {
-            assets = args[++i];
-        } else if (args[i] == "--data-dir" && hasValue) {
-            data = args[++i];
-        } else if (args[i] == "--out" && hasValue) {
-            out = args[++i];
-        } else {
-            std::cerr << "vilmora-landmark-shots: unexpected argument '" << args[i] << "'\n" << kUsage;
-            return 2;
-        }
-    }
-    if (assets.empty() || data.empty() || out.empty()) {
-        std::cerr << "vilmora-landmark-shots: --assets-dir, --data-dir and --out are needed\n" << kUsage;
-        return 2;
-    }
+    if (const auto stop = cli::readArguments(kProgram, optionTable(assets, data, out), argc, argv))
+        return *stop;
     if (std::filesystem::exists(data) && !std::filesystem::is_empty(data)) {
         std::cerr << "vilmora-landmark-shots: the data folder " << data << " must be new or empty\n";
         return 2;

@@ -2,6 +2,8 @@
 // app icon) into an asset folder: draw_pictures <assets>/images. The PNG files are kept in the
 // repository; run this again after changing a drawing.
 
+#include "platform/cli/option_table.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -391,13 +393,23 @@ const std::vector<Picture>& pictures()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: draw_pictures <assets>/images\n");
-        return 2;
-    }
+    std::string folder;
+    platform::cli::Table table;
+    table.usage = {"draw_pictures FOLDER"};
+    table.about = "Draws every picture the app ships into FOLDER (the assets' images folder) as PNG files.\n";
+    table.positional = [&folder](const std::string& value) -> platform::Result<void> {
+        if (!folder.empty())
+            return platform::Error{"unexpected argument " + value};
+        folder = value;
+        return platform::success();
+    };
+    if (const auto stop = platform::cli::readArguments("draw_pictures", table, argc, argv))
+        return *stop;
+    if (folder.empty())
+        return platform::cli::refuse("draw_pictures", "give the folder to draw into", platform::cli::helpText(table));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir out(QString::fromLocal8Bit(folder.c_str()));
     int failures = 0;
     for (const Picture& picture : pictures()) {
         QImage image(picture.size, QImage::Format_ARGB32_Premultiplied);

@@ -1,6 +1,7 @@
 // vilmora-sensor-sim: a particle or noise sensor on a pseudo-terminal, so that the app's whole
 // sensor path runs without hardware (`vilmora --sensor-device PATH`).
 
+#include "platform/cli/option_table.h"
 #include "sim_options.h"
 #include "sim_readings.h"
 
@@ -60,14 +61,10 @@ void addNanoseconds(timespec& t, long long ns)
 int main(int argc, char** argv)
 {
     const auto parsed = sensorsim::parseSimCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (parsed.outcome == sensorsim::ParsedSim::Outcome::Help) {
-        std::cout << sensorsim::simUsage();
-        return 0;
-    }
-    if (parsed.outcome == sensorsim::ParsedSim::Outcome::Error) {
-        std::cerr << "vilmora-sensor-sim: " << parsed.error << "\n\n" << sensorsim::simUsage();
-        return 2;
-    }
+    if (parsed.outcome == sensorsim::ParsedSim::Outcome::Help)
+        return platform::cli::showHelp(sensorsim::simUsage());
+    if (parsed.outcome == sensorsim::ParsedSim::Outcome::Error)
+        return platform::cli::refuse("vilmora-sensor-sim", parsed.error, sensorsim::simUsage());
     const sensorsim::SimOptions& options = parsed.options;
 
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
