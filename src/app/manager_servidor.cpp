@@ -486,7 +486,7 @@ void Manager::loadMarcadores(int idDB, bool isjogoprivado, bool isRecoverGame)
     if (isRecoverGame)
         jogo->continuarRecoverGame_Fase2();
     else
-        jogo->changeJogoPanel(2, idDB);
+        jogo->changeJogoPanel(PaginaJogo::Inicio, idDB);
 }
 
 namespace {

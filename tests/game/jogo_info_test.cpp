@@ -116,7 +116,7 @@ TEST_F(JogoInfo, InstalledGamesShowTheirRowsAndPlayInBothLanguages)
         app.jogo->clickFromBtInfo(c.id, c.tipo);
         app.tick();
         ASSERT_TRUE(app.shown(kPainel));
-        EXPECT_EQ(app.jogo->pagina, 1);
+        EXPECT_EQ(app.jogo->pagina, vilmora::PaginaJogo::Lista);
         EXPECT_EQ(linhas(), c.linhas);
         EXPECT_EQ(app.text(kPainel + "bt_ok/label_bt_ok"), c.botao);
         app.tap(kPainel + "bt_ok");

@@ -82,7 +82,7 @@ TEST_F(JogoLista, ListsFollowTheLanguageExceptPrivateGames)
         for (const char* heading : {"label_pronto_jogar", "label_jogoprivado", "label_descarregar", "content_listaC"})
             EXPECT_TRUE(app.shown(kLista + heading)) << heading;
         EXPECT_EQ(app.text("Canvas/jogo_panel/header/header_txt"), lg == vilmora::EN ? "Game mode" : "Modo jogo");
-        EXPECT_EQ(jogoCtl->pagina, 1);
+        EXPECT_EQ(jogoCtl->pagina, vilmora::PaginaJogo::Lista);
     }
 }
 
@@ -164,12 +164,14 @@ TEST_F(JogoLista, PagesOutsideTheRangeOpenNothing)
     jogoCtl->init();
     app.tick();
     const std::string before = app.dump();
-    for (int pag : {0, 12, -1}) {
+    // Nenhuma, and values past either end of the pages.
+    for (int numero : {0, 12, -1}) {
+        const auto pag = static_cast<vilmora::PaginaJogo>(numero);
         jogoCtl->changePanel(pag);
         EXPECT_EQ(jogoCtl->pagina, pag);
-        EXPECT_EQ(app.dump(), before) << pag;
+        EXPECT_EQ(app.dump(), before) << numero;
     }
-    jogoCtl->changeJogoPanel(1, 99);
+    jogoCtl->changeJogoPanel(vilmora::PaginaJogo::Lista, 99);
     EXPECT_TRUE(app.shown("Canvas/jogo_panel/panel_slide1"));
     EXPECT_TRUE(app.shown("Canvas/jogo_panel/footer"));
 }
