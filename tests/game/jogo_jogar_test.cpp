@@ -213,6 +213,46 @@ TEST_F(JogoJogar, BackByPage)
     }
 }
 
+// Each page's controller opens its own panel: through a whole game, the current page's panel is the
+// only page panel showing.
+TEST_F(JogoJogar, EachPageShowsItsOwnPanelAndNoOther)
+{
+    using P = vilmora::PaginaJogo;
+    static const char* const kPaineis[] = {"panel_slide1", "panel_slide2",  "intro_quiz",    "panel3",
+                                           "panel4",       "panel_resp_certa", "panel_resp_errada", "panel_final",
+                                           "panel_final_2", "final_quiz",   "panel_sensores"};
+    const std::string continuar = J + "panel3/myScrollRect3/content/bt_continuar2";
+    const struct {
+        std::vector<std::string> toques;
+        P pagina;
+        const char* painel;
+    } passos[] = {
+        {{}, P::Inicio, "panel_slide2"},
+        {{J + "panel_slide2/myScrollRect2/content/bt_sensorNao"}, P::Introducao, "intro_quiz"},
+        {{J + "intro_quiz/myScrollRect_intro/content/go_objvazio_intro/bt_continuar"}, P::Direcoes, "panel3"},
+        {{continuar}, P::Pergunta, "panel4"},
+        {{kOpcao + "1"}, P::RespostaCerta, "panel_resp_certa"},
+        {{kCerto}, P::Pergunta, "panel4"},
+        {{kToggle + "1", kSubmeter}, P::RespostaErrada, "panel_resp_errada"},
+        {{kErrado}, P::Direcoes, "panel3"},
+        {{continuar, kOpcao + "2"}, P::RespostaCerta, "panel_resp_certa"},
+        {{kCerto}, P::Final, "final_quiz"},
+        {{J + "final_quiz/myScrollRect_final/content/go_objvazio_msnfinal/bt_continuar_final"}, P::Resultados, "panel_final"},
+        {{J + "panel_final/myScrollRect_resultados/content/bt_continuar3"}, P::Autores, "panel_final_2"},
+    };
+    app.http.repliesByUrl[app.manager->url_api + "saveEstatistica"] = fakes::FakeHttp::Reply::text("ok");
+    abrir();
+    for (const auto& passo : passos) {
+        SCOPED_TRACE(passo.painel);
+        for (const std::string& toque : passo.toques)
+            tapSettled(toque);
+        app.tick(5); // the results page's wait window closes
+        EXPECT_EQ(jogo->pagina, passo.pagina);
+        for (const char* painel : kPaineis)
+            EXPECT_EQ(app.shown(J + painel), std::string(painel) == passo.painel) << painel;
+    }
+}
+
 TEST_F(JogoJogar, SingleChoiceOffersOptionsOneAndTwoAndTheFilledOthers)
 {
     static const struct {
