@@ -218,9 +218,10 @@ TEST_F(JogoJogar, BackByPage)
 TEST_F(JogoJogar, EachPageShowsItsOwnPanelAndNoOther)
 {
     using P = vilmora::PaginaJogo;
-    static const char* const kPaineis[] = {"panel_slide1", "panel_slide2",  "intro_quiz",    "panel3",
-                                           "panel4",       "panel_resp_certa", "panel_resp_errada", "panel_final",
-                                           "panel_final_2", "final_quiz",   "panel_sensores"};
+    // Every page's panel, as the screen names them.
+    static const char* const kPaineis[] = {"panel_slide1", "panel_slide2", "intro_quiz", "panel3", "panel4",
+                                           "panel_resp_certa", "panel_resp_errada", "panel_final", "panel_final_2",
+                                           "final_quiz", "panel_sensores"};
     const std::string continuar = J + "panel3/myScrollRect3/content/bt_continuar2";
     const struct {
         std::vector<std::string> toques;
