@@ -13,10 +13,10 @@ Avanco avancar(Posicao p, int perguntasDoMarcador, int marcadores)
     ++p.index_pergunta;
     ++p.indexperg_acumulativa;
     if (p.index_pergunta < perguntasDoMarcador)
-        return {p, 5};
+        return {p, PaginaJogo::Pergunta};
     p.index_pergunta = 0;
     ++p.index_marcador;
-    return {p, p.index_marcador < marcadores ? 4 : 10};
+    return {p, p.index_marcador < marcadores ? PaginaJogo::Direcoes : PaginaJogo::Final};
 }
 
 platform::Result<void> progressoDentroDoJogo(const MaterialAGravar& m, const std::vector<int>& perguntasPorMarcador)

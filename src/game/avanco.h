@@ -2,6 +2,7 @@
 // Where a game goes after an answer: the next question of the marker, the directions to the next
 // marker, or the closing page after the last marker.
 
+#include "game/pagina_jogo.h"
 #include "platform/result.h"
 
 #include <vector>
@@ -19,7 +20,7 @@ struct Posicao {
 // The page that the feedback page's continue button opens, and the position it moves to.
 struct Avanco {
     Posicao posicao;
-    int pagina = 0; // 5 next question, 4 next marker, 10 closing page
+    PaginaJogo pagina = PaginaJogo::Nenhuma; // Pergunta, Direcoes to the next marker, or Final
 };
 
 Avanco avancar(Posicao p, int perguntasDoMarcador, int marcadores);

@@ -22,14 +22,6 @@ namespace vilmora {
 
 namespace ui = engine::ui;
 
-namespace {
-
-constexpr const char* kNomesPaginas[Jogo::kPaginas] = {
-    "panel_slide1", "panel_slide2", "intro_quiz",    "panel3",       "panel4",        "panel_resp_certa",
-    "panel_resp_errada", "panel_final", "panel_final_2", "final_quiz", "panel_sensores"};
-
-} // namespace
-
 void Jogo::bind(Jogo& j, engine::Binder& b)
 {
     b.component("manager", j.manager);
@@ -48,9 +40,7 @@ void Jogo::bind(Jogo& j, engine::Binder& b)
     b.component("myScrollRect1", j.myScrollRect1);
     b.component("inputField_codigo", j.inputField_codigo);
     b.component("bt_codigo", j.bt_codigo);
-    b.node(kNomesPaginas[0], j.paginas[0]);
-    for (int i = 1; i < kPaginas; ++i)
-        b.node(kNomesPaginas[i], j.paginas[i], engine::Binding::Optional);
+    bindPaineis(j, b);
     b.node("footer_jogo", j.footer_jogo, engine::Binding::Optional);
     b.node("panel_info", j.panel_info, engine::Binding::Optional);
     b.node("contentor", j.contentor, engine::Binding::Optional);
@@ -92,16 +82,18 @@ void Jogo::init()
 {
     ui::setAction(bt_voltar, this, [this] { clickVoltar(); });
 
-    ui::show(paginas[0]);
+    engine::Node* lista = painel(PaginaJogo::Lista);
+    ui::show(lista);
     ui::show(footer);
-    for (int i = 1; i < kPaginas; ++i)
-        ui::hide(paginas[i]);
+    for (engine::Node* n : paginas)
+        if (n != lista)
+            ui::hide(n);
     for (engine::Node* n : {footer_jogo, panel_info, panel_mapa, mapaOnline, panel_valoressensor, panel_informacao,
                             panel_fullscrnImage})
         ui::hide(n);
 
     isPlaying = false;
-    pagina = 1;
+    pagina = PaginaJogo::Lista;
     isJogoPrivado = false;
     index_marcador = 0;
     index_pergunta = 0;
@@ -153,7 +145,7 @@ void Jogo::init()
     videoaudioplayersStop();
 
     engine::Engine* e = engine();
-    engine::Node* slide = paginas[0];
+    engine::Node* slide = lista;
     if (!e || !slide || !slide->hasRect()) {
         ui::scrollToTop(myScrollRect1);
         return;
@@ -205,7 +197,7 @@ void Jogo::setJogoAtual_loadMarcadores(int id, bool privado, bool fromRecuperaca
     if (fromRecuperacao)
         continuarRecoverGame_Fase2();
     else
-        changePanel(2);
+        changePanel(PaginaJogo::Inicio);
 }
 
 namespace {
@@ -242,50 +234,6 @@ void Jogo::clickCodigo()
     const auto inicio = texto.find_first_not_of(" \t\r\n");
     const auto fim = texto.find_last_not_of(" \t\r\n");
     descargas->codigoprivado(inicio == std::string::npos ? std::string() : texto.substr(inicio, fim - inicio + 1));
-}
-
-void Jogo::clickVoltar()
-{
-    // Over a playing video, back leaves the video and stays on the page.
-    if (fecharVideoEmCurso())
-        return;
-    if (pagina == 11 && isPlaying) {
-        voltarAoJogo(); // a continued game's sensor page: back to the game, without the sensor
-    } else if (pagina == 11) {
-        ui::hide(paginas[10]);
-        pagina = 2;
-        goPagAnterior();
-    } else if (pagina == 2) {
-        goPagAnterior();
-    } else if (pagina == 1 && panel_info && panel_info->activeSelf()) {
-        limparContentor();
-        ui::setText(header_txt, m_servicos.lingua.lg != PT ? "Game mode" : "Modo jogo");
-        ui::hide(panel_info);
-    } else if (pagina == 1) {
-        goPagAnterior();
-    } else {
-        manager->confirmaSairJogo();
-    }
-}
-
-void Jogo::goPagAnterior()
-{
-    if (pagina != 1 && pagina != 2)
-        return;
-    if (pagina == 1) {
-        manager->voltarMenuPrincipal();
-    } else {
-        ui::show(footer);
-        ui::hide(paginas[2]);
-        ui::hide(footer_jogo);
-        pagina = 1;
-    }
-    ui::scrollToTop(myScrollRect1);
-    ui::show(paginas[0]);
-    ui::hide(paginas[1]);
-    ui::hide(paginas[10]);
-    inputField_codigo->setText("");
-    ui::setText(header_txt, m_servicos.lingua.lg != PT ? "Game mode" : "Modo jogo");
 }
 
 void Jogo::limparContentor()

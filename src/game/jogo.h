@@ -1,13 +1,14 @@
 #pragma once
-// Jogo: the controller of the game panel on the screen object "Jogo": the game list (page 1), the
-// pages of a game being played and its play state. The game list and page switching are here; the
-// play pages are filled by their own work.
+// Jogo: the controller of the game panel on the screen object "Jogo": the game list, the pages of a
+// game being played and its play state. The game list is here, the navigation between the pages
+// (one controller per page) in jogo_navegacao.cpp; the play pages are filled by their own work.
 
 #include "engine/behaviour.h"
 #include "engine/task.h"
 #include "content/jogo_carregado.h"
 #include "content/jogodata.h"
 #include "game/jogo_elementos.h"
+#include "game/pagina_jogo.h"
 #include "game/registos.h"
 #include "game/servicos_jogo.h"
 #include "game/sensor_lista.h"
@@ -43,8 +44,6 @@ class Sensores;
 
 class Jogo : public engine::Behaviour, public JogoElementos, public JogoSensores {
 public:
-    static constexpr int kPaginas = 11;
-
     // `platform`, `screens` (which makes the list rows) and what `servicos` refers to must outlive the panel.
     Jogo(platform::Platform& platform, engine::ScreenLoader& screens, ServicosJogo servicos)
         : m_platform(platform), m_screens(screens), m_servicos(std::move(servicos))
@@ -58,10 +57,12 @@ public:
     // The clock: while a game is played, the elapsed time and its text.
     void update() override;
 
-    // Opens the game list (page 1) with fresh rows built from the three game lists.
+    // Opens the game list with fresh rows built from the three game lists.
     void init();
-    // Opens page `pag` (1 to 11); any other number is stored and opens nothing.
-    void changePanel(int pag);
+    // Makes `pag` the current page and opens it; a value that is no page is stored and opens nothing.
+    void changePanel(PaginaJogo pag);
+    // The panel of page `p` on the screen; null for a page that the screen does not have.
+    engine::Node* painel(PaginaJogo p) const;
     // Reads the installed game `idDB` (public or private) into jogoCarregado and opens its start page,
     // or goes on with the continue of an unfinished game; a game that cannot be read shows the error.
     void setJogoAtual_loadMarcadores(int idDB, bool privado, bool fromRecuperacao);
@@ -140,7 +141,7 @@ public:
 
     int idDB = 0;
     bool isJogoPrivado = false;
-    int pagina = 0;
+    PaginaJogo pagina = PaginaJogo::Nenhuma;
     int index_marcador = 0;
     int index_pergunta = 0;
     int indexperg_acumulativa = 0;
@@ -155,13 +156,13 @@ public:
     bool IsJogoComSensores = false;
     // The sensor link, its page and panels, and the sensor log (on this same screen object).
     Sensores* sensores = nullptr;
-    // The start page's question as one operation: with a sensor kit page 11, else page 3.
+    // The start page's question as one operation: with a sensor kit the sensor setup, else the introduction.
     void btsensorClicked(bool temSensor);
 
     // JogoSensores
     bool jogoEmCurso() const override { return isPlaying; }
     Linguas lingua() const override { return toLinguas(lg()); }
-    void abrirIntroducao() override { changePanel(3); }
+    void abrirIntroducao() override { changePanel(PaginaJogo::Introducao); }
     void abrirPaginaSensores() override;
     void voltarAoJogo() override;
     bool mapaAberto() const override;
@@ -187,9 +188,8 @@ public:
     engine::InputField* inputField_codigo = nullptr;
     engine::Button* bt_codigo = nullptr;
 
-    // Pages 1 to 11 in order: panel_slide1, panel_slide2, intro_quiz, panel3, panel4, panel_resp_certa,
-    // panel_resp_errada, panel_final, panel_final_2, final_quiz, panel_sensores.
-    std::array<engine::Node*, kPaginas> paginas{};
+    // The pages' panels in the order of PaginaJogo, the game list first; painel() looks one up.
+    std::array<engine::Node*, kPaginasJogo> paginas{};
     engine::Node* footer_jogo = nullptr;
     engine::Node* panel_info = nullptr;
     engine::Node* contentor = nullptr; // rows of the information panel
@@ -218,7 +218,12 @@ private:
     engine::ScreenLoader& m_screens;
     ServicosJogo m_servicos;
 
-    void abrirPagina(int pag);
+    // One page's controller: its panel, what opening it shows and where the back button leads from it.
+    struct ControladorPagina;
+    // The controller of page `p`; null for Nenhuma and for a value that is no page.
+    static const ControladorPagina* controlador(PaginaJogo p);
+    static void bindPaineis(Jogo& jogo, engine::Binder& binder);
+    void paginaLista();
     void paginaInicio();
     void paginaSensores();
     void paginaIntroducao();

@@ -1,6 +1,6 @@
 #pragma once
-// The elements of the game panel's play pages (2 to 11), the game footer and the decorations, as
-// the screen file binds them to Jogo.
+// The elements of the game panel's play pages (every PaginaJogo but the list), the game footer and
+// the decorations, as the screen file binds them to Jogo.
 
 #include <array>
 #include <string>
@@ -25,22 +25,22 @@ struct MediaSlot {
 };
 
 struct JogoElementos {
-    // Page 2: the start page with the sensor-kit question.
+    // Inicio: the start page with the sensor-kit question.
     engine::ScrollRect* myScrollRect2 = nullptr;
     engine::Button* bt_sensorSim = nullptr;
     engine::Button* bt_sensorNao = nullptr;
-    // Page 3: introduction.
+    // Introducao.
     engine::ScrollRect* myScrollRect_intro = nullptr;
     engine::Text* msg_introjogo_txt = nullptr;
     MediaSlot intro1, intro2;
     engine::Button* bt_continuar = nullptr;
     engine::Node* go_objvazio_intro = nullptr;
-    // Page 4: directions.
+    // Direcoes.
     engine::ScrollRect* myScrollRect3 = nullptr;
     engine::Text* nome_pontointeresse = nullptr;
     engine::Text* msg_direcoes_txt = nullptr;
     engine::Button* bt_continuar2 = nullptr;
-    // Page 5: question.
+    // Pergunta.
     engine::ScrollRect* myScrollRect4 = nullptr;
     engine::Text* nome_pontointeresse2 = nullptr;
     MediaSlot perg1, perg2;
@@ -57,7 +57,7 @@ struct JogoElementos {
     engine::Text* label_bt_submeter = nullptr;
     engine::Text* intro_questao = nullptr;
     engine::Node* go_objvazio_perguntas = nullptr;
-    // Pages 6 and 7: right and wrong answer.
+    // RespostaCerta and RespostaErrada.
     engine::ScrollRect* myScrollRect5 = nullptr;
     engine::Text* nome_pontointeresse_certo = nullptr;
     engine::Text* feedback_certo = nullptr;
@@ -70,22 +70,22 @@ struct JogoElementos {
     MediaSlot errado1, errado2;
     engine::Button* bt_errado_continuar = nullptr;
     engine::Node* go_objvazio_errado = nullptr;
-    // Page 10: closing.
+    // Final: the closing message.
     engine::ScrollRect* myScrollRect_final = nullptr;
     engine::Text* msg_finaljogo_txt = nullptr;
     MediaSlot final1, final2;
     engine::Button* bt_continuar_final = nullptr;
     engine::Node* go_objvazio_msnfinal = nullptr;
-    // Page 8: results.
+    // Resultados.
     engine::Text* pontuacao_valor = nullptr;
     engine::Text* pontuacaoRA_valor = nullptr;
     engine::Text* correta_incorreta_valor = nullptr;
     engine::Text* tempo_valor = nullptr;
     engine::Button* bt_continuar3 = nullptr;
-    // Page 9: authors.
+    // Autores.
     engine::Text* text_dos_autores = nullptr;
     engine::Button* bt_continuar4 = nullptr;
-    // Page 11: sensor setup.
+    // Sensores: the sensor-kit setup.
     std::array<engine::Image*, 5> knob{};
     engine::Text* texto_ajuda = nullptr;
     engine::Button* bt_bluetooth = nullptr;

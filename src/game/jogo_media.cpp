@@ -140,8 +140,8 @@ void Jogo::calculateSizeDelta(engine::Image* img)
     const float w = r * 900.0f;
     auto& rect = img->node()->rect();
     rect.sizeDelta = w > 944.0f ? glm::vec2(944.0f, 944.0f / r) : glm::vec2(w, 900.0f);
-    if (paginas[2] && paginas[2]->hasRect())
-        rect.anchoredPosition.x = paginas[2]->rect().anchoredPosition.x - rect.sizeDelta.x / 2;
+    if (engine::Node* intro = painel(PaginaJogo::Introducao); intro && intro->hasRect())
+        rect.anchoredPosition.x = intro->rect().anchoredPosition.x - rect.sizeDelta.x / 2;
 }
 
 std::array<const MediaSlot*, 10> Jogo::slotsMedia() const

@@ -30,39 +30,12 @@ int Jogo::lg() const { return static_cast<int>(m_servicos.lingua.lg); }
 
 void Jogo::atualizarHeaderParaModojogo() { ui::setText(header_txt, lgTexto(lg(), "Modo jogo", "Game mode")); }
 
-void Jogo::changePanel(int pag)
-{
-    pagina = pag;
-    abrirPagina(pag);
-}
-
-void Jogo::abrirPagina(int pag)
-{
-    // Page n opens with the n-th entry.
-    static constexpr void (Jogo::*kAbrir[])() = {
-        nullptr, &Jogo::paginaInicio, &Jogo::paginaIntroducao, &Jogo::paginaDirecoes, &Jogo::paginaPergunta,
-        nullptr, nullptr, &Jogo::paginaResultados, &Jogo::paginaAutores, &Jogo::paginaFinal, &Jogo::paginaSensores};
-    if (pag < 1 || pag > kPaginas)
-        return;
-    if (pag == 1) {
-        ui::show(paginas[0]);
-        ui::show(footer);
-        for (engine::Node* n : {paginas[1], paginas[10], paginas[2], footer_jogo, paginas[8]})
-            ui::hide(n);
-        atualizarHeaderParaModojogo();
-    } else if (pag == 6 || pag == 7) {
-        paginaResposta(pag == 6);
-    } else {
-        (this->*kAbrir[pag - 1])();
-    }
-}
-
 void Jogo::paginaInicio()
 {
     ui::hide(panel_info);
     ui::scrollToTop(myScrollRect2);
-    slidepanel(paginas[1], paginas[0]);
-    for (engine::Node* n : {footer, paginas[2], footer_jogo})
+    slidepanel(painel(PaginaJogo::Inicio), painel(PaginaJogo::Lista));
+    for (engine::Node* n : {footer, painel(PaginaJogo::Introducao), footer_jogo})
         ui::hide(n);
     if (manager)
         ui::setText(header_txt, lgTexto(lg(), jogoCarregado.jogo.nome_pt, jogoCarregado.jogo.nome_en));
@@ -73,12 +46,12 @@ void Jogo::paginaInicio()
 void Jogo::btsensorClicked(bool temSensor)
 {
     IsJogoComSensores = temSensor;
-    changePanel(temSensor ? 11 : 3);
+    changePanel(temSensor ? PaginaJogo::Sensores : PaginaJogo::Introducao);
 }
 
 void Jogo::paginaSensores()
 {
-    ui::show(paginas[10]);
+    ui::show(painel(PaginaJogo::Sensores));
     ui::setText(texto_ajuda, "");
     ui::show(bt_fazdecontaqtemsensor);
     if (sensores) {
@@ -90,27 +63,27 @@ void Jogo::paginaSensores()
     for (engine::Image* k : knob)
         k->setPicture(knob_off);
     bt_blue_continuar->interactable = false;
-    ui::setAction(bt_fazdecontaqtemsensor, this, [this] { changePanel(3); });
+    ui::setAction(bt_fazdecontaqtemsensor, this, [this] { changePanel(PaginaJogo::Introducao); });
 }
 
 // During a game being played: the footer's buttons would cover the page's.
 void Jogo::abrirPaginaSensores()
 {
     ui::hide(footer_jogo);
-    changePanel(11);
+    changePanel(PaginaJogo::Sensores);
 }
 
 void Jogo::voltarAoJogo()
 {
-    ui::hide(paginas[10]);
-    changePanel(4);
+    ui::hide(painel(PaginaJogo::Sensores));
+    changePanel(PaginaJogo::Direcoes);
 }
 
 void Jogo::paginaIntroducao()
 {
-    ui::hide(paginas[10]);
+    ui::hide(painel(PaginaJogo::Sensores));
     ui::scrollToTop(myScrollRect_intro);
-    ui::show(paginas[2]);
+    ui::show(painel(PaginaJogo::Introducao));
     ui::show(footer_jogo);
     if (manager) {
         ui::setText(num_marcadores_txt, std::to_string(jogoCarregado.marcadores.total));
@@ -125,11 +98,11 @@ void Jogo::paginaIntroducao()
         carregarSlot(intro1, en ? j.media_inicial_1_en : j.media_inicial_1, en ? j.media_inicial_1_en_tipo : j.media_inicial_1_tipo);
         carregarSlot(intro2, en ? j.media_inicial_2_en : j.media_inicial_2, en ? j.media_inicial_2_en_tipo : j.media_inicial_2_tipo);
     }
-    slidepanel(paginas[2], paginas[1]);
+    slidepanel(painel(PaginaJogo::Introducao), painel(PaginaJogo::Inicio));
     if (engine::Engine* e = engine(); e && footer_jogo && footer_jogo->hasRect())
         e->tweens().moveX(*footer_jogo, 540.0f, 0.25);
     isPlaying = false;
-    ui::setAction(bt_continuar, this, [this] { changePanel(4); });
+    ui::setAction(bt_continuar, this, [this] { changePanel(PaginaJogo::Direcoes); });
     compassoDeEspera(go_objvazio_intro);
 }
 
@@ -137,8 +110,8 @@ void Jogo::paginaDirecoes()
 {
     ui::scrollToTop(myScrollRect3);
     videoaudioplayersStop();
-    ui::hide(paginas[5]);
-    ui::hide(paginas[6]);
+    ui::hide(painel(PaginaJogo::RespostaCerta));
+    ui::hide(painel(PaginaJogo::RespostaErrada));
     if (!isPlaying)
         comecarJogo();
     ui::hide(footer);
@@ -153,15 +126,15 @@ void Jogo::paginaDirecoes()
         ui::setText(nome_pontointeresse, lgTexto(lg(), m.nome_pt, m.nome_en));
         setTextoAjustado(msg_direcoes_txt, lgTexto(lg(), m.direcoes_pt, m.direcoes_en));
     }
-    slidepanel(paginas[3], paginas[2]);
-    ui::setAction(bt_continuar2, this, [this] { changePanel(5); });
+    slidepanel(painel(PaginaJogo::Direcoes), painel(PaginaJogo::Introducao));
+    ui::setAction(bt_continuar2, this, [this] { changePanel(PaginaJogo::Pergunta); });
 }
 
 void Jogo::paginaPergunta()
 {
     ui::scrollToTop(myScrollRect4);
-    ui::hide(paginas[5]);
-    ui::hide(paginas[6]);
+    ui::hide(painel(PaginaJogo::RespostaCerta));
+    ui::hide(painel(PaginaJogo::RespostaErrada));
     ui::hide(footer);
     ui::show(footer_jogo);
     if (manager) {
@@ -180,7 +153,7 @@ void Jogo::paginaPergunta()
 void Jogo::paginaFinal()
 {
     ui::scrollToTop(myScrollRect_final);
-    ui::show(paginas[9]);
+    ui::show(painel(PaginaJogo::Final));
     ui::hide(footer_jogo);
     isPlaying = false;
     esconderMedia({&final1, &final2});
@@ -191,14 +164,14 @@ void Jogo::paginaFinal()
         carregarSlot(final1, en ? j.media_final_1_en : j.media_final_1, en ? j.media_final_1_en_tipo : j.media_final_1_tipo);
         carregarSlot(final2, en ? j.media_final_2_en : j.media_final_2, en ? j.media_final_2_en_tipo : j.media_final_2_tipo);
     }
-    slidepanel(paginas[9], fromErrado ? paginas[6] : paginas[5]);
-    ui::setAction(bt_continuar_final, this, [this] { changePanel(8); });
+    slidepanel(painel(PaginaJogo::Final), painel(fromErrado ? PaginaJogo::RespostaErrada : PaginaJogo::RespostaCerta));
+    ui::setAction(bt_continuar_final, this, [this] { changePanel(PaginaJogo::Resultados); });
     compassoDeEspera(go_objvazio_msnfinal);
 }
 
 void Jogo::paginaAutores()
 {
-    slidepanel(paginas[8], paginas[7]);
+    slidepanel(painel(PaginaJogo::Autores), painel(PaginaJogo::Resultados));
     if (manager)
         setTextoAjustado(text_dos_autores, jogoCarregado.jogo.name);
     ui::setAction(bt_continuar4, this, [this] {

@@ -107,7 +107,7 @@ void Jogo::jogo_gopergunta()
     for (engine::Node* d : decoracoes)
         ui::hide(d);
     ui::scrollToTop(myScrollRect4);
-    slidepanel(paginas[4], paginas[3]);
+    slidepanel(painel(PaginaJogo::Pergunta), painel(PaginaJogo::Direcoes));
 }
 
 void Jogo::btOpcaoClicked(int i)
@@ -118,7 +118,7 @@ void Jogo::btOpcaoClicked(int i)
     addHistorico(q->id, std::to_string(i));
     if (i < 1 || i > 4)
         return;
-    changePanel(corretas(*q)[i - 1] ? 6 : 7);
+    changePanel(corretas(*q)[i - 1] ? PaginaJogo::RespostaCerta : PaginaJogo::RespostaErrada);
 }
 
 void Jogo::btSubmeterClicked()
@@ -136,7 +136,7 @@ void Jogo::btSubmeterClicked()
         certa = certa && marcada == certas[i];
     }
     addHistorico(q->id, resposta);
-    changePanel(certa ? 6 : 7);
+    changePanel(certa ? PaginaJogo::RespostaCerta : PaginaJogo::RespostaErrada);
 }
 
 void Jogo::addHistorico(int questaoid, const std::string& respid_string)
@@ -149,7 +149,7 @@ void Jogo::paginaResposta(bool certa)
     engine::ScrollRect* scroll = certa ? myScrollRect5 : myScrollRect6;
     const MediaSlot& s1 = certa ? certo1 : errado1;
     const MediaSlot& s2 = certa ? certo2 : errado2;
-    engine::Node* pagina_ = paginas[certa ? 5 : 6];
+    engine::Node* pagina_ = painel(certa ? PaginaJogo::RespostaCerta : PaginaJogo::RespostaErrada);
     ui::scrollToTop(scroll);
     esconderMedia({&s1, &s2});
     const Questaodata* q = questaoAtual(jogoCarregado.marcadores, index_marcador, index_pergunta);
@@ -169,7 +169,7 @@ void Jogo::paginaResposta(bool certa)
         setTextoAjustado(feedback_certo, en ? q->feedcorreta_en : q->feedcorreta_pt);
     else
         setTextoAjustado(feedback_errado, en ? q->feederrada_en : q->feederrada_pt);
-    slidepanel(pagina_, paginas[4]);
+    slidepanel(pagina_, painel(PaginaJogo::Pergunta));
     if (certa && !q->ra_intro.empty())
         ++materialAGravar.perg_com_ra;
 
@@ -179,7 +179,7 @@ void Jogo::paginaResposta(bool certa)
     index_marcador = a.posicao.index_marcador;
     index_pergunta = a.posicao.index_pergunta;
     indexperg_acumulativa = a.posicao.indexperg_acumulativa;
-    if (a.pagina == 10)
+    if (a.pagina == PaginaJogo::Final)
         fromErrado = !certa;
     engine::Button* continuar = certa ? bt_certo_continuar : bt_errado_continuar;
     ui::setAction(continuar, this, [this, seguinte = a.pagina] { changePanel(seguinte); });

@@ -255,10 +255,10 @@ void Jogo::continuarRecoverGame_Fase3()
     // A position saved after the last answer (the app stopped before the results) opens the closing page.
     if (manager && index_marcador >= static_cast<int>(jogoCarregado.marcadores.data.size())) {
         fromErrado = false;
-        ui::show(paginas[5]);
-        changePanel(10);
+        ui::show(painel(PaginaJogo::RespostaCerta));
+        changePanel(PaginaJogo::Final);
     } else {
-        changePanel(4);
+        changePanel(PaginaJogo::Direcoes);
     }
     botoes_footer();
 }

@@ -32,7 +32,7 @@ constexpr TextoLg kEnvioAdiado{"Sem ligação: os resultados serão enviados qua
 
 void Jogo::paginaResultados()
 {
-    ui::show(paginas[7]);
+    ui::show(painel(PaginaJogo::Resultados));
     ui::hide(footer_jogo);
     if (aviso_envio)
         ui::hide(aviso_envio->node());
@@ -46,8 +46,8 @@ void Jogo::paginaResultados()
     ui::setText(correta_incorreta_valor,
                 std::to_string(resultadodata.resp_corretas) + "/" + std::to_string(resultadodata.resp_erradas));
     ui::setText(tempo_valor, textoRelogio(tempodecorrido));
-    ui::setAction(bt_continuar3, this, [this] { changePanel(9); });
-    slidepanel(paginas[7], paginas[9]);
+    ui::setAction(bt_continuar3, this, [this] { changePanel(PaginaJogo::Autores); });
+    slidepanel(painel(PaginaJogo::Resultados), painel(PaginaJogo::Final));
 
     // The totals go through the one load-change-save, which never saves over a record it could not
     // read; the page above keeps showing this game's own values either way.

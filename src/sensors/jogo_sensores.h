@@ -13,11 +13,11 @@ public:
     virtual ~JogoSensores() = default;
     virtual bool jogoEmCurso() const = 0;
     virtual Linguas lingua() const = 0;
-    // Opens page 3, the introduction of the game.
+    // Opens the introduction of the game.
     virtual void abrirIntroducao() = 0;
-    // Opens page 11 during a game being played (a continued game whose sensor is not there).
+    // Opens the sensor setup during a game being played (a continued game whose sensor is not there).
     virtual void abrirPaginaSensores() = 0;
-    // From page 11 back to the directions page of the game being played.
+    // From the sensor setup back to the directions page of the game being played.
     virtual void voltarAoJogo() = 0;
     virtual bool mapaAberto() const = 0;
     virtual void fecharMapa() = 0;

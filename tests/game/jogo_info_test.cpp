@@ -112,13 +112,13 @@ TEST_F(JogoInfo, InstalledGamesShowTheirRowsAndPlayInBothLanguages)
         app.jogo->clickFromBtInfo(c.id, c.tipo);
         app.tick();
         ASSERT_TRUE(app.shown(kPainel));
-        EXPECT_EQ(app.jogo->pagina, 1);
+        EXPECT_EQ(app.jogo->pagina, vilmora::PaginaJogo::Lista);
         EXPECT_EQ(linhas(), c.linhas);
         EXPECT_EQ(app.text(kPainel + "bt_ok/label_bt_ok"), c.botao);
         app.tap(kPainel + "bt_ok");
         // The panel reads the game itself and opens its start page.
         EXPECT_EQ(app.shell->calls, (std::vector<std::string>{"loadingPanel on", "loadingPanel off"}));
-        EXPECT_EQ(app.jogo->pagina, 2);
+        EXPECT_EQ(app.jogo->pagina, vilmora::PaginaJogo::Inicio);
         EXPECT_EQ(app.jogo->IdDB(), c.id);
         EXPECT_EQ(app.jogo->IsJogoPrivado(), c.tipo == 2);
         EXPECT_TRUE(linhas().empty()) << "the rows go when the game starts";

@@ -144,17 +144,17 @@ struct JogoJogar : ::testing::Test {
 TEST_F(JogoJogar, PagesFollowTheGameAndTheClockStartsOnTheDirections)
 {
     abrir();
-    EXPECT_EQ(jogo->pagina, 2);
+    EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::Inicio);
     EXPECT_EQ(app.text(J + "header/header_txt"), "Jogo de teste");
     tapSettled(J + "panel_slide2/myScrollRect2/content/bt_sensorNao");
-    EXPECT_EQ(jogo->pagina, 3);
+    EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::Introducao);
     EXPECT_EQ(app.text(J + "footer_jogo/tempo_txt"), "0:00:00");
     app.tick(120);
     EXPECT_EQ(app.text(J + "footer_jogo/tempo_txt"), "0:00:00");
     EXPECT_FALSE(app.storedPlayer().jogoincompleto);
 
     tapSettled(J + "intro_quiz/myScrollRect_intro/content/go_objvazio_intro/bt_continuar");
-    EXPECT_EQ(jogo->pagina, 4);
+    EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::Direcoes);
     EXPECT_TRUE(jogo->isPlaying);
     EXPECT_TRUE(app.storedPlayer().jogoincompleto);
     EXPECT_EQ(app.text(J + "panel3/myScrollRect3/content/nome_pontointeresse"), "Marcador 1");
@@ -167,7 +167,7 @@ TEST_F(JogoJogar, PagesFollowTheGameAndTheClockStartsOnTheDirections)
     EXPECT_EQ(app.text(J + "footer_jogo/tempo_txt"), "1:02:0" + app.text(J + "footer_jogo/tempo_txt").substr(6));
 
     tapSettled(J + "panel3/myScrollRect3/content/bt_continuar2");
-    EXPECT_EQ(jogo->pagina, 5);
+    EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::Pergunta);
     EXPECT_EQ(app.text(J + "footer_jogo/num_perguntas_txt"), "1/3");
 }
 
@@ -175,37 +175,82 @@ TEST_F(JogoJogar, SensorKitPageShowsItsLightsOffAndItsTestButtonLeadsOn)
 {
     abrir();
     tapSettled(J + "panel_slide2/myScrollRect2/content/bt_sensorSim");
-    EXPECT_EQ(jogo->pagina, 11);
+    EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::Sensores);
     EXPECT_TRUE(jogo->IsJogoComSensores);
     for (engine::Image* k : jogo->knob)
         EXPECT_EQ(k->picture, "Images/knob_off");
     EXPECT_FALSE(jogo->bt_blue_continuar->interactable);
     tapSettled(J + "panel_sensores/myScrollRect_sensores/content/bt_fazdecontaqtemsensor");
-    EXPECT_EQ(jogo->pagina, 3);
+    EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::Introducao);
     EXPECT_TRUE(jogo->bt_sensores_footer->interactable);
 }
 
 TEST_F(JogoJogar, BackByPage)
 {
+    using P = vilmora::PaginaJogo;
     static const struct {
-        int pagina;
+        P pagina;
         const char* sensor; // the start page's answer, or null to stay on it
         bool pergunta;      // the quit question comes up
-        int depois;
-    } cases[] = {{2, nullptr, false, 1}, {11, "bt_sensorSim", false, 1}, {3, "bt_sensorNao", true, 3}};
+        P depois;
+    } cases[] = {{P::Inicio, nullptr, false, P::Lista},
+                 {P::Sensores, "bt_sensorSim", false, P::Lista},
+                 {P::Introducao, "bt_sensorNao", true, P::Introducao}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.pagina));
         abrir();
         if (c.sensor)
             tapSettled(J + "panel_slide2/myScrollRect2/content/" + c.sensor);
         ASSERT_EQ(jogo->pagina, c.pagina);
         tapSettled(J + "header/bt_voltar");
-        EXPECT_EQ(app.shown(apptest::kConfirm), c.pergunta) << c.pagina;
-        EXPECT_EQ(jogo->pagina, c.depois) << c.pagina;
+        EXPECT_EQ(app.shown(apptest::kConfirm), c.pergunta);
+        EXPECT_EQ(jogo->pagina, c.depois);
         if (c.pergunta) {
             EXPECT_EQ(app.text(apptest::kQuestion), "Deseja sair do jogo?");
             tapSettled(apptest::kBtF);
         }
-        EXPECT_EQ(app.shown(J + "panel_slide1"), !c.pergunta) << c.pagina;
+        EXPECT_EQ(app.shown(J + "panel_slide1"), !c.pergunta);
+    }
+}
+
+// Each page's controller opens its own panel: through a whole game, the current page's panel is the
+// only page panel showing.
+TEST_F(JogoJogar, EachPageShowsItsOwnPanelAndNoOther)
+{
+    using P = vilmora::PaginaJogo;
+    // Every page's panel, as the screen names them.
+    static const char* const kPaineis[] = {"panel_slide1", "panel_slide2", "intro_quiz", "panel3", "panel4",
+                                           "panel_resp_certa", "panel_resp_errada", "panel_final", "panel_final_2",
+                                           "final_quiz", "panel_sensores"};
+    const std::string continuar = J + "panel3/myScrollRect3/content/bt_continuar2";
+    const struct {
+        std::vector<std::string> toques;
+        P pagina;
+        const char* painel;
+    } passos[] = {
+        {{}, P::Inicio, "panel_slide2"},
+        {{J + "panel_slide2/myScrollRect2/content/bt_sensorNao"}, P::Introducao, "intro_quiz"},
+        {{J + "intro_quiz/myScrollRect_intro/content/go_objvazio_intro/bt_continuar"}, P::Direcoes, "panel3"},
+        {{continuar}, P::Pergunta, "panel4"},
+        {{kOpcao + "1"}, P::RespostaCerta, "panel_resp_certa"},
+        {{kCerto}, P::Pergunta, "panel4"},
+        {{kToggle + "1", kSubmeter}, P::RespostaErrada, "panel_resp_errada"},
+        {{kErrado}, P::Direcoes, "panel3"},
+        {{continuar, kOpcao + "2"}, P::RespostaCerta, "panel_resp_certa"},
+        {{kCerto}, P::Final, "final_quiz"},
+        {{J + "final_quiz/myScrollRect_final/content/go_objvazio_msnfinal/bt_continuar_final"}, P::Resultados, "panel_final"},
+        {{J + "panel_final/myScrollRect_resultados/content/bt_continuar3"}, P::Autores, "panel_final_2"},
+    };
+    app.http.repliesByUrl[app.manager->Url_api() + "saveEstatistica"] = fakes::FakeHttp::Reply::text("ok");
+    abrir();
+    for (const auto& passo : passos) {
+        SCOPED_TRACE(passo.painel);
+        for (const std::string& toque : passo.toques)
+            tapSettled(toque);
+        app.tick(5); // the results page's wait window closes
+        EXPECT_EQ(jogo->pagina, passo.pagina);
+        for (const char* painel : kPaineis)
+            EXPECT_EQ(app.shown(J + painel), std::string(painel) == passo.painel) << painel;
     }
 }
 
@@ -227,7 +272,7 @@ TEST_F(JogoJogar, SingleChoiceOffersOptionsOneAndTwoAndTheFilledOthers)
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(app.shown(kOpcao + std::to_string(i + 1)), c.mostradas[i]) << i + 1;
         responder(1); // no option is right
-        EXPECT_EQ(jogo->pagina, 7);
+        EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::RespostaErrada);
     }
 }
 
@@ -236,8 +281,11 @@ TEST_F(JogoJogar, MultipleChoiceIsRightOnlyWithExactlyTheRightTicks)
     static const struct {
         std::vector<int> marcadas;
         const char* resposta;
-        int pagina;
-    } cases[] = {{{1, 3}, "1,3", 6}, {{1}, "1", 7}, {{1, 2, 3}, "1,2,3", 7}, {{}, "", 7}};
+        vilmora::PaginaJogo pagina;
+    } cases[] = {{{1, 3}, "1,3", vilmora::PaginaJogo::RespostaCerta},
+                 {{1}, "1", vilmora::PaginaJogo::RespostaErrada},
+                 {{1, 2, 3}, "1,2,3", vilmora::PaginaJogo::RespostaErrada},
+                 {{}, "", vilmora::PaginaJogo::RespostaErrada}};
     vilmora::Marcadorlista l;
     l.data = {marcador(1, {questao(12, {true, false, true, false})})};
     l.total = l.total_pergs = 1;
@@ -260,7 +308,7 @@ TEST_F(JogoJogar, EachAnswerIsCountedAndSavedAndTheResultsAddToThePlayer)
     ateAPrimeiraPergunta();
     app.tick(150, 1.0);
     responder(1);
-    EXPECT_EQ(jogo->pagina, 6);
+    EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::RespostaCerta);
     auto m = progresso();
     EXPECT_EQ(m.resp_corretas, 1);
     EXPECT_EQ(m.perg_com_ra, 1);
@@ -274,25 +322,25 @@ TEST_F(JogoJogar, EachAnswerIsCountedAndSavedAndTheResultsAddToThePlayer)
     EXPECT_FALSE(r.completo);
 
     tapSettled(kCerto);
-    EXPECT_EQ(jogo->pagina, 5);
+    EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::Pergunta);
     submeter({1});
-    EXPECT_EQ(jogo->pagina, 7);
+    EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::RespostaErrada);
     tapSettled(kErrado);
-    EXPECT_EQ(jogo->pagina, 4);
+    EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::Direcoes);
     EXPECT_EQ(app.text(J + "footer_jogo/num_marcadores_txt"), "2/2");
     tapSettled(J + "panel3/myScrollRect3/content/bt_continuar2");
     EXPECT_FALSE(app.shown(kOpcao + "3"));
     responder(1);
-    EXPECT_EQ(jogo->pagina, 7);
+    EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::RespostaErrada);
     EXPECT_TRUE(jogo->fromErrado);
     tapSettled(kErrado);
-    EXPECT_EQ(jogo->pagina, 10);
+    EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::Final);
     EXPECT_FALSE(jogo->isPlaying);
     EXPECT_EQ(progresso().index_marcador, 2);
 
     app.storePlayer({.pontos_total = 10, .jogoincompleto = true});
     tapSettled(J + "final_quiz/myScrollRect_final/content/go_objvazio_msnfinal/bt_continuar_final");
-    EXPECT_EQ(jogo->pagina, 8);
+    EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::Resultados);
     const std::string R = J + "panel_final/myScrollRect_resultados/content/";
     EXPECT_EQ(app.text(R + "card_pontuacao_valor/pontuacao_valor"), "3");
     EXPECT_EQ(app.text(R + "card_pontuacaoRA_valor/pontuacaoRA_valor"), "5");
@@ -335,7 +383,7 @@ TEST_F(JogoJogar, APlayerRecordThatCannotBeReadIsNeverSavedOver)
 
     jogarAteAoFim(2);
     tapSettled(J + "final_quiz/myScrollRect_final/content/go_objvazio_msnfinal/bt_continuar_final");
-    EXPECT_EQ(jogo->pagina, 8);
+    EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::Resultados);
     const std::string R = J + "panel_final/myScrollRect_resultados/content/";
     EXPECT_EQ(app.text(R + "card_pontuacao_valor/pontuacao_valor"), "15"); // the game's own points
     EXPECT_EQ(app.storage.readBytes(ficheiro).value(), antes.value());
@@ -422,7 +470,7 @@ TEST_F(JogoJogar, AnUploadFinishingLateWritesItsOwnGamesFile)
     const std::string primeiro = jogo->nomeficheiro;
     // A second game starts before the answer comes.
     jogo->isPlaying = false;
-    jogo->changePanel(4);
+    jogo->changePanel(vilmora::PaginaJogo::Direcoes);
     ASSERT_NE(jogo->nomeficheiro, primeiro);
     app.tick(20);
     EXPECT_TRUE(resultado(primeiro).enviado);
@@ -471,7 +519,7 @@ TEST_F(JogoContinuar, OpensTheSavedMarkerWithItsCountersAndClock)
     guardar({.idDB = 7, .index_marcador = 0, .index_pergunta = 1, .indexperg_acumulativa = 1, .perg_com_ra = 1,
              .resp_corretas = 1, .tempo = 95, .historico = "11:1:", .ficheiro_historial = "202405071201"});
     continuar();
-    EXPECT_EQ(jogo->pagina, 4);
+    EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::Direcoes);
     EXPECT_EQ(app.text(J + "panel3/myScrollRect3/content/nome_pontointeresse"), "Marcador 1");
     EXPECT_EQ(app.text(J + "footer_jogo/num_perguntas_txt"), "1/3");
     EXPECT_EQ(app.text(J + "footer_jogo/tempo_txt"), "0:01:36"); // 95 s and the frames since
@@ -515,7 +563,7 @@ TEST_F(JogoContinuar, APositionPastTheLastMarkerOpensTheClosingPage)
     guardar({.idDB = 7, .index_marcador = 2, .indexperg_acumulativa = 3, .resp_corretas = 3, .tempo = 300,
              .ficheiro_historial = "202405071201"});
     continuar();
-    EXPECT_EQ(jogo->pagina, 10);
+    EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::Final);
     EXPECT_TRUE(app.shown(J + "final_quiz"));
     tapSettled(J + "final_quiz/myScrollRect_final/content/go_objvazio_msnfinal/bt_continuar_final");
     EXPECT_EQ(resultado("202405071201").pontos, 15);
@@ -554,7 +602,7 @@ TEST_F(JogoJogar, AStopAtAnyWriteOfPlayStartNeverReplaysTheFinishedGame)
             app.manager->confirmaContinuarJogo(true);
             settle();
             EXPECT_NE(jogo->nomeficheiro, terminado) << k;
-            EXPECT_NE(jogo->pagina, 10) << k;
+            EXPECT_NE(jogo->pagina, vilmora::PaginaJogo::Final) << k;
         }
         EXPECT_EQ(app.storedPlayer().pontos_total, 15) << k;
         EXPECT_TRUE(resultado(terminado).completo) << k;
@@ -577,7 +625,7 @@ TEST_F(JogoContinuar, ARecordOfAFinishedGameIsNotContinued)
     ASSERT_TRUE(app.storage.writeText(vilmora::paths::historialFile(app.storage, "202405071201"), vilmora::toJson(terminado)));
     continuar();
     EXPECT_FALSE(jogo->isPlaying);
-    EXPECT_NE(jogo->pagina, 10);
+    EXPECT_NE(jogo->pagina, vilmora::PaginaJogo::Final);
     EXPECT_EQ(app.storedPlayer().pontos_total, 17);
     EXPECT_FALSE(app.storedPlayer().jogoincompleto);
     EXPECT_EQ(resultado("202405071201"), terminado);
@@ -660,13 +708,13 @@ TEST_F(JogoJogar, APrivateRowPlaysAndDeletesThePrivateGame)
 
     const std::string linha = J + "panel_slide1/myScrollRect1/content/content_listaC/jogo_7/";
     tapSettled(linha + "btplay");
-    EXPECT_EQ(jogo->pagina, 2);
+    EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::Inicio);
     EXPECT_TRUE(jogo->isJogoPrivado);
     EXPECT_EQ(app.manager->Lista_marcadores(), privado);
     EXPECT_EQ(jogo->getPathOfJogo(), vilmora::paths::gameFolder(app.storage, 7, vilmora::paths::GameKind::Private).string() + "/");
 
     tapSettled(J + "header/bt_voltar");
-    ASSERT_EQ(jogo->pagina, 1);
+    ASSERT_EQ(jogo->pagina, vilmora::PaginaJogo::Lista);
     tapSettled(linha + "btdelete");
     tapSettled(linha + "go_simnao/btapagar_sim");
     EXPECT_FALSE(app.storage.exists(vilmora::paths::gameFolder(app.storage, 7, vilmora::paths::GameKind::Private)));

@@ -32,7 +32,7 @@ struct JogoMedia : ::testing::Test {
     }
     void abrirIntroducao()
     {
-        app.jogo->changePanel(3);
+        app.jogo->changePanel(vilmora::PaginaJogo::Introducao);
         app.tick(30);
     }
 
@@ -168,7 +168,7 @@ TEST_F(JogoMedia, TappedImageOpensFullScreenAndCloses)
     // The closing page's pictures stay where they are.
     app.jogo->jogoCarregado.jogo.media_final_1 = "ria.png";
     app.jogo->jogoCarregado.jogo.media_final_1_tipo = "imagem";
-    app.jogo->changePanel(10);
+    app.jogo->changePanel(vilmora::PaginaJogo::Final);
     app.tick(30);
     ASSERT_TRUE(app.jogo->final1.image->texture);
     app.tap("final_quiz/myScrollRect_final/content/mediaImage_final");
@@ -185,7 +185,7 @@ TEST_F(JogoMedia, DirectionsStopTheSoundsAndLeaveTheirButtons)
     app.tick();
     app.tap(kIntro + "audio_player2/bt_play");
     ASSERT_TRUE(app.audio.clips[0]->isPlaying());
-    app.jogo->changePanel(4);
+    app.jogo->changePanel(vilmora::PaginaJogo::Direcoes);
     EXPECT_FALSE(app.audio.clips[0]->isPlaying());
     auto* player = app.jogo->intro2.audio->component<vilmora::Audio_player>();
     EXPECT_TRUE(player->btstop->node()->activeSelf());

@@ -82,7 +82,7 @@ TEST_F(JogoLista, ListsFollowTheLanguageExceptPrivateGames)
         for (const char* heading : {"label_pronto_jogar", "label_jogoprivado", "label_descarregar", "content_listaC"})
             EXPECT_TRUE(app.shown(kLista + heading)) << heading;
         EXPECT_EQ(app.text("Canvas/jogo_panel/header/header_txt"), lg == vilmora::EN ? "Game mode" : "Modo jogo");
-        EXPECT_EQ(jogoCtl->pagina, 1);
+        EXPECT_EQ(jogoCtl->pagina, vilmora::PaginaJogo::Lista);
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(JogoLista, TheCodeGoesToTheShellAndAnInstalledGameIsReadByThePanelItself)
     EXPECT_EQ(app.shell->calls, (std::vector<std::string>{"loadingPanel on", "loadingPanel off"}));
     EXPECT_EQ(jogoCtl->jogoCarregado.jogo.nome_pt, "Cinco");
     EXPECT_EQ(jogoCtl->jogoCarregado.marcadores.data.size(), 2u);
-    EXPECT_EQ(jogoCtl->pagina, 2);
+    EXPECT_EQ(jogoCtl->pagina, vilmora::PaginaJogo::Inicio);
     EXPECT_EQ(jogoCtl->IdDB(), 5);
     EXPECT_TRUE(jogoCtl->IsJogoPrivado());
 }
@@ -180,7 +180,7 @@ TEST_F(JogoLista, AGameThatCannotBeReadOrDeletedShowsWhyAndStaysPut)
     jogoCtl->setJogoAtual_loadMarcadores(6, false, false);
     ASSERT_EQ(app.shell->calls.size(), 3u);
     EXPECT_EQ(app.shell->calls[2].rfind("mostraErro Erro a ler os marcadores do jogo: ", 0), 0u) << app.shell->calls[2];
-    EXPECT_EQ(jogoCtl->pagina, 1);
+    EXPECT_EQ(jogoCtl->pagina, vilmora::PaginaJogo::Lista);
 
     app.shell->calls.clear();
     jogoCtl->apagarJogo(6);
@@ -194,12 +194,14 @@ TEST_F(JogoLista, PagesOutsideTheRangeOpenNothing)
     jogoCtl->init();
     app.tick();
     const std::string before = app.dump();
-    for (int pag : {0, 12, -1}) {
+    // Nenhuma, and values past either end of the pages.
+    for (int numero : {0, 12, -1}) {
+        const auto pag = static_cast<vilmora::PaginaJogo>(numero);
         jogoCtl->changePanel(pag);
         EXPECT_EQ(jogoCtl->pagina, pag);
-        EXPECT_EQ(app.dump(), before) << pag;
+        EXPECT_EQ(app.dump(), before) << numero;
     }
-    jogoCtl->changePanel(1);
+    jogoCtl->changePanel(vilmora::PaginaJogo::Lista);
     EXPECT_TRUE(app.shown("Canvas/jogo_panel/panel_slide1"));
     EXPECT_TRUE(app.shown("Canvas/jogo_panel/footer"));
 }

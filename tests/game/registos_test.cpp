@@ -134,12 +134,12 @@ TEST(Avanco, PageAfterAnAnswer)
         vilmora::Posicao antes;
         int perguntas, marcadores;
         vilmora::Posicao depois;
-        int pagina;
+        vilmora::PaginaJogo pagina;
     } cases[] = {
-        {{0, 0, 0}, 3, 2, {0, 1, 1}, 5},  // more questions on this marker
-        {{0, 2, 2}, 3, 2, {1, 0, 3}, 4},  // last question of a marker that is not the last
-        {{1, 0, 3}, 1, 2, {2, 0, 4}, 10}, // last question of the last marker
-        {{0, 0, 0}, 1, 1, {1, 0, 1}, 10}, // one marker with one question
+        {{0, 0, 0}, 3, 2, {0, 1, 1}, vilmora::PaginaJogo::Pergunta}, // more questions on this marker
+        {{0, 2, 2}, 3, 2, {1, 0, 3}, vilmora::PaginaJogo::Direcoes}, // last question of a marker that is not the last
+        {{1, 0, 3}, 1, 2, {2, 0, 4}, vilmora::PaginaJogo::Final},    // last question of the last marker
+        {{0, 0, 0}, 1, 1, {1, 0, 1}, vilmora::PaginaJogo::Final},    // one marker with one question
     };
     for (const auto& c : cases) {
         const vilmora::Avanco a = vilmora::avancar(c.antes, c.perguntas, c.marcadores);

@@ -477,7 +477,7 @@ TEST_F(SensoresTest, AContinuedGameReconnectsItsSensorAndAppendsToItsLog)
     ASSERT_TRUE(depois.app.shown(screentest::kConfirm));
     depois.app.tap(screentest::kBtV);
     depois.app.tick(2);
-    EXPECT_EQ(depois.jogo->pagina, 4);
+    EXPECT_EQ(depois.jogo->pagina, vilmora::PaginaJogo::Direcoes);
     ASSERT_EQ(depois.bt.reconnections.size(), 1u);
     EXPECT_EQ(depois.bt.reconnections[0].address, "00:11:22:33:44:55");
     EXPECT_EQ(depois.bt.reconnections[0].name, "Vilmora PM 01");
@@ -523,7 +523,7 @@ TEST_F(SensoresTest, AContinuedGameWhoseSensorIsNotThereOffersPage11)
     bt.events.message("55.2"); // the link is up
     EXPECT_TRUE(s->bt_blue_continuar->interactable);
     tapNode(s->bt_blue_continuar);
-    EXPECT_EQ(jogo->pagina, 4);
+    EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::Direcoes);
     EXPECT_TRUE(jogo->isPlaying);
     EXPECT_FALSE(app.shown(J + "panel_sensores"));
     EXPECT_TRUE(app.shown(J + "panel3"));

@@ -420,7 +420,7 @@ TEST_F(Servidor, PlayLoadsTheInstalledGameOrSaysWhyNot)
     jogoCtl->setJogoAtual_loadMarcadores(3, true, false);
     EXPECT_EQ(jogoCtl->jogoCarregado.jogo.nome_pt, "Três");
     EXPECT_EQ(jogoCtl->jogoCarregado.marcadores.data.size(), 2u);
-    EXPECT_EQ(jogoCtl->pagina, 2);
+    EXPECT_EQ(jogoCtl->pagina, vilmora::PaginaJogo::Inicio);
     EXPECT_TRUE(jogoCtl->IsJogoPrivado());
     EXPECT_FALSE(app.shown(kWindow));
     EXPECT_TRUE(app.log.contains("[Jogo] setJogoAtual_loadMarcadores"));
