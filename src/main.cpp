@@ -53,28 +53,60 @@ std::optional<std::string> readScript(vilmora::App& app, const std::filesystem::
     return std::move(*text);
 }
 
-int runHeadlessApp(const vilmora::Options& options)
+// The app the options describe, or null after printing why it cannot be built.
+std::unique_ptr<vilmora::App> buildApp(const vilmora::Options& options, vilmora::ClockKind clock)
 {
-    auto made = vilmora::makeApp(options, vilmora::ClockKind::Stepped);
+    auto made = vilmora::makeApp(options, clock);
     if (!made) {
         std::cerr << "vilmora: " << made.message() << "\n";
-        return 1;
+        return nullptr;
     }
-    vilmora::App& app = **made;
     vilmora::installStopSignals();
+    return std::move(made).value();
+}
 
-    std::unique_ptr<vilmora::ScriptRunner> script;
-    std::string scriptName;
-    if (options.script) {
-        scriptName = options.script->string();
-        const auto text = readScript(app, *options.script);
-        if (!text)
-            return 1;
-        script = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock, &app.resources);
-        vilmora::addLocationCommand(*script, [&app](const platform::LocationFix& fix) { app.location.setFix(fix); });
-        if (app.scriptedAr)
-            vilmora::addArCommands(*script, *app.scriptedAr);
-        if (auto loaded = script->load(*text); !loaded)
+// The script the command line names, its runner given the location and AR commands; `unreadable`
+// after printing why its file cannot be read. No script named: no runner.
+struct ScriptSetup {
+    std::unique_ptr<vilmora::ScriptRunner> runner;
+    std::string name;
+    std::string text;
+    bool unreadable = false;
+};
+
+ScriptSetup prepareScript(vilmora::App& app, const vilmora::Options& options)
+{
+    ScriptSetup setup;
+    if (!options.script)
+        return setup;
+    setup.name = options.script->string();
+    auto text = readScript(app, *options.script);
+    if (!text) {
+        setup.unreadable = true;
+        return setup;
+    }
+    setup.text = std::move(*text);
+    setup.runner = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock, &app.resources);
+    vilmora::addLocationCommand(*setup.runner, [&app](const platform::LocationFix& fix) { app.location.setFix(fix); });
+    if (app.scriptedAr)
+        vilmora::addArCommands(*setup.runner, *app.scriptedAr);
+    return setup;
+}
+
+int runHeadlessApp(const vilmora::Options& options)
+{
+    const auto built = buildApp(options, vilmora::ClockKind::Stepped);
+    if (!built)
+        return 1;
+    vilmora::App& app = *built;
+    ScriptSetup setup = prepareScript(app, options);
+    if (setup.unreadable)
+        return 1;
+    std::unique_ptr<vilmora::ScriptRunner>& script = setup.runner;
+    const std::string& scriptName = setup.name;
+    const std::string& scriptText = setup.text;
+    if (script) {
+        if (auto loaded = script->load(scriptText); !loaded)
             return finishScript(scriptName, *script);
     }
 
@@ -96,28 +128,16 @@ int runHeadlessApp(const vilmora::Options& options)
 #if VILMORA_WITH_WINDOW
 int runWindowApp(const vilmora::Options& options, int& argc, char** argv)
 {
-    auto made = vilmora::makeApp(options, vilmora::ClockKind::System);
-    if (!made) {
-        std::cerr << "vilmora: " << made.message() << "\n";
+    const auto built = buildApp(options, vilmora::ClockKind::System);
+    if (!built)
         return 1;
-    }
-    vilmora::App& app = **made;
-    vilmora::installStopSignals();
-
-    std::unique_ptr<vilmora::ScriptRunner> script;
-    std::string scriptName;
-    std::string scriptText;
-    if (options.script) {
-        scriptName = options.script->string();
-        auto text = readScript(app, *options.script);
-        if (!text)
-            return 1;
-        scriptText = std::move(*text);
-        script = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock, &app.resources);
-        vilmora::addLocationCommand(*script, [&app](const platform::LocationFix& fix) { app.location.setFix(fix); });
-        if (app.scriptedAr)
-            vilmora::addArCommands(*script, *app.scriptedAr);
-    }
+    vilmora::App& app = *built;
+    ScriptSetup setup = prepareScript(app, options);
+    if (setup.unreadable)
+        return 1;
+    std::unique_ptr<vilmora::ScriptRunner>& script = setup.runner;
+    const std::string& scriptName = setup.name;
+    const std::string& scriptText = setup.text;
 
     platform::qt::WindowHooks hooks;
     hooks.onReady = [&](platform::qt::ScreenshotFunction save) {

@@ -34,7 +34,7 @@ public:
             return platform::Error{failing->second};
         auto it = files.find(p.string());
         if (it == files.end())
-            return platform::Error{"no such file: " + p.string()};
+            return platform::Error{"no such file: " + p.string(), platform::Error::Kind::NotFound};
         ++reads;
         return it->second;
     }
@@ -70,7 +70,7 @@ public:
             return platform::Error{"read-only"};
         auto it = files.find(from.string());
         if (it == files.end())
-            return platform::Error{"no such file: " + from.string()};
+            return platform::Error{"no such file: " + from.string(), platform::Error::Kind::NotFound};
         files[to.string()] = std::move(it->second);
         files.erase(from.string());
         return platform::success();
