@@ -53,60 +53,49 @@ std::optional<std::string> readScript(vilmora::App& app, const std::filesystem::
     return std::move(*text);
 }
 
-// The app the options describe, or null after printing why it cannot be built.
-std::unique_ptr<vilmora::App> buildApp(const vilmora::Options& options, vilmora::ClockKind clock)
+// The app the options describe and the script they name (its runner given the location and AR
+// commands; no runner when no script is named), or nothing after printing why one cannot be made.
+struct PreparedRun {
+    std::unique_ptr<vilmora::App> app;
+    std::unique_ptr<vilmora::ScriptRunner> script;
+    std::string scriptName;
+    std::string scriptText;
+};
+
+std::optional<PreparedRun> prepareRun(const vilmora::Options& options, vilmora::ClockKind clock)
 {
     auto made = vilmora::makeApp(options, clock);
     if (!made) {
         std::cerr << "vilmora: " << made.message() << "\n";
-        return nullptr;
+        return std::nullopt;
     }
+    PreparedRun run{std::move(made).value(), nullptr, {}, {}};
+    vilmora::App& app = *run.app;
     vilmora::installStopSignals();
-    return std::move(made).value();
-}
-
-// The script the command line names, its runner given the location and AR commands; `unreadable`
-// after printing why its file cannot be read. No script named: no runner.
-struct ScriptSetup {
-    std::unique_ptr<vilmora::ScriptRunner> runner;
-    std::string name;
-    std::string text;
-    bool unreadable = false;
-};
-
-ScriptSetup prepareScript(vilmora::App& app, const vilmora::Options& options)
-{
-    ScriptSetup setup;
     if (!options.script)
-        return setup;
-    setup.name = options.script->string();
+        return run;
+    run.scriptName = options.script->string();
     auto text = readScript(app, *options.script);
-    if (!text) {
-        setup.unreadable = true;
-        return setup;
-    }
-    setup.text = std::move(*text);
-    setup.runner = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock, &app.resources);
-    vilmora::addLocationCommand(*setup.runner, [&app](const platform::LocationFix& fix) { app.location.setFix(fix); });
+    if (!text)
+        return std::nullopt;
+    run.scriptText = std::move(*text);
+    run.script = std::make_unique<vilmora::ScriptRunner>(app.engine, app.storage, app.realClock, &app.resources);
+    vilmora::addLocationCommand(*run.script, [&app](const platform::LocationFix& fix) { app.location.setFix(fix); });
     if (app.scriptedAr)
-        vilmora::addArCommands(*setup.runner, *app.scriptedAr);
-    return setup;
+        vilmora::addArCommands(*run.script, *app.scriptedAr);
+    return run;
 }
 
 int runHeadlessApp(const vilmora::Options& options)
 {
-    const auto built = buildApp(options, vilmora::ClockKind::Stepped);
-    if (!built)
+    auto run = prepareRun(options, vilmora::ClockKind::Stepped);
+    if (!run)
         return 1;
-    vilmora::App& app = *built;
-    ScriptSetup setup = prepareScript(app, options);
-    if (setup.unreadable)
-        return 1;
-    std::unique_ptr<vilmora::ScriptRunner>& script = setup.runner;
-    const std::string& scriptName = setup.name;
-    const std::string& scriptText = setup.text;
+    vilmora::App& app = *run->app;
+    std::unique_ptr<vilmora::ScriptRunner>& script = run->script;
+    const std::string& scriptName = run->scriptName;
     if (script) {
-        if (auto loaded = script->load(scriptText); !loaded)
+        if (auto loaded = script->load(run->scriptText); !loaded)
             return finishScript(scriptName, *script);
     }
 
@@ -128,16 +117,13 @@ int runHeadlessApp(const vilmora::Options& options)
 #if VILMORA_WITH_WINDOW
 int runWindowApp(const vilmora::Options& options, int& argc, char** argv)
 {
-    const auto built = buildApp(options, vilmora::ClockKind::System);
-    if (!built)
+    auto run = prepareRun(options, vilmora::ClockKind::System);
+    if (!run)
         return 1;
-    vilmora::App& app = *built;
-    ScriptSetup setup = prepareScript(app, options);
-    if (setup.unreadable)
-        return 1;
-    std::unique_ptr<vilmora::ScriptRunner>& script = setup.runner;
-    const std::string& scriptName = setup.name;
-    const std::string& scriptText = setup.text;
+    vilmora::App& app = *run->app;
+    std::unique_ptr<vilmora::ScriptRunner>& script = run->script;
+    const std::string& scriptName = run->scriptName;
+    const std::string& scriptText = run->scriptText;
 
     platform::qt::WindowHooks hooks;
     hooks.onReady = [&](platform::qt::ScreenshotFunction save) {
