@@ -21,23 +21,25 @@ namespace platform {
 
 namespace detail {
 
-struct EventSlot {
+// One subscribed handler; `live` turns false when it leaves, so a fire in progress skips it.
+struct EventEntry {
     std::uint64_t id = 0;
     bool live = true;
-    virtual ~EventSlot() = default;
+    virtual ~EventEntry() = default;
 };
 
-// The handler list, shared by the event and (weakly) by its subscriptions.
-struct EventSlots {
-    std::vector<std::shared_ptr<EventSlot>> slots;
+// An event's handlers in subscription order, shared by the event and, weakly, its subscriptions.
+// (Not named after Qt's reserved words: adapters include Qt headers beside this one.)
+struct EventHandlers {
+    std::vector<std::shared_ptr<EventEntry>> list;
     std::uint64_t lastId = 0;
 
     void remove(std::uint64_t id)
     {
-        for (auto it = slots.begin(); it != slots.end(); ++it)
+        for (auto it = list.begin(); it != list.end(); ++it)
             if ((*it)->id == id) {
                 (*it)->live = false;
-                slots.erase(it);
+                list.erase(it);
                 return;
             }
     }
@@ -49,16 +51,19 @@ struct EventSlots {
 class [[nodiscard]] Subscription {
 public:
     Subscription() = default;
-    Subscription(std::weak_ptr<detail::EventSlots> slots, std::uint64_t id) : m_slots(std::move(slots)), m_id(id) {}
+    Subscription(std::weak_ptr<detail::EventHandlers> handlers, std::uint64_t id)
+        : m_handlers(std::move(handlers)), m_id(id)
+    {
+    }
     Subscription(Subscription&& other) noexcept
-        : m_slots(std::move(other.m_slots)), m_id(std::exchange(other.m_id, 0))
+        : m_handlers(std::move(other.m_handlers)), m_id(std::exchange(other.m_id, 0))
     {
     }
     Subscription& operator=(Subscription&& other) noexcept
     {
         if (this != &other) {
             reset();
-            m_slots = std::move(other.m_slots);
+            m_handlers = std::move(other.m_handlers);
             m_id = std::exchange(other.m_id, 0);
         }
         return *this;
@@ -70,25 +75,25 @@ public:
     // Removes the handler now; nothing when the event has ended or this is empty.
     void reset()
     {
-        if (auto slots = m_slots.lock())
-            slots->remove(m_id);
-        m_slots.reset();
+        if (auto handlers = m_handlers.lock())
+            handlers->remove(m_id);
+        m_handlers.reset();
         m_id = 0;
     }
     // Whether the handler is still in a live event.
     bool active() const
     {
-        const auto slots = m_slots.lock();
-        if (!slots)
+        const auto handlers = m_handlers.lock();
+        if (!handlers)
             return false;
-        for (const auto& slot : slots->slots)
-            if (slot->id == m_id)
+        for (const auto& entry : handlers->list)
+            if (entry->id == m_id)
                 return true;
         return false;
     }
 
 private:
-    std::weak_ptr<detail::EventSlots> m_slots;
+    std::weak_ptr<detail::EventHandlers> m_handlers;
     std::uint64_t m_id = 0;
 };
 
@@ -96,7 +101,7 @@ template <typename... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
-    // Names a point in the subscription order, for fireSince().
+    // A point in the subscription order, for fireSince().
     using Mark = std::uint64_t;
 
     Event() = default;
@@ -106,47 +111,45 @@ public:
 
     Subscription subscribe(Handler handler)
     {
-        auto slot = std::make_shared<Slot>();
-        slot->id = ++m_slots->lastId;
-        slot->handler = std::move(handler);
-        m_slots->slots.push_back(std::move(slot));
-        return Subscription(m_slots, m_slots->lastId);
+        auto entry = std::make_shared<Entry>();
+        entry->id = ++m_handlers->lastId;
+        entry->handler = std::move(handler);
+        m_handlers->list.push_back(std::move(entry));
+        return Subscription(m_handlers, m_handlers->lastId);
     }
 
     // Calls every handler, in subscription order.
     void fire(const Args&... args) { fireSince(0, args...); }
 
     // Calls, in order, the handlers subscribed after `mark` (0: all of them) and returns the mark
-    // to pass next time, so that a notice owed once to each subscriber reaches late ones too.
+    // to pass next time: how a notice owed once to each subscriber reaches the late ones too.
     Mark fireSince(Mark mark, const Args&... args)
     {
-        const auto held = m_slots; // the event may end during a handler
-        const Mark upTo = held->lastId;
-        const auto slots = held->slots;
-        for (const auto& slot : slots)
-            if (slot->live && slot->id > mark) {
-                const auto running = std::static_pointer_cast<Slot>(slot);
-                running->handler(args...);
-            }
+        const auto handlers = m_handlers; // the event may end during a handler
+        const Mark upTo = handlers->lastId;
+        const auto list = handlers->list; // and the list change
+        for (const auto& entry : list)
+            if (entry->live && entry->id > mark)
+                static_cast<Entry&>(*entry).handler(args...);
         return upTo;
     }
 
     // Drops every handler; their subscriptions become empty.
     void clear()
     {
-        for (auto& slot : m_slots->slots)
-            slot->live = false;
-        m_slots->slots.clear();
+        for (auto& entry : m_handlers->list)
+            entry->live = false;
+        m_handlers->list.clear();
     }
 
-    std::size_t subscriberCount() const { return m_slots->slots.size(); }
+    std::size_t subscriberCount() const { return m_handlers->list.size(); }
 
 private:
-    struct Slot : detail::EventSlot {
+    struct Entry : detail::EventEntry {
         Handler handler;
     };
 
-    std::shared_ptr<detail::EventSlots> m_slots = std::make_shared<detail::EventSlots>();
+    std::shared_ptr<detail::EventHandlers> m_handlers = std::make_shared<detail::EventHandlers>();
 };
 
 } // namespace platform

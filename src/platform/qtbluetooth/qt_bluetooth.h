@@ -31,24 +31,23 @@ public:
     void chooseDevice(const std::string& address) override;
     void reconnect(const std::string& serviceUuid, const BluetoothDevice& device) override;
 
-    BluetoothSubscription onDevicesFound(std::function<void(const std::vector<BluetoothDevice>&)> h) override
+    Subscription onDevicesFound(std::function<void(const std::vector<BluetoothDevice>&)> h) override
     {
-        return m_events.addDevicesFound(std::move(h));
+        return m_events.devicesFound.subscribe(std::move(h));
     }
-    BluetoothSubscription onDeviceSelected(std::function<void(const std::string&)> h) override
+    Subscription onDeviceSelected(std::function<void(const std::string&)> h) override
     {
-        return m_events.addSelected(std::move(h));
+        return m_events.selected.subscribe(std::move(h));
     }
-    BluetoothSubscription onConnected(std::function<void()> h) override { return m_events.addConnected(std::move(h)); }
-    BluetoothSubscription onMessage(std::function<void(const std::string&)> h) override
+    Subscription onConnected(std::function<void()> h) override { return m_events.connected.subscribe(std::move(h)); }
+    Subscription onMessage(std::function<void(const std::string&)> h) override
     {
-        return m_events.addMessage(std::move(h));
+        return m_events.message.subscribe(std::move(h));
     }
-    BluetoothSubscription onDisconnected(std::function<void()> h) override
+    Subscription onDisconnected(std::function<void()> h) override
     {
-        return m_events.addDisconnected(std::move(h));
+        return m_events.disconnected.subscribe(std::move(h));
     }
-    void unsubscribe(BluetoothSubscription s) override { m_events.remove(s); }
 
     void pump();
 
