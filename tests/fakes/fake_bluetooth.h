@@ -10,7 +10,7 @@
 
 namespace fakes {
 
-class FakeBluetooth : public platform::BluetoothSerial {
+class FakeBluetooth : public platform::BluetoothSerialEvents {
 public:
     void initialise() override { ++initialisations; }
     bool isAdapterOn() const override { return adapterOn; }
@@ -21,30 +21,12 @@ public:
         reconnections.push_back(device);
     }
 
-    platform::Subscription onDevicesFound(std::function<void(const std::vector<platform::BluetoothDevice>&)> h) override
-    {
-        return events.devicesFound.subscribe(std::move(h));
-    }
-    platform::Subscription onDeviceSelected(std::function<void(const std::string&)> h) override
-    {
-        return events.selected.subscribe(std::move(h));
-    }
-    platform::Subscription onConnected(std::function<void()> h) override { return events.connected.subscribe(std::move(h)); }
-    platform::Subscription onMessage(std::function<void(const std::string&)> h) override
-    {
-        return events.message.subscribe(std::move(h));
-    }
-    platform::Subscription onDisconnected(std::function<void()> h) override
-    {
-        return events.disconnected.subscribe(std::move(h));
-    }
-
     bool adapterOn = true;
     int initialisations = 0;
     std::vector<std::string> connections; // service UUIDs, one per connectToService
     std::vector<std::string> choices;     // addresses given to chooseDevice
     std::vector<platform::BluetoothDevice> reconnections;
-    platform::BluetoothEvents events;     // emit through these: events.message.fire("12.5|7|20.4")
+    platform::BluetoothEvents& events = m_events; // emit through these: events.message.fire("12.5|7|20.4")
 };
 
 } // namespace fakes

@@ -18,7 +18,7 @@ class Log;
 
 namespace platform::qtbluetooth {
 
-class QtBluetooth : public BluetoothSerial {
+class QtBluetooth : public BluetoothSerialEvents {
 public:
     explicit QtBluetooth(Log& log);
     ~QtBluetooth() override;
@@ -31,24 +31,6 @@ public:
     void chooseDevice(const std::string& address) override;
     void reconnect(const std::string& serviceUuid, const BluetoothDevice& device) override;
 
-    Subscription onDevicesFound(std::function<void(const std::vector<BluetoothDevice>&)> h) override
-    {
-        return m_events.devicesFound.subscribe(std::move(h));
-    }
-    Subscription onDeviceSelected(std::function<void(const std::string&)> h) override
-    {
-        return m_events.selected.subscribe(std::move(h));
-    }
-    Subscription onConnected(std::function<void()> h) override { return m_events.connected.subscribe(std::move(h)); }
-    Subscription onMessage(std::function<void(const std::string&)> h) override
-    {
-        return m_events.message.subscribe(std::move(h));
-    }
-    Subscription onDisconnected(std::function<void()> h) override
-    {
-        return m_events.disconnected.subscribe(std::move(h));
-    }
-
     void pump();
 
 private:
@@ -59,7 +41,6 @@ private:
     void lose(const std::string& why);
 
     Log& m_log;
-    BluetoothEvents m_events;
     serial::LinePump m_lines; // outside Impl: a message handler may initialise() again
     std::unique_ptr<Impl> m_impl;
 };

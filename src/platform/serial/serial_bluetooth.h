@@ -19,7 +19,7 @@ class Log;
 
 namespace platform::serial {
 
-class SerialBluetooth : public BluetoothSerial {
+class SerialBluetooth : public BluetoothSerialEvents {
 public:
     // `name` is what the device list shows; empty means the path.
     SerialBluetooth(Log& log, std::filesystem::path device, std::string name);
@@ -32,24 +32,6 @@ public:
     void connectToService(const std::string& serviceUuid) override;
     void chooseDevice(const std::string& address) override;
     void reconnect(const std::string& serviceUuid, const BluetoothDevice& device) override;
-
-    Subscription onDevicesFound(std::function<void(const std::vector<BluetoothDevice>&)> h) override
-    {
-        return m_events.devicesFound.subscribe(std::move(h));
-    }
-    Subscription onDeviceSelected(std::function<void(const std::string&)> h) override
-    {
-        return m_events.selected.subscribe(std::move(h));
-    }
-    Subscription onConnected(std::function<void()> h) override { return m_events.connected.subscribe(std::move(h)); }
-    Subscription onMessage(std::function<void(const std::string&)> h) override
-    {
-        return m_events.message.subscribe(std::move(h));
-    }
-    Subscription onDisconnected(std::function<void()> h) override
-    {
-        return m_events.disconnected.subscribe(std::move(h));
-    }
 
     // Reads what the device has sent and delivers its complete lines.
     void pump();
@@ -64,7 +46,6 @@ private:
     Log& m_log;
     std::filesystem::path m_device;
     std::string m_name;
-    BluetoothEvents m_events;
     LinePump m_lines;
     int m_fd = -1;
     bool m_offered = false; // the device list was shown for the current connection attempt
