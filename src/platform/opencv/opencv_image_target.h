@@ -24,7 +24,10 @@ public:
     {
         return m_onStatusChanged.subscribe(std::move(handler));
     }
-    Subscription onDestroyed(std::function<void()> handler) override { return m_onDestroyed.subscribe(std::move(handler)); }
+    Subscription onDestroyed(std::function<void()> handler) override
+    {
+        return m_onDestroyed.subscribe(std::move(handler));
+    }
 
     // For the engine.
     int coreId() const { return m_coreId; }

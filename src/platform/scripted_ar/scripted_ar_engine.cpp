@@ -19,8 +19,16 @@ Subscription ScriptedArEngine::onInitialised(std::function<void(int)> handler)
     return m_onInitialised.subscribe(std::move(handler));
 }
 
-Subscription ScriptedArEngine::onStarted(std::function<void()> handler) { return m_onStarted.subscribe(std::move(handler)); }
-Subscription ScriptedArEngine::onPaused(std::function<void(bool)> handler) { return m_onPaused.subscribe(std::move(handler)); }
+Subscription ScriptedArEngine::onStarted(std::function<void()> handler)
+{
+    return m_onStarted.subscribe(std::move(handler));
+}
+
+Subscription ScriptedArEngine::onPaused(std::function<void(bool)> handler)
+{
+    return m_onPaused.subscribe(std::move(handler));
+}
+
 Subscription ScriptedArEngine::onWorldStateUpdated(std::function<void()> handler)
 {
     return m_onWorldStateUpdated.subscribe(std::move(handler));

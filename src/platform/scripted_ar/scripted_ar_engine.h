@@ -105,7 +105,10 @@ public:
     {
         return m_onStatusChanged.subscribe(std::move(handler));
     }
-    Subscription onDestroyed(std::function<void()> handler) override { return m_onDestroyed.subscribe(std::move(handler)); }
+    Subscription onDestroyed(std::function<void()> handler) override
+    {
+        return m_onDestroyed.subscribe(std::move(handler));
+    }
 
     bool enabled() const { return m_enabled; }
     bool destroyed() const { return m_destroyed; }

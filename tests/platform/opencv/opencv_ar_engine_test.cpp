@@ -50,7 +50,8 @@ TEST_F(OpenCvArEngineTest, ReportsAnEnabledTargetFoundInTheCameraFramesOnTheMain
     ASSERT_TRUE(target.ok()) << target.message();
     EXPECT_TRUE(log.containsPart("[ArEngine] target ImageTarget_livro rated "));
     std::vector<TargetStatus> statuses;
-    const auto toldStatus = (*target)->onStatusChanged([&](const TargetStatusInfo& s) { statuses.push_back(s.status); });
+    const auto toldStatus =
+        (*target)->onStatusChanged([&](const TargetStatusInfo& s) { statuses.push_back(s.status); });
     (*target)->enable();
     engine.enable();
     EXPECT_TRUE(initialised.empty()); // nothing is delivered outside update()

@@ -17,7 +17,8 @@ TEST(QtBluetooth, ConnectingOpensThePickerAtOnceAndIgnoresUnknownChoices)
     (void)bt.isAdapterOn();
     std::vector<std::size_t> listas;
     int selecionados = 0;
-    const auto found = bt.onDevicesFound([&](const std::vector<platform::BluetoothDevice>& d) { listas.push_back(d.size()); });
+    const auto found =
+        bt.onDevicesFound([&](const std::vector<platform::BluetoothDevice>& d) { listas.push_back(d.size()); });
     const auto selected = bt.onDeviceSelected([&](const std::string&) { ++selecionados; });
     bt.connectToService("00001101-0000-1000-8000-00805F9B34FB");
     ASSERT_FALSE(listas.empty());

@@ -49,7 +49,8 @@ struct Recorder {
             for (const auto& x : d)
                 events.push_back("found " + x.name + " @ " + x.address);
         }));
-        subscriptions.push_back(bt.onDeviceSelected([this](const std::string& t) { events.push_back("selected " + t); }));
+        subscriptions.push_back(
+            bt.onDeviceSelected([this](const std::string& t) { events.push_back("selected " + t); }));
         subscriptions.push_back(bt.onConnected([this] { events.push_back("connected"); }));
         subscriptions.push_back(bt.onMessage([this](const std::string& m) { events.push_back("message " + m); }));
         subscriptions.push_back(bt.onDisconnected([this] { events.push_back("disconnected"); }));
