@@ -20,7 +20,7 @@ void CameraFocusController::start()
 {
     if (platform::ArEngine* ar = m_context.platform.ar) {
         engine::Handle<CameraFocusController> self(this);
-        ar->onStarted([self] {
+        m_started = ar->onStarted([self] {
             if (self)
                 self->StartAfterArEngine();
         });
@@ -51,7 +51,7 @@ void ARCam_manager::init()
 {
     if (platform::ArEngine* ar = m_context.platform.ar) {
         engine::Handle<ARCam_manager> self(this);
-        ar->onPaused([self](bool paused) {
+        m_paused = ar->onPaused([self](bool paused) {
             if (self)
                 self->OnArEnginePaused(paused);
         });
@@ -85,7 +85,7 @@ void SideLoadFromWeb::start()
 {
     if (platform::ArEngine* ar = m_context.platform.ar) {
         engine::Handle<SideLoadFromWeb> self(this);
-        ar->onInitialised([self](int error) {
+        m_initialised = ar->onInitialised([self](int error) {
             if (self)
                 self->OnArEngineInitialized(error);
         });

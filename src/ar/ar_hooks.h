@@ -29,6 +29,7 @@ public:
 
 private:
     ArContext m_context;
+    platform::Subscription m_started;
 };
 
 class ARCam_manager : public engine::Behaviour {
@@ -44,6 +45,7 @@ public:
 
 private:
     ArContext m_context;
+    platform::Subscription m_paused;
 };
 
 class SideLoadFromWeb : public engine::Behaviour {
@@ -61,6 +63,7 @@ public:
 private:
     ArContext m_context;
     std::shared_ptr<platform::ImageTarget> m_target;
+    platform::Subscription m_initialised;
 };
 
 } // namespace vilmora

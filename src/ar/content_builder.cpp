@@ -19,11 +19,11 @@ void ContentBuilder::subscribe(const std::string& folder)
     pathInitialInfo = folder + "InitialInfo.json";
     engine::Handle<ContentBuilder> self(this);
     if (m_context.platform.storage.exists(pathInitialInfo))
-        ar->onInitialised([self](int error) {
+        m_initialised = ar->onInitialised([self](int error) {
             if (self)
                 self->CreateImageTargetFromSideloadedTexture(error);
         });
-    ar->onPaused([self](bool paused) {
+    m_paused = ar->onPaused([self](bool paused) {
         if (self)
             self->OnArEnginePaused(paused);
     });

@@ -51,6 +51,10 @@ protected:
     void log(const std::string& line) const;
 
     ArContext m_context;
+
+private:
+    platform::Subscription m_initialised;
+    platform::Subscription m_paused;
 };
 
 } // namespace vilmora

@@ -15,10 +15,8 @@ ImageTargetNode::~ImageTargetNode() { onDestroy(); }
 
 void ImageTargetNode::onDestroy()
 {
-    if (m_worldState)
-        m_engine.unsubscribe(std::exchange(m_worldState, 0));
-    if (m_target && m_destroyed)
-        m_target->unsubscribe(std::exchange(m_destroyed, 0));
+    m_worldState.reset();
+    m_destroyed.reset();
     // The target goes with its node, so that a rebuilt container does not leave one behind.
     if (auto target = std::exchange(m_target, nullptr))
         m_engine.destroyImageTarget(target);

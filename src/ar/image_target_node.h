@@ -29,8 +29,8 @@ public:
 private:
     platform::ArEngine& m_engine;
     std::shared_ptr<platform::ImageTarget> m_target;
-    platform::ArSubscription m_worldState = 0;
-    platform::ArSubscription m_destroyed = 0;
+    platform::Subscription m_worldState;
+    platform::Subscription m_destroyed;
 };
 
 } // namespace vilmora

@@ -12,8 +12,6 @@
 
 namespace vilmora {
 
-ObserverEventHandler::~ObserverEventHandler() { unsubscribeAll(); }
-
 void ObserverEventHandler::start()
 {
     m_targetNode = node()->component<ImageTargetNode>();
@@ -143,19 +141,14 @@ void ObserverEventHandler::OnStateUpdated()
 
 void ObserverEventHandler::OnObserverDestroyed()
 {
-    if (mObserverBehaviour) {
-        mObserverBehaviour->unsubscribe(std::exchange(m_statusSubscription, 0));
-        mObserverBehaviour->unsubscribe(std::exchange(m_destroyedSubscription, 0));
-    }
+    m_statusSubscription.reset();
+    m_destroyedSubscription.reset();
     mObserverBehaviour.reset();
 }
 
-void ObserverEventHandler::onDestroy() { unsubscribeAll(); }
-
-void ObserverEventHandler::unsubscribeAll()
+void ObserverEventHandler::onDestroy()
 {
-    if (m_worldSubscription && m_context.platform.ar)
-        m_context.platform.ar->unsubscribe(std::exchange(m_worldSubscription, 0));
+    m_worldSubscription.reset();
     OnObserverDestroyed();
     mPoseSmoother.reset();
 }

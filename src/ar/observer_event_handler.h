@@ -23,7 +23,6 @@ class ImageTargetNode;
 class ObserverEventHandler : public engine::Behaviour {
 public:
     explicit ObserverEventHandler(const ArContext& context) : m_context(context) {}
-    ~ObserverEventHandler() override;
 
     TrackingStatusFilter StatusFilter = TrackingStatusFilter::Tracked_ExtendedTracked_Limited;
     bool UsePoseSmoothing = false;
@@ -75,10 +74,9 @@ private:
     ImageTargetNode* m_targetNode = nullptr;
     platform::TargetStatusInfo mPreviousTargetStatus;
     std::optional<PoseSmoother> mPoseSmoother;
-    platform::ArSubscription m_statusSubscription = 0;
-    platform::ArSubscription m_destroyedSubscription = 0;
-    platform::ArSubscription m_worldSubscription = 0;
-    void unsubscribeAll();
+    platform::Subscription m_statusSubscription;
+    platform::Subscription m_destroyedSubscription;
+    platform::Subscription m_worldSubscription;
 };
 
 // The handler of content built in a container named after its target ("ARContainer_" + the target's

@@ -27,11 +27,6 @@ void Mapa::start()
     });
 }
 
-void Mapa::onDestroy()
-{
-    if (m_subscricao && m_platform.location)
-        m_platform.location->unsubscribe(*m_subscricao);
-    m_subscricao.reset();
-}
+void Mapa::onDestroy() { m_subscricao.reset(); }
 
 } // namespace vilmora

@@ -6,8 +6,6 @@
 #include "platform/location.h"
 #include "platform/map.h"
 
-#include <optional>
-
 namespace platform {
 struct Platform;
 }
@@ -25,7 +23,7 @@ public:
 
 private:
     platform::Platform& m_platform;
-    std::optional<platform::LocationSubscription> m_subscricao;
+    platform::Subscription m_subscricao;
 };
 
 } // namespace vilmora

@@ -59,12 +59,7 @@ MapaOnline::~MapaOnline() = default;
 
 void MapaOnline::start() { ligar(); }
 
-void MapaOnline::onDestroy()
-{
-    if (m_subscricao && m_platform.location)
-        m_platform.location->unsubscribe(*m_subscricao);
-    m_subscricao.reset();
-}
+void MapaOnline::onDestroy() { m_subscricao.reset(); }
 
 void MapaOnline::ligar()
 {

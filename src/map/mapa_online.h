@@ -77,7 +77,7 @@ private:
     platform::Platform& m_platform;
     platform::Map* m_map = nullptr;
     bool m_ligado = false;
-    std::optional<platform::LocationSubscription> m_subscricao;
+    platform::Subscription m_subscricao;
     std::unordered_set<int> m_comPino; // marker ids pinned in the current rebuild
     bool m_enquadrarComFix = false;    // framed on the pin alone: the first fix frames both
     // Where the last framing put the view: while it stays there (nobody panned), each fix frames again.

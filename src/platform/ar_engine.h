@@ -1,7 +1,9 @@
 #pragma once
 // The AR image-target tracking engine: it recognises pictures in camera frames and reports, per
-// target, how well it sees it. Every event is delivered on the main thread.
+// target, how well it sees it. Every event is delivered on the main thread; a handler stays
+// subscribed while its Subscription lives.
 
+#include "platform/event.h"
 #include "platform/result.h"
 
 #include <array>
@@ -33,8 +35,6 @@ struct Pose {
     std::array<float, 4> rotation{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
-using ArSubscription = std::size_t;
-
 // One camera picture as the engine last saw it: 8-bit RGB, rows packed (`width` * 3 bytes each).
 struct CameraFrame {
     int width = 0;
@@ -56,17 +56,15 @@ public:
     virtual Pose pose() const = 0;
     virtual void enable() = 0;
     virtual void disable() = 0;
-    virtual ArSubscription onStatusChanged(std::function<void(const TargetStatusInfo&)> handler) = 0;
-    virtual ArSubscription onDestroyed(std::function<void()> handler) = 0;
-    virtual void unsubscribe(ArSubscription subscription) = 0;
+    virtual Subscription onStatusChanged(std::function<void(const TargetStatusInfo&)> handler) = 0;
+    virtual Subscription onDestroyed(std::function<void()> handler) = 0;
 };
 
 class VirtualButton {
 public:
     virtual ~VirtualButton() = default;
-    virtual ArSubscription onPressed(std::function<void()> handler) = 0;
-    virtual ArSubscription onReleased(std::function<void()> handler) = 0;
-    virtual void unsubscribe(ArSubscription subscription) = 0;
+    virtual Subscription onPressed(std::function<void()> handler) = 0;
+    virtual Subscription onReleased(std::function<void()> handler) = 0;
 };
 
 enum class WorldCenterMode { FirstTarget, SpecificTarget, Device };
@@ -78,13 +76,12 @@ public:
 
     // The handler gets the initialisation error code (0 = none). Subscribed after the engine has
     // initialised, it is still called, once, on the next event delivery.
-    virtual ArSubscription onInitialised(std::function<void(int errorCode)> handler) = 0;
-    virtual ArSubscription onStarted(std::function<void()> handler) = 0;
+    virtual Subscription onInitialised(std::function<void(int errorCode)> handler) = 0;
+    virtual Subscription onStarted(std::function<void()> handler) = 0;
     // true = paused, false = resumed.
-    virtual ArSubscription onPaused(std::function<void(bool paused)> handler) = 0;
+    virtual Subscription onPaused(std::function<void(bool paused)> handler) = 0;
     // Once per frame after the engine has updated every target's status and pose.
-    virtual ArSubscription onWorldStateUpdated(std::function<void()> handler) = 0;
-    virtual void unsubscribe(ArSubscription subscription) = 0;
+    virtual Subscription onWorldStateUpdated(std::function<void()> handler) = 0;
 
     // A target made at run time from a picture file, printed `widthMetres` wide, named `name`.
     virtual Result<std::shared_ptr<ImageTarget>> createImageTarget(const std::filesystem::path& picture,

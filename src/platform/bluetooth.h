@@ -7,16 +7,16 @@
 // back with chooseDevice(); the adapter then reports the device selected ("name,address"), opens
 // the link and reports it connected. Messages follow, one per line. A connection that fails and a
 // link that drops (the device hangs up, goes out of range, or sends what is no sensor's output)
-// are both reported as disconnected, once per connection.
+// are both reported as disconnected, once per connection. A handler stays subscribed while its
+// Subscription lives.
 
-#include <cstddef>
+#include "platform/event.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace platform {
-
-using BluetoothSubscription = std::size_t;
 
 struct BluetoothDevice {
     std::string name;
@@ -39,14 +39,13 @@ public:
     // connects to that one whatever the address.
     virtual void reconnect(const std::string& serviceUuid, const BluetoothDevice& device) = 0;
 
-    virtual BluetoothSubscription onDevicesFound(std::function<void(const std::vector<BluetoothDevice>&)> handler) = 0;
+    virtual Subscription onDevicesFound(std::function<void(const std::vector<BluetoothDevice>&)> handler) = 0;
     // The text begins with the device's name, then a comma and further device data.
-    virtual BluetoothSubscription onDeviceSelected(std::function<void(const std::string&)> handler) = 0;
-    virtual BluetoothSubscription onConnected(std::function<void()> handler) = 0;
+    virtual Subscription onDeviceSelected(std::function<void(const std::string&)> handler) = 0;
+    virtual Subscription onConnected(std::function<void()> handler) = 0;
     // One message: a line as read from the link, without its line end, bytes unchanged.
-    virtual BluetoothSubscription onMessage(std::function<void(const std::string&)> handler) = 0;
-    virtual BluetoothSubscription onDisconnected(std::function<void()> handler) = 0;
-    virtual void unsubscribe(BluetoothSubscription subscription) = 0;
+    virtual Subscription onMessage(std::function<void(const std::string&)> handler) = 0;
+    virtual Subscription onDisconnected(std::function<void()> handler) = 0;
 };
 
 } // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
 // The device's location service: started on request, it reports fixes as the device moves.
 
+#include "platform/event.h"
+
 #include <chrono>
-#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -18,8 +19,6 @@ struct LocationFix {
     std::chrono::system_clock::time_point timestamp{};
 };
 
-using LocationSubscription = std::size_t;
-
 class Location {
 public:
     virtual ~Location() = default;
@@ -28,9 +27,8 @@ public:
     virtual void start() = 0;
     virtual LocationStatus status() const = 0;
     virtual std::optional<LocationFix> lastFix() const = 0;
-    // Called on the main thread with every new fix.
-    virtual LocationSubscription onPositionChanged(std::function<void(const LocationFix&)> handler) = 0;
-    virtual void unsubscribe(LocationSubscription subscription) = 0;
+    // Called on the main thread with every new fix, while the Subscription lives.
+    virtual Subscription onPositionChanged(std::function<void(const LocationFix&)> handler) = 0;
 };
 
 } // namespace platform

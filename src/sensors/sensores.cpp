@@ -85,25 +85,17 @@ void Sensores::onEnable()
     platform::BluetoothSerial* bt = m_platform.bluetooth;
     if (!bt || !m_subscricoes.empty())
         return;
-    m_subscricoes = {
-        bt->onConnected([this] { acao_deviceConnected(); }),
-        bt->onMessage([this](const std::string& m) { acao_GetMessage(m); }),
-        bt->onDeviceSelected([this](const std::string& n) { acao_GetDeviceName(n); }),
-        bt->onDisconnected([this] { acao_deviceDisconnected(); }),
-        bt->onDevicesFound([this](const std::vector<platform::BluetoothDevice>& d) {
-            if (seletor)
-                seletor->mostrar(d, lg());
-        }),
-    };
+    m_subscricoes.push_back(bt->onConnected([this] { acao_deviceConnected(); }));
+    m_subscricoes.push_back(bt->onMessage([this](const std::string& m) { acao_GetMessage(m); }));
+    m_subscricoes.push_back(bt->onDeviceSelected([this](const std::string& n) { acao_GetDeviceName(n); }));
+    m_subscricoes.push_back(bt->onDisconnected([this] { acao_deviceDisconnected(); }));
+    m_subscricoes.push_back(bt->onDevicesFound([this](const std::vector<platform::BluetoothDevice>& d) {
+        if (seletor)
+            seletor->mostrar(d, lg());
+    }));
 }
 
-void Sensores::onDisable()
-{
-    if (platform::BluetoothSerial* bt = m_platform.bluetooth)
-        for (platform::BluetoothSubscription s : m_subscricoes)
-            bt->unsubscribe(s);
-    m_subscricoes.clear();
-}
+void Sensores::onDisable() { m_subscricoes.clear(); }
 
 Linguas Sensores::lg() const
 {

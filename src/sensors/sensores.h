@@ -145,7 +145,7 @@ private:
     platform::Platform& m_platform;
     JogoSensores* m_jogo = nullptr;
     std::optional<RegistoSensores> m_registo;
-    std::vector<platform::BluetoothSubscription> m_subscricoes;
+    std::vector<platform::Subscription> m_subscricoes; // while enabled
     // A continued game waits for its sensor: its first message counts as the one before play.
     bool m_ligarDuranteJogo = false;
     bool m_aReligar = false; // connecting to the continued game's sensor without page 11

@@ -4,8 +4,6 @@
 
 namespace vilmora {
 
-Obelisco_VBTN::~Obelisco_VBTN() { unsubscribe(); }
-
 void Obelisco_VBTN::start() { subscribe(); }
 
 // The engine may make the button only once it is first seen; until then it is looked for again.
@@ -29,14 +27,10 @@ void Obelisco_VBTN::OnButtonPressed() { cube->setWorldPosition(cube->worldPositi
 // Back by as much as the press pushed it, so that the cube does not creep away press after press.
 void Obelisco_VBTN::OnButtonReleased() { cube->setWorldPosition(cube->worldPosition() - glm::vec3(kPush, 0, 0)); }
 
-void Obelisco_VBTN::onDestroy() { unsubscribe(); }
-
-void Obelisco_VBTN::unsubscribe()
+void Obelisco_VBTN::onDestroy()
 {
-    if (!m_button)
-        return;
-    m_button->unsubscribe(std::exchange(m_pressed, 0));
-    m_button->unsubscribe(std::exchange(m_released, 0));
+    m_pressed.reset();
+    m_released.reset();
     m_button = nullptr;
 }
 

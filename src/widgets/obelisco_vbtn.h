@@ -18,7 +18,6 @@ public:
     static constexpr float kPush = 0.3f;
 
     explicit Obelisco_VBTN(platform::ArEngine* ar) : m_ar(ar) {}
-    ~Obelisco_VBTN() override;
 
     std::string vb; // the virtual button's name
     engine::Node* cube = nullptr;
@@ -31,11 +30,10 @@ public:
 
 private:
     void subscribe();
-    void unsubscribe();
     platform::ArEngine* m_ar;
     platform::VirtualButton* m_button = nullptr;
-    platform::ArSubscription m_pressed = 0;
-    platform::ArSubscription m_released = 0;
+    platform::Subscription m_pressed;
+    platform::Subscription m_released;
 };
 
 } // namespace vilmora

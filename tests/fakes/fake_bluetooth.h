@@ -10,7 +10,7 @@
 
 namespace fakes {
 
-class FakeBluetooth : public platform::BluetoothSerial {
+class FakeBluetooth : public platform::BluetoothSerialEvents {
 public:
     void initialise() override { ++initialisations; }
     bool isAdapterOn() const override { return adapterOn; }
@@ -21,31 +21,12 @@ public:
         reconnections.push_back(device);
     }
 
-    platform::BluetoothSubscription onDevicesFound(std::function<void(const std::vector<platform::BluetoothDevice>&)> h) override
-    {
-        return events.addDevicesFound(std::move(h));
-    }
-    platform::BluetoothSubscription onDeviceSelected(std::function<void(const std::string&)> h) override
-    {
-        return events.addSelected(std::move(h));
-    }
-    platform::BluetoothSubscription onConnected(std::function<void()> h) override { return events.addConnected(std::move(h)); }
-    platform::BluetoothSubscription onMessage(std::function<void(const std::string&)> h) override
-    {
-        return events.addMessage(std::move(h));
-    }
-    platform::BluetoothSubscription onDisconnected(std::function<void()> h) override
-    {
-        return events.addDisconnected(std::move(h));
-    }
-    void unsubscribe(platform::BluetoothSubscription s) override { events.remove(s); }
-
     bool adapterOn = true;
     int initialisations = 0;
     std::vector<std::string> connections; // service UUIDs, one per connectToService
     std::vector<std::string> choices;     // addresses given to chooseDevice
     std::vector<platform::BluetoothDevice> reconnections;
-    platform::BluetoothEvents events;     // emit through these: events.message("12.5|7|20.4")
+    platform::BluetoothEvents& events = m_events; // emit through these: events.message.fire("12.5|7|20.4")
 };
 
 } // namespace fakes

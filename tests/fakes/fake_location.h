@@ -5,7 +5,6 @@
 #include "platform/location.h"
 
 #include <functional>
-#include <map>
 #include <optional>
 
 namespace fakes {
@@ -21,12 +20,10 @@ public:
     }
     platform::LocationStatus status() const override { return currentStatus; }
     std::optional<platform::LocationFix> lastFix() const override { return last; }
-    platform::LocationSubscription onPositionChanged(std::function<void(const platform::LocationFix&)> handler) override
+    platform::Subscription onPositionChanged(std::function<void(const platform::LocationFix&)> handler) override
     {
-        handlers[next] = std::move(handler);
-        return next++;
+        return positionChanged.subscribe(std::move(handler));
     }
-    void unsubscribe(platform::LocationSubscription subscription) override { handlers.erase(subscription); }
 
     // Delivers one fix to every subscriber, as the service would.
     void emitFix(double lat, double lng, double accuracy = 5.0)
@@ -36,17 +33,14 @@ public:
         fix.lng = lng;
         fix.accuracy = accuracy;
         last = fix;
-        auto copy = handlers;
-        for (auto& [id, handler] : copy)
-            handler(fix);
+        positionChanged.fire(fix);
     }
 
     bool enabledByUser = true;
     platform::LocationStatus startsAs = platform::LocationStatus::Running; // status after start()
     platform::LocationStatus currentStatus = platform::LocationStatus::Stopped;
     std::optional<platform::LocationFix> last;
-    std::map<platform::LocationSubscription, std::function<void(const platform::LocationFix&)>> handlers;
-    platform::LocationSubscription next = 1;
+    platform::Event<const platform::LocationFix&> positionChanged;
     int starts = 0;
 };
 

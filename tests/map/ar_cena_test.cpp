@@ -12,11 +12,10 @@ namespace {
 // Counts the engine's switching on and off; it has no targets.
 class SwitchCountingAr : public platform::ArEngine {
 public:
-    platform::ArSubscription onInitialised(std::function<void(int)>) override { return 0; }
-    platform::ArSubscription onStarted(std::function<void()>) override { return 0; }
-    platform::ArSubscription onPaused(std::function<void(bool)>) override { return 0; }
-    platform::ArSubscription onWorldStateUpdated(std::function<void()>) override { return 0; }
-    void unsubscribe(platform::ArSubscription) override {}
+    platform::Subscription onInitialised(std::function<void(int)>) override { return {}; }
+    platform::Subscription onStarted(std::function<void()>) override { return {}; }
+    platform::Subscription onPaused(std::function<void(bool)>) override { return {}; }
+    platform::Subscription onWorldStateUpdated(std::function<void()>) override { return {}; }
     platform::Result<std::shared_ptr<platform::ImageTarget>> createImageTarget(const std::filesystem::path&, float,
                                                                                const std::string&) override
     {

@@ -93,9 +93,9 @@ struct Corrida {
     {
         abrirPagina11();
         tapNode(s->bt_bluetooth);
-        bt.events.selected(nome + ",00:11:22:33:44:55");
-        bt.events.connected();
-        bt.events.message("1|1|1");
+        bt.events.selected.fire(nome + ",00:11:22:33:44:55");
+        bt.events.connected.fire();
+        bt.events.message.fire("1|1|1");
     }
     // On from page 11 to the first directions page: play begins.
     void jogar()
@@ -148,7 +148,7 @@ TEST_F(SensoresTest, Page11LightsUpAsTheSensorIsPickedConnectsAndSends)
     EXPECT_EQ(bt.connections, std::vector<std::string>{"00001101-0000-1000-8000-00805F9B34FB"});
     EXPECT_FALSE(s->bt_bluetooth->interactable);
 
-    bt.events.devicesFound({{"Vilmora PM 01", "00:11:22:33:44:55"}, {"Outro", "66:77:88:99:AA:BB"}});
+    bt.events.devicesFound.fire({{"Vilmora PM 01", "00:11:22:33:44:55"}, {"Outro", "66:77:88:99:AA:BB"}});
     app.tick();
     ASSERT_TRUE(app.shown("Canvas/janela_dispositivos"));
     EXPECT_EQ(app.text("Canvas/janela_dispositivos/card/contentor/dispositivo_1/label"), "Vilmora PM 01");
@@ -157,12 +157,12 @@ TEST_F(SensoresTest, Page11LightsUpAsTheSensorIsPickedConnectsAndSends)
     EXPECT_EQ(bt.choices, std::vector<std::string>{"00:11:22:33:44:55"});
     EXPECT_FALSE(app.shown("Canvas/janela_dispositivos"));
 
-    bt.events.selected("Vilmora PM 01,00:11:22:33:44:55");
+    bt.events.selected.fire("Vilmora PM 01,00:11:22:33:44:55");
     EXPECT_EQ(s->sensorNome, "Vilmora PM 01");
     EXPECT_EQ(s->knob_texto3->text, "ID - Vilmora PM 01");
-    bt.events.connected();
+    bt.events.connected.fire();
     EXPECT_EQ(luzes(), (std::vector<bool>{true, true, true, false, true}));
-    bt.events.message("12.5|7|20.4"); // the first message before play: a light, not a reading
+    bt.events.message.fire("12.5|7|20.4"); // the first message before play: a light, not a reading
     EXPECT_EQ(luzes(), (std::vector<bool>{true, true, true, true, true}));
     EXPECT_TRUE(s->bt_blue_continuar->interactable);
     EXPECT_EQ(s->valor_pm25->text, "-");
@@ -189,7 +189,7 @@ TEST_F(SensoresTest, ContinueWaitsForBothTheSensorAndTheLocation)
         location.startsAs = c.status;
         abrirPagina11();
         if (c.mensagem)
-            bt.events.message("55.2");
+            bt.events.message.fire("55.2");
         app.tick(25 * 60);
         EXPECT_EQ(s->bt_blue_continuar->interactable, c.continuar) << static_cast<int>(c.status) << c.mensagem;
         EXPECT_EQ(luzes()[4], c.status == LocationStatus::Running) << static_cast<int>(c.status);
@@ -258,7 +258,7 @@ TEST_F(SensoresTest, ParticleReadingsDuringPlay)
         {"3|0|40", "3", "40", "Razoável", {255, 192, 0}, 5},
     };
     for (const auto& c : cases) {
-        bt.events.message(c.mensagem);
+        bt.events.message.fire(c.mensagem);
         EXPECT_EQ(s->valor_pm25->text, c.pm25) << c.mensagem;
         EXPECT_EQ(s->valor_pm10->text, c.pm10) << c.mensagem;
         EXPECT_EQ(s->indice_qa_particulas->text, c.rotulo) << c.mensagem;
@@ -298,14 +298,14 @@ TEST_F(SensoresTest, NoiseReadingsInEnglishAndAFloodLosesNothing)
         {"120", "120", "Danger", "Short-term exposure can lead to hearing loss"},
     };
     for (const auto& c : cases) {
-        bt.events.message(c.mensagem);
+        bt.events.message.fire(c.mensagem);
         EXPECT_EQ(s->valor_ruido->text, c.valor) << c.mensagem;
         EXPECT_EQ(s->indice_ruido->text, c.rotulo) << c.mensagem;
         EXPECT_EQ(s->explicacao_indice_ruido->text, c.frase) << c.mensagem;
     }
     EXPECT_EQ(rgb(s->sensor_cor_ruido_image), glm::vec3(254, 0, 0));
     for (int i = 0; i < 100; ++i) // a second's flood at 100 messages a second
-        bt.events.message(std::to_string(40 + i % 10) + ".4");
+        bt.events.message.fire(std::to_string(40 + i % 10) + ".4");
     app.tick();
     const vilmora::SensorLista log = registo();
     ASSERT_EQ(log.data.size(), 104u);
@@ -319,8 +319,8 @@ TEST_F(SensoresTest, NoiseReadingsInEnglishAndAFloodLosesNothing)
 TEST_F(SensoresTest, MessagesBeforePlayAndAfterTheSensorStopsAreNotReadings)
 {
     abrirPagina11();
-    bt.events.message("1|1|1");
-    bt.events.message("2|2|2"); // later messages before play are ignored
+    bt.events.message.fire("1|1|1");
+    bt.events.message.fire("2|2|2"); // later messages before play are ignored
     EXPECT_EQ(s->valor_pm25->text, "-");
     tapNode(s->bt_fazdecontaqtemsensor); // the test path: a particle sensor that sends nothing
     EXPECT_EQ(s->sensorNome, "Vilmora PM 01");
@@ -338,7 +338,7 @@ TEST_F(SensoresTest, ASecondGameInTheSameMinuteConnectsAgainAndKeepsItsOwnLog)
 {
     ligar("Vilmora PM 01");
     jogar();
-    bt.events.message("12.5|7|20.4");
+    bt.events.message.fire("12.5|7|20.4");
     jogo->goPagAnterior();
     app.manager->panelactive(app.manager->jogo_panel);
     jogo->isPlaying = false; // the first game was left
@@ -346,7 +346,7 @@ TEST_F(SensoresTest, ASecondGameInTheSameMinuteConnectsAgainAndKeepsItsOwnLog)
     EXPECT_TRUE(s->IsSensorConnected); // page 11 cleared it, and the new first message set it again
     EXPECT_TRUE(s->bt_blue_continuar->interactable);
     jogar();
-    bt.events.message("55.2");
+    bt.events.message.fire("55.2");
     EXPECT_EQ(registo("202603151030").data.size(), 1u);
     const vilmora::SensorLista segundo = registo("202603151031");
     EXPECT_EQ(segundo.tipo, "ruido");
@@ -426,28 +426,28 @@ TEST_F(SensoresTest, AFailedOrLostLinkIsShownAndTheLoggedReadingsStay)
 {
     abrirPagina11();
     tapNode(s->bt_bluetooth);
-    bt.events.disconnected();
+    bt.events.disconnected.fire();
     EXPECT_TRUE(s->bt_bluetooth->interactable);
     EXPECT_TRUE(app.shown(J + "aviso_sensor"));
     EXPECT_EQ(s->texto_aviso_sensor->text, "Ligação ao sensor perdida.");
     tapNode(s->bt_bluetooth);
     EXPECT_EQ(bt.connections.size(), 2u);
 
-    bt.events.selected("Vilmora PM 01,00:11:22:33:44:55");
-    bt.events.connected();
-    bt.events.message("1|1|1");
+    bt.events.selected.fire("Vilmora PM 01,00:11:22:33:44:55");
+    bt.events.connected.fire();
+    bt.events.message.fire("1|1|1");
     jogar();
-    bt.events.message("12.5|7|20.4");
+    bt.events.message.fire("12.5|7|20.4");
     const auto ficheiro = vilmora::paths::sensordataFile(app.storage, "202603151030");
     const std::string logado = *app.storage.readText(ficheiro);
     app.manager->changeLg(vilmora::EN);
-    bt.events.disconnected();
+    bt.events.disconnected.fire();
     EXPECT_FALSE(s->IsSensorConnected);
     EXPECT_TRUE(s->bt_bluetooth->interactable);
     EXPECT_EQ(luzes(), (std::vector<bool>{true, false, true, false, true}));
     EXPECT_TRUE(app.shown(J + "aviso_sensor"));
     EXPECT_EQ(s->texto_aviso_sensor->text, "Sensor connection lost.");
-    bt.events.message("13.5|7|20.4"); // no reading from a link that is gone
+    bt.events.message.fire("13.5|7|20.4"); // no reading from a link that is gone
     EXPECT_EQ(*app.storage.readText(ficheiro), logado);
     EXPECT_EQ(registo().data.size(), 1u);
     app.tick(6 * 60);
@@ -461,15 +461,15 @@ TEST_F(SensoresTest, AContinuedGameReconnectsItsSensorAndAppendsToItsLog)
 {
     abrirPagina11();
     tapNode(s->bt_bluetooth);
-    bt.events.devicesFound({{"Vilmora PM 01", "00:11:22:33:44:55"}});
+    bt.events.devicesFound.fire({{"Vilmora PM 01", "00:11:22:33:44:55"}});
     app.tick();
     app.tap("Canvas/janela_dispositivos/card/contentor/dispositivo_1");
-    bt.events.selected("Vilmora PM 01,00:11:22:33:44:55");
-    bt.events.connected();
-    bt.events.message("1|1|1");
+    bt.events.selected.fire("Vilmora PM 01,00:11:22:33:44:55");
+    bt.events.connected.fire();
+    bt.events.message.fire("1|1|1");
     jogar();
-    bt.events.message("12.5|7|20.4");
-    bt.events.message("13.5|x|15.5");
+    bt.events.message.fire("12.5|7|20.4");
+    bt.events.message.fire("13.5|x|15.5");
     ASSERT_EQ(registo().data.size(), 2u);
 
     Corrida depois;
@@ -482,10 +482,10 @@ TEST_F(SensoresTest, AContinuedGameReconnectsItsSensorAndAppendsToItsLog)
     EXPECT_EQ(depois.bt.reconnections[0].address, "00:11:22:33:44:55");
     EXPECT_EQ(depois.bt.reconnections[0].name, "Vilmora PM 01");
     EXPECT_TRUE(depois.jogo->bt_sensores_footer->interactable);
-    depois.bt.events.selected("Vilmora PM 01,00:11:22:33:44:55");
-    depois.bt.events.connected();
-    depois.bt.events.message("1|1|1"); // the link is up
-    depois.bt.events.message("30|1|40");
+    depois.bt.events.selected.fire("Vilmora PM 01,00:11:22:33:44:55");
+    depois.bt.events.connected.fire();
+    depois.bt.events.message.fire("1|1|1"); // the link is up
+    depois.bt.events.message.fire("30|1|40");
     const vilmora::SensorLista log = depois.registo();
     ASSERT_EQ(log.data.size(), 3u);
     EXPECT_EQ(log.data[0].pm25, 12);
@@ -512,22 +512,22 @@ TEST_F(SensoresTest, AContinuedGameWhoseSensorIsNotThereOffersPage11)
     app.manager->confirmaContinuarJogo(true);
     app.tick(2);
     ASSERT_EQ(bt.reconnections.size(), 1u);
-    bt.events.disconnected();
+    bt.events.disconnected.fire();
     EXPECT_EQ(s->texto_aviso_sensor->text, "Ligação ao sensor perdida.");
     app.tick(2);
     ASSERT_TRUE(app.shown(J + "panel_sensores"));
     tapNode(s->bt_bluetooth);
     EXPECT_EQ(bt.connections.size(), 1u);
-    bt.events.selected("Vilmora SOM 2,66:77:88:99:AA:BB");
-    bt.events.connected();
-    bt.events.message("55.2"); // the link is up
+    bt.events.selected.fire("Vilmora SOM 2,66:77:88:99:AA:BB");
+    bt.events.connected.fire();
+    bt.events.message.fire("55.2"); // the link is up
     EXPECT_TRUE(s->bt_blue_continuar->interactable);
     tapNode(s->bt_blue_continuar);
     EXPECT_EQ(jogo->pagina, vilmora::PaginaJogo::Direcoes);
     EXPECT_TRUE(jogo->isPlaying);
     EXPECT_FALSE(app.shown(J + "panel_sensores"));
     EXPECT_TRUE(app.shown(J + "panel3"));
-    bt.events.message("60.4");
+    bt.events.message.fire("60.4");
     const vilmora::SensorLista log = registo("202603150900");
     ASSERT_EQ(log.data.size(), 2u);
     EXPECT_EQ(log.data[0].som, 50);

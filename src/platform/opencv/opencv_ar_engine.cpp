@@ -11,18 +11,6 @@
 
 namespace platform::opencv {
 
-namespace {
-
-template <typename Handlers, typename... Args>
-void callAll(const Handlers& handlers, Args... args)
-{
-    const auto copy = handlers; // a handler may subscribe or unsubscribe
-    for (const auto& [id, handler] : copy)
-        handler(args...);
-}
-
-} // namespace
-
 OpenCvArEngine::OpenCvArEngine(Log& log, OpenCvArSettings settings)
     : m_log(log), m_settings(std::move(settings)), m_core(m_settings.detection, m_settings.intrinsics,
                                                           m_settings.fieldOfViewDegrees)
@@ -35,45 +23,18 @@ OpenCvArEngine::~OpenCvArEngine()
         target->forgetEngine();
 }
 
-ArSubscription OpenCvArEngine::onInitialised(std::function<void(int)> handler)
+Subscription OpenCvArEngine::onInitialised(std::function<void(int)> handler)
 {
-    const ArSubscription id = m_nextSubscription++;
-    if (m_initialised) {
-        // Late subscribers still hear it, once, at the next delivery.
-        const int code = *m_initialised;
-        m_due.push_back([handler, code] { handler(code); });
-    }
-    m_initialisedHandlers.emplace(id, std::move(handler));
-    return id;
+    Subscription subscription = m_onInitialised.subscribe(std::move(handler));
+    if (m_initialised)
+        tellInitialised(); // late subscribers still hear it, once, at the next delivery
+    return subscription;
 }
 
-ArSubscription OpenCvArEngine::onStarted(std::function<void()> handler)
+void OpenCvArEngine::tellInitialised()
 {
-    const ArSubscription id = m_nextSubscription++;
-    m_startedHandlers.emplace(id, std::move(handler));
-    return id;
-}
-
-ArSubscription OpenCvArEngine::onPaused(std::function<void(bool)> handler)
-{
-    const ArSubscription id = m_nextSubscription++;
-    m_pausedHandlers.emplace(id, std::move(handler));
-    return id;
-}
-
-ArSubscription OpenCvArEngine::onWorldStateUpdated(std::function<void()> handler)
-{
-    const ArSubscription id = m_nextSubscription++;
-    m_worldHandlers.emplace(id, std::move(handler));
-    return id;
-}
-
-void OpenCvArEngine::unsubscribe(ArSubscription subscription)
-{
-    m_initialisedHandlers.erase(subscription);
-    m_startedHandlers.erase(subscription);
-    m_pausedHandlers.erase(subscription);
-    m_worldHandlers.erase(subscription);
+    const int code = *m_initialised;
+    m_due.push_back([this, code] { m_initialisedTold = m_onInitialised.fireSince(m_initialisedTold, code); });
 }
 
 Result<std::shared_ptr<ImageTarget>> OpenCvArEngine::createImageTarget(const std::filesystem::path& picture,
@@ -144,11 +105,7 @@ void OpenCvArEngine::initialise()
         m_log.info("[ArEngine] no camera given: the AR view stays empty");
     }
     m_initialised = code;
-    const auto handlers = m_initialisedHandlers;
-    m_due.push_back([handlers, code] {
-        for (const auto& [id, handler] : handlers)
-            handler(code);
-    });
+    tellInitialised();
 }
 
 void OpenCvArEngine::enable()
@@ -158,7 +115,7 @@ void OpenCvArEngine::enable()
     m_enabled = true;
     if (!m_initialised)
         initialise();
-    m_due.push_back([this] { callAll(m_startedHandlers); });
+    m_due.push_back([this] { m_onStarted.fire(); });
 }
 
 void OpenCvArEngine::disable()
@@ -178,7 +135,7 @@ void OpenCvArEngine::setPaused(bool paused)
     m_paused = paused;
     if (paused)
         m_core.reset();
-    m_due.push_back([this, paused] { callAll(m_pausedHandlers, paused); });
+    m_due.push_back([this, paused] { m_onPaused.fire(paused); });
 }
 
 void OpenCvArEngine::readFrame()
@@ -215,7 +172,7 @@ void OpenCvArEngine::readFrame()
         if (target->update(report.status, report.pose))
             m_due.push_back([target] { target->reportStatus(); });
     }
-    m_due.push_back([this] { callAll(m_worldHandlers); });
+    m_due.push_back([this] { m_onWorldStateUpdated.fire(); });
 }
 
 void OpenCvArEngine::update()

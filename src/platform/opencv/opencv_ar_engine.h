@@ -10,7 +10,6 @@
 #include "platform/opencv/tracking_core.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,11 +31,16 @@ public:
     OpenCvArEngine(Log& log, OpenCvArSettings settings);
     ~OpenCvArEngine() override;
 
-    ArSubscription onInitialised(std::function<void(int errorCode)> handler) override;
-    ArSubscription onStarted(std::function<void()> handler) override;
-    ArSubscription onPaused(std::function<void(bool paused)> handler) override;
-    ArSubscription onWorldStateUpdated(std::function<void()> handler) override;
-    void unsubscribe(ArSubscription subscription) override;
+    Subscription onInitialised(std::function<void(int errorCode)> handler) override;
+    Subscription onStarted(std::function<void()> handler) override { return m_onStarted.subscribe(std::move(handler)); }
+    Subscription onPaused(std::function<void(bool paused)> handler) override
+    {
+        return m_onPaused.subscribe(std::move(handler));
+    }
+    Subscription onWorldStateUpdated(std::function<void()> handler) override
+    {
+        return m_onWorldStateUpdated.subscribe(std::move(handler));
+    }
 
     Result<std::shared_ptr<ImageTarget>> createImageTarget(const std::filesystem::path& picture, float widthMetres,
                                                            const std::string& name) override;
@@ -64,6 +68,8 @@ public:
 
 private:
     void initialise();
+    // Queues the initialised event for the subscribers that have not heard it yet.
+    void tellInitialised();
     void readFrame();
     void deliver();
 
@@ -78,11 +84,11 @@ private:
     std::vector<std::shared_ptr<OpenCvImageTarget>> m_targets;
     std::vector<std::function<void()>> m_due; // events waiting for the next delivery
 
-    ArSubscription m_nextSubscription = 1;
-    std::map<ArSubscription, std::function<void(int)>> m_initialisedHandlers;
-    std::map<ArSubscription, std::function<void()>> m_startedHandlers;
-    std::map<ArSubscription, std::function<void(bool)>> m_pausedHandlers;
-    std::map<ArSubscription, std::function<void()>> m_worldHandlers;
+    Event<int> m_onInitialised;
+    Event<int>::Mark m_initialisedTold = 0; // the subscribers up to here have been called
+    Event<> m_onStarted;
+    Event<bool> m_onPaused;
+    Event<> m_onWorldStateUpdated;
 };
 
 } // namespace platform::opencv

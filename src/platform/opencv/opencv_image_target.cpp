@@ -21,26 +21,6 @@ void OpenCvImageTarget::disable()
         m_engine->setTargetEnabled(*this, false);
 }
 
-ArSubscription OpenCvImageTarget::onStatusChanged(std::function<void(const TargetStatusInfo&)> handler)
-{
-    const ArSubscription id = m_nextSubscription++;
-    m_statusHandlers.emplace(id, std::move(handler));
-    return id;
-}
-
-ArSubscription OpenCvImageTarget::onDestroyed(std::function<void()> handler)
-{
-    const ArSubscription id = m_nextSubscription++;
-    m_destroyedHandlers.emplace(id, std::move(handler));
-    return id;
-}
-
-void OpenCvImageTarget::unsubscribe(ArSubscription subscription)
-{
-    m_statusHandlers.erase(subscription);
-    m_destroyedHandlers.erase(subscription);
-}
-
 bool OpenCvImageTarget::update(const TargetStatusInfo& status, const Pose& pose)
 {
     m_pose = pose;
@@ -49,20 +29,8 @@ bool OpenCvImageTarget::update(const TargetStatusInfo& status, const Pose& pose)
     return changed;
 }
 
-void OpenCvImageTarget::reportStatus() const
-{
-    // A copy: a handler may unsubscribe itself or others.
-    const auto handlers = m_statusHandlers;
-    for (const auto& [id, handler] : handlers)
-        if (m_statusHandlers.count(id))
-            handler(m_status);
-}
+void OpenCvImageTarget::reportStatus() { m_onStatusChanged.fire(m_status); }
 
-void OpenCvImageTarget::reportDestroyed() const
-{
-    const auto handlers = m_destroyedHandlers;
-    for (const auto& [id, handler] : handlers)
-        handler();
-}
+void OpenCvImageTarget::reportDestroyed() { m_onDestroyed.fire(); }
 
 } // namespace platform::opencv

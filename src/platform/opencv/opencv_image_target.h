@@ -5,7 +5,6 @@
 #include "platform/ar_engine.h"
 
 #include <functional>
-#include <map>
 
 namespace platform::opencv {
 
@@ -21,17 +20,22 @@ public:
     Pose pose() const override { return m_pose; }
     void enable() override;
     void disable() override;
-    ArSubscription onStatusChanged(std::function<void(const TargetStatusInfo&)> handler) override;
-    ArSubscription onDestroyed(std::function<void()> handler) override;
-    void unsubscribe(ArSubscription subscription) override;
+    Subscription onStatusChanged(std::function<void(const TargetStatusInfo&)> handler) override
+    {
+        return m_onStatusChanged.subscribe(std::move(handler));
+    }
+    Subscription onDestroyed(std::function<void()> handler) override
+    {
+        return m_onDestroyed.subscribe(std::move(handler));
+    }
 
     // For the engine.
     int coreId() const { return m_coreId; }
     void forgetEngine() { m_engine = nullptr; }
     // Records the new state; true when the status changed and subscribers are due a report.
     bool update(const TargetStatusInfo& status, const Pose& pose);
-    void reportStatus() const;
-    void reportDestroyed() const;
+    void reportStatus();
+    void reportDestroyed();
 
 private:
     OpenCvArEngine* m_engine;
@@ -39,9 +43,8 @@ private:
     std::string m_name;
     TargetStatusInfo m_status;
     Pose m_pose;
-    ArSubscription m_nextSubscription = 1;
-    std::map<ArSubscription, std::function<void(const TargetStatusInfo&)>> m_statusHandlers;
-    std::map<ArSubscription, std::function<void()>> m_destroyedHandlers;
+    Event<const TargetStatusInfo&> m_onStatusChanged;
+    Event<> m_onDestroyed;
 };
 
 } // namespace platform::opencv

@@ -57,12 +57,12 @@ void QtBluetooth::connectToService(const std::string& serviceUuid)
                 return;
         i.found.push_back({info.name().toStdString(), address});
         i.infos.push_back(info);
-        m_events.devicesFound(i.found);
+        m_events.devicesFound.fire(i.found);
     });
     QObject::connect(d.agent.get(), &QBluetoothDeviceDiscoveryAgent::errorOccurred, [this](QBluetoothDeviceDiscoveryAgent::Error) {
         m_log.warning("[Sensor] Bluetooth discovery failed: " + m_impl->agent->errorString().toStdString());
     });
-    m_events.devicesFound({}); // the picker opens at once, empty while it looks
+    m_events.devicesFound.fire({}); // the picker opens at once, empty while it looks
     d.agent->start(QBluetoothDeviceDiscoveryAgent::ClassicMethod);
 }
 
@@ -90,7 +90,7 @@ void QtBluetooth::reconnect(const std::string& serviceUuid, const BluetoothDevic
 void QtBluetooth::connectSocket(const BluetoothDevice& device, const std::string& serviceUuid)
 {
     Impl& d = *m_impl;
-    m_events.selected(device.name + "," + device.address);
+    m_events.selected.fire(device.name + "," + device.address);
     if (d.socket) {
         d.socket->disconnect(); // the old link's end is not this one's
         d.socket->abort();
@@ -99,7 +99,7 @@ void QtBluetooth::connectSocket(const BluetoothDevice& device, const std::string
     d.linked = true;
     d.socket = std::make_unique<QBluetoothSocket>(QBluetoothServiceInfo::RfcommProtocol);
     QBluetoothSocket* socket = d.socket.get();
-    QObject::connect(socket, &QBluetoothSocket::connected, [this] { m_events.connected(); });
+    QObject::connect(socket, &QBluetoothSocket::connected, [this] { m_events.connected.fire(); });
     QObject::connect(socket, &QBluetoothSocket::disconnected, [this] { lose("disconnected"); });
     QObject::connect(socket, &QBluetoothSocket::errorOccurred, [this, socket](QBluetoothSocket::SocketError) {
         lose(socket->errorString().toStdString());
@@ -126,7 +126,7 @@ void QtBluetooth::read()
             break;
         m_lines.take({buffer, static_cast<std::size_t>(n)});
     }
-    m_lines.deliver([this](const std::string& line) { m_events.message(line); });
+    m_lines.deliver([this](const std::string& line) { m_events.message.fire(line); });
     if (m_impl->linked && m_lines.flooded()) {
         lose("sends no line ends");
         if (m_impl->socket)
@@ -140,7 +140,7 @@ void QtBluetooth::lose(const std::string& why)
         return;
     m_impl->linked = false;
     m_log.warning("[Sensor] Bluetooth link: " + why);
-    m_events.disconnected();
+    m_events.disconnected.fire();
 }
 
 } // namespace platform::qtbluetooth

@@ -18,7 +18,7 @@ class Log;
 
 namespace platform::qtbluetooth {
 
-class QtBluetooth : public BluetoothSerial {
+class QtBluetooth : public BluetoothSerialEvents {
 public:
     explicit QtBluetooth(Log& log);
     ~QtBluetooth() override;
@@ -31,25 +31,6 @@ public:
     void chooseDevice(const std::string& address) override;
     void reconnect(const std::string& serviceUuid, const BluetoothDevice& device) override;
 
-    BluetoothSubscription onDevicesFound(std::function<void(const std::vector<BluetoothDevice>&)> h) override
-    {
-        return m_events.addDevicesFound(std::move(h));
-    }
-    BluetoothSubscription onDeviceSelected(std::function<void(const std::string&)> h) override
-    {
-        return m_events.addSelected(std::move(h));
-    }
-    BluetoothSubscription onConnected(std::function<void()> h) override { return m_events.addConnected(std::move(h)); }
-    BluetoothSubscription onMessage(std::function<void(const std::string&)> h) override
-    {
-        return m_events.addMessage(std::move(h));
-    }
-    BluetoothSubscription onDisconnected(std::function<void()> h) override
-    {
-        return m_events.addDisconnected(std::move(h));
-    }
-    void unsubscribe(BluetoothSubscription s) override { m_events.remove(s); }
-
     void pump();
 
 private:
@@ -60,7 +41,6 @@ private:
     void lose(const std::string& why);
 
     Log& m_log;
-    BluetoothEvents m_events;
     serial::LinePump m_lines; // outside Impl: a message handler may initialise() again
     std::unique_ptr<Impl> m_impl;
 };

@@ -92,22 +92,8 @@ void QtLocation::setFix(const LocationFix& fix)
 {
     m_lastFix = fix;
     m_status = LocationStatus::Running;
-    // A copy, so a handler may subscribe or unsubscribe while it runs.
-    std::vector<std::function<void(const LocationFix&)>> handlers;
-    for (const auto& [id, handler] : m_handlers)
-        handlers.push_back(handler);
-    for (const auto& handler : handlers)
-        handler(fix);
+    m_onPositionChanged.fire(fix);
 }
-
-LocationSubscription QtLocation::onPositionChanged(std::function<void(const LocationFix&)> handler)
-{
-    const LocationSubscription id = m_nextSubscription++;
-    m_handlers[id] = std::move(handler);
-    return id;
-}
-
-void QtLocation::unsubscribe(LocationSubscription subscription) { m_handlers.erase(subscription); }
 
 void QtLocation::pump() { qtcore::pumpEvents(); }
 

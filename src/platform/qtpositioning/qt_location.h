@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -29,8 +28,10 @@ public:
     void start() override;
     LocationStatus status() const override { return m_status; }
     std::optional<LocationFix> lastFix() const override { return m_lastFix; }
-    LocationSubscription onPositionChanged(std::function<void(const LocationFix&)> handler) override;
-    void unsubscribe(LocationSubscription subscription) override;
+    Subscription onPositionChanged(std::function<void(const LocationFix&)> handler) override
+    {
+        return m_onPositionChanged.subscribe(std::move(handler));
+    }
 
     // A fix from outside the source (a script); it counts as a running service from then on.
     void setFix(const LocationFix& fix);
@@ -46,8 +47,7 @@ private:
     std::unique_ptr<Source> m_source;
     LocationStatus m_status = LocationStatus::Stopped;
     std::optional<LocationFix> m_lastFix;
-    std::map<LocationSubscription, std::function<void(const LocationFix&)>> m_handlers;
-    LocationSubscription m_nextSubscription = 1;
+    Event<const LocationFix&> m_onPositionChanged;
 };
 
 } // namespace platform::qtpositioning

@@ -5,58 +5,33 @@
 namespace platform::scripted_ar {
 
 struct ScriptedArEngine::Button : VirtualButton {
-    ArSubscription next = 1;
-    std::map<ArSubscription, std::function<void()>> pressed;
-    std::map<ArSubscription, std::function<void()>> released;
-    ArSubscription onPressed(std::function<void()> handler) override
-    {
-        pressed.emplace(next, std::move(handler));
-        return next++;
-    }
-    ArSubscription onReleased(std::function<void()> handler) override
-    {
-        released.emplace(next, std::move(handler));
-        return next++;
-    }
-    void unsubscribe(ArSubscription s) override
-    {
-        pressed.erase(s);
-        released.erase(s);
-    }
+    Event<> pressed;
+    Event<> released;
+    Subscription onPressed(std::function<void()> handler) override { return pressed.subscribe(std::move(handler)); }
+    Subscription onReleased(std::function<void()> handler) override { return released.subscribe(std::move(handler)); }
 };
 
 ScriptedArEngine::ScriptedArEngine() = default;
 ScriptedArEngine::~ScriptedArEngine() = default;
 
-template <typename F>
-ArSubscription ScriptedArEngine::add(std::map<ArSubscription, F>& to, F handler)
+Subscription ScriptedArEngine::onInitialised(std::function<void(int)> handler)
 {
-    const ArSubscription id = m_next++;
-    to.emplace(id, std::move(handler));
-    return id;
+    return m_onInitialised.subscribe(std::move(handler));
 }
 
-ArSubscription ScriptedArEngine::onInitialised(std::function<void(int)> handler)
+Subscription ScriptedArEngine::onStarted(std::function<void()> handler)
 {
-    const ArSubscription id = add(m_initialised, std::move(handler));
-    m_initialisedDue.push_back(id);
-    return id;
+    return m_onStarted.subscribe(std::move(handler));
 }
 
-ArSubscription ScriptedArEngine::onStarted(std::function<void()> handler) { return add(m_started, std::move(handler)); }
-ArSubscription ScriptedArEngine::onPaused(std::function<void(bool)> handler) { return add(m_paused, std::move(handler)); }
-ArSubscription ScriptedArEngine::onWorldStateUpdated(std::function<void()> handler)
+Subscription ScriptedArEngine::onPaused(std::function<void(bool)> handler)
 {
-    return add(m_worldState, std::move(handler));
+    return m_onPaused.subscribe(std::move(handler));
 }
 
-void ScriptedArEngine::unsubscribe(ArSubscription s)
+Subscription ScriptedArEngine::onWorldStateUpdated(std::function<void()> handler)
 {
-    m_initialised.erase(s);
-    std::erase(m_initialisedDue, s);
-    m_started.erase(s);
-    m_paused.erase(s);
-    m_worldState.erase(s);
+    return m_onWorldStateUpdated.subscribe(std::move(handler));
 }
 
 Result<std::shared_ptr<ImageTarget>> ScriptedArEngine::createImageTarget(const std::filesystem::path& picture,
@@ -123,28 +98,18 @@ void ScriptedArEngine::deliver()
     if (m_enabled && !m_initialisedOnce)
         m_initialisedOnce = true;
     if (m_initialisedOnce) {
-        // Handlers may subscribe more handlers; those wait for the next delivery.
-        const auto due = std::exchange(m_initialisedDue, {});
-        for (ArSubscription id : due)
-            if (auto it = m_initialised.find(id); it != m_initialised.end()) {
-                auto handler = it->second;
-                handler(0);
-            }
+        // Each subscriber hears it once; those subscribed by a handler wait for the next delivery.
+        m_initialisedTold = m_onInitialised.fireSince(m_initialisedTold, 0);
     }
     if (m_startedDue && m_enabled) {
         m_startedDue = false;
-        auto started = m_started;
-        for (auto& [id, handler] : started)
-            handler();
+        m_onStarted.fire();
     }
     auto queued = std::exchange(m_queued, {});
     for (auto& run : queued)
         run();
-    if (m_enabled) {
-        auto world = m_worldState;
-        for (auto& [id, handler] : world)
-            handler();
-    }
+    if (m_enabled)
+        m_onWorldStateUpdated.fire();
 }
 
 std::shared_ptr<ScriptedImageTarget> ScriptedArEngine::target(const std::string& name) const
@@ -178,11 +143,7 @@ bool ScriptedArEngine::report(const std::string& name, TargetStatusInfo status, 
 
 void ScriptedArEngine::pause(bool paused)
 {
-    m_queued.push_back([this, paused] {
-        auto handlers = m_paused;
-        for (auto& [id, handler] : handlers)
-            handler(paused);
-    });
+    m_queued.push_back([this, paused] { m_onPaused.fire(paused); });
 }
 
 void ScriptedArEngine::pressVirtualButton(const std::string& name, bool pressed)
@@ -191,29 +152,7 @@ void ScriptedArEngine::pressVirtualButton(const std::string& name, bool pressed)
     if (!slot)
         slot = std::make_unique<Button>();
     Button* button = slot.get();
-    m_queued.push_back([button, pressed] {
-        auto handlers = pressed ? button->pressed : button->released;
-        for (auto& [id, handler] : handlers)
-            handler();
-    });
-}
-
-ArSubscription ScriptedImageTarget::onStatusChanged(std::function<void(const TargetStatusInfo&)> handler)
-{
-    m_statusHandlers.emplace(m_next, std::move(handler));
-    return m_next++;
-}
-
-ArSubscription ScriptedImageTarget::onDestroyed(std::function<void()> handler)
-{
-    m_destroyedHandlers.emplace(m_next, std::move(handler));
-    return m_next++;
-}
-
-void ScriptedImageTarget::unsubscribe(ArSubscription s)
-{
-    m_statusHandlers.erase(s);
-    m_destroyedHandlers.erase(s);
+    m_queued.push_back([button, pressed] { (pressed ? button->pressed : button->released).fire(); });
 }
 
 void ScriptedImageTarget::setStatus(TargetStatusInfo status, std::optional<Pose> pose)
@@ -223,18 +162,15 @@ void ScriptedImageTarget::setStatus(TargetStatusInfo status, std::optional<Pose>
     m_status = status;
     if (pose)
         m_pose = *pose;
-    auto handlers = m_statusHandlers;
-    for (auto& [id, handler] : handlers)
-        handler(status);
+    m_onStatusChanged.fire(status);
 }
 
 void ScriptedImageTarget::markDestroyed()
 {
     m_destroyed = true;
-    auto handlers = std::exchange(m_destroyedHandlers, {});
-    m_statusHandlers.clear();
-    for (auto& [id, handler] : handlers)
-        handler();
+    m_onStatusChanged.clear();
+    m_onDestroyed.fire();
+    m_onDestroyed.clear();
 }
 
 } // namespace platform::scripted_ar

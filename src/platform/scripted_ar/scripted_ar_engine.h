@@ -26,11 +26,10 @@ public:
     static constexpr std::array<float, 3> kDefaultPosition{0.0f, 0.0f, -2.5f};
     static constexpr std::array<float, 4> kDefaultRotation{-0.70710678f, 0.0f, 0.0f, 0.70710678f};
 
-    ArSubscription onInitialised(std::function<void(int errorCode)> handler) override;
-    ArSubscription onStarted(std::function<void()> handler) override;
-    ArSubscription onPaused(std::function<void(bool paused)> handler) override;
-    ArSubscription onWorldStateUpdated(std::function<void()> handler) override;
-    void unsubscribe(ArSubscription subscription) override;
+    Subscription onInitialised(std::function<void(int errorCode)> handler) override;
+    Subscription onStarted(std::function<void()> handler) override;
+    Subscription onPaused(std::function<void(bool paused)> handler) override;
+    Subscription onWorldStateUpdated(std::function<void()> handler) override;
 
     Result<std::shared_ptr<ImageTarget>> createImageTarget(const std::filesystem::path& picture, float widthMetres,
                                                            const std::string& name) override;
@@ -75,17 +74,13 @@ public:
     std::vector<FocusMode> focusRequests;
 
 private:
-    struct Handlers;
     struct Button;
-    template <typename F>
-    ArSubscription add(std::map<ArSubscription, F>& to, F handler);
 
-    ArSubscription m_next = 1;
-    std::map<ArSubscription, std::function<void(int)>> m_initialised;
-    std::vector<ArSubscription> m_initialisedDue; // subscribed, not yet called
-    std::map<ArSubscription, std::function<void()>> m_started;
-    std::map<ArSubscription, std::function<void(bool)>> m_paused;
-    std::map<ArSubscription, std::function<void()>> m_worldState;
+    Event<int> m_onInitialised;
+    Event<int>::Mark m_initialisedTold = 0; // the subscribers up to here have been called
+    Event<> m_onStarted;
+    Event<bool> m_onPaused;
+    Event<> m_onWorldStateUpdated;
     std::vector<std::shared_ptr<ScriptedImageTarget>> m_targets;
     std::map<std::string, std::unique_ptr<Button>> m_buttons;
     std::vector<std::function<void()>> m_queued;
@@ -106,13 +101,21 @@ public:
     Pose pose() const override { return m_pose; }
     void enable() override { m_enabled = true; }
     void disable() override { m_enabled = false; }
-    ArSubscription onStatusChanged(std::function<void(const TargetStatusInfo&)> handler) override;
-    ArSubscription onDestroyed(std::function<void()> handler) override;
-    void unsubscribe(ArSubscription subscription) override;
+    Subscription onStatusChanged(std::function<void(const TargetStatusInfo&)> handler) override
+    {
+        return m_onStatusChanged.subscribe(std::move(handler));
+    }
+    Subscription onDestroyed(std::function<void()> handler) override
+    {
+        return m_onDestroyed.subscribe(std::move(handler));
+    }
 
     bool enabled() const { return m_enabled; }
     bool destroyed() const { return m_destroyed; }
-    std::size_t subscriberCount() const { return m_statusHandlers.size() + m_destroyedHandlers.size(); }
+    std::size_t subscriberCount() const
+    {
+        return m_onStatusChanged.subscriberCount() + m_onDestroyed.subscriberCount();
+    }
 
     // Sets the status and pose and tells the subscribers (a disabled target reports nothing).
     void setStatus(TargetStatusInfo status, std::optional<Pose> pose);
@@ -124,9 +127,8 @@ private:
     Pose m_pose;
     bool m_enabled = false;
     bool m_destroyed = false;
-    ArSubscription m_next = 1;
-    std::map<ArSubscription, std::function<void(const TargetStatusInfo&)>> m_statusHandlers;
-    std::map<ArSubscription, std::function<void()>> m_destroyedHandlers;
+    Event<const TargetStatusInfo&> m_onStatusChanged;
+    Event<> m_onDestroyed;
 };
 
 } // namespace platform::scripted_ar

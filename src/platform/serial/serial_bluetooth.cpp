@@ -30,7 +30,7 @@ void SerialBluetooth::initialise()
 void SerialBluetooth::connectToService(const std::string&)
 {
     m_offered = true;
-    m_events.devicesFound({BluetoothDevice{m_name, m_device.string()}});
+    m_events.devicesFound.fire({BluetoothDevice{m_name, m_device.string()}});
 }
 
 void SerialBluetooth::chooseDevice(const std::string& address)
@@ -49,12 +49,12 @@ void SerialBluetooth::reconnect(const std::string&, const BluetoothDevice&)
 
 void SerialBluetooth::open()
 {
-    m_events.selected(m_name + "," + m_device.string());
+    m_events.selected.fire(m_name + "," + m_device.string());
     close();
     m_fd = ::open(m_device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0) {
         m_log.warning("[Sensor] cannot open " + m_device.string() + ": " + std::strerror(errno));
-        m_events.disconnected();
+        m_events.disconnected.fire();
         return;
     }
     termios mode{};
@@ -63,7 +63,7 @@ void SerialBluetooth::open()
         (void)::tcsetattr(m_fd, TCSANOW, &mode);
     }
     m_log.info("[Sensor] reading " + m_device.string());
-    m_events.connected();
+    m_events.connected.fire();
 }
 
 void SerialBluetooth::pump()
@@ -84,7 +84,7 @@ void SerialBluetooth::pump()
             ended = n == 0 ? "end of data" : std::strerror(errno);
     }
     // What arrived before a hang-up is still delivered; a handler may close the link meanwhile.
-    m_lines.deliver([this](const std::string& line) { m_events.message(line); });
+    m_lines.deliver([this](const std::string& line) { m_events.message.fire(line); });
     if (m_fd < 0)
         return;
     if (!ended.empty())
@@ -97,7 +97,7 @@ void SerialBluetooth::lose(const std::string& why)
 {
     m_log.warning("[Sensor] " + m_device.string() + " " + why);
     close();
-    m_events.disconnected();
+    m_events.disconnected.fire();
 }
 
 void SerialBluetooth::close()

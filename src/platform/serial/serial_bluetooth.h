@@ -19,7 +19,7 @@ class Log;
 
 namespace platform::serial {
 
-class SerialBluetooth : public BluetoothSerial {
+class SerialBluetooth : public BluetoothSerialEvents {
 public:
     // `name` is what the device list shows; empty means the path.
     SerialBluetooth(Log& log, std::filesystem::path device, std::string name);
@@ -32,25 +32,6 @@ public:
     void connectToService(const std::string& serviceUuid) override;
     void chooseDevice(const std::string& address) override;
     void reconnect(const std::string& serviceUuid, const BluetoothDevice& device) override;
-
-    BluetoothSubscription onDevicesFound(std::function<void(const std::vector<BluetoothDevice>&)> h) override
-    {
-        return m_events.addDevicesFound(std::move(h));
-    }
-    BluetoothSubscription onDeviceSelected(std::function<void(const std::string&)> h) override
-    {
-        return m_events.addSelected(std::move(h));
-    }
-    BluetoothSubscription onConnected(std::function<void()> h) override { return m_events.addConnected(std::move(h)); }
-    BluetoothSubscription onMessage(std::function<void(const std::string&)> h) override
-    {
-        return m_events.addMessage(std::move(h));
-    }
-    BluetoothSubscription onDisconnected(std::function<void()> h) override
-    {
-        return m_events.addDisconnected(std::move(h));
-    }
-    void unsubscribe(BluetoothSubscription s) override { m_events.remove(s); }
 
     // Reads what the device has sent and delivers its complete lines.
     void pump();
@@ -65,7 +46,6 @@ private:
     Log& m_log;
     std::filesystem::path m_device;
     std::string m_name;
-    BluetoothEvents m_events;
     LinePump m_lines;
     int m_fd = -1;
     bool m_offered = false; // the device list was shown for the current connection attempt

@@ -45,12 +45,13 @@ TEST_F(OpenCvArEngineTest, ReportsAnEnabledTargetFoundInTheCameraFramesOnTheMain
 {
     OpenCvArEngine engine(log, settings());
     std::vector<int> initialised;
-    engine.onInitialised([&](int code) { initialised.push_back(code); });
+    const auto toldInitialised = engine.onInitialised([&](int code) { initialised.push_back(code); });
     auto target = engine.createImageTarget(folder / "livro.png", 0.2f, "ImageTarget_livro");
     ASSERT_TRUE(target.ok()) << target.message();
     EXPECT_TRUE(log.containsPart("[ArEngine] target ImageTarget_livro rated "));
     std::vector<TargetStatus> statuses;
-    (*target)->onStatusChanged([&](const TargetStatusInfo& s) { statuses.push_back(s.status); });
+    const auto toldStatus =
+        (*target)->onStatusChanged([&](const TargetStatusInfo& s) { statuses.push_back(s.status); });
     (*target)->enable();
     engine.enable();
     EXPECT_TRUE(initialised.empty()); // nothing is delivered outside update()
@@ -70,13 +71,13 @@ TEST_F(OpenCvArEngineTest, ReportsAnEnabledTargetFoundInTheCameraFramesOnTheMain
 
     // A late subscriber still hears of the initialisation, once.
     int late = 0;
-    engine.onInitialised([&](int) { ++late; });
+    const auto toldLate = engine.onInitialised([&](int) { ++late; });
     engine.update();
     engine.update();
     EXPECT_EQ(late, 1);
 
     bool destroyed = false;
-    (*target)->onDestroyed([&] { destroyed = true; });
+    const auto toldDestroyed = (*target)->onDestroyed([&] { destroyed = true; });
     engine.destroyImageTarget(*target);
     EXPECT_TRUE(destroyed);
 }
@@ -117,7 +118,7 @@ TEST_F(OpenCvArEngineTest, RefusesBadTargetsAndReportsACameraThatCannotOpen)
         EXPECT_NE(made.message().find(c.messagePart), std::string::npos) << made.message();
     }
     std::vector<int> codes;
-    engine.onInitialised([&](int code) { codes.push_back(code); });
+    const auto told = engine.onInitialised([&](int code) { codes.push_back(code); });
     engine.enable();
     engine.update();
     EXPECT_EQ(codes, std::vector<int>{1});

@@ -17,8 +17,9 @@ TEST(QtBluetooth, ConnectingOpensThePickerAtOnceAndIgnoresUnknownChoices)
     (void)bt.isAdapterOn();
     std::vector<std::size_t> listas;
     int selecionados = 0;
-    bt.onDevicesFound([&](const std::vector<platform::BluetoothDevice>& d) { listas.push_back(d.size()); });
-    bt.onDeviceSelected([&](const std::string&) { ++selecionados; });
+    const auto found =
+        bt.onDevicesFound([&](const std::vector<platform::BluetoothDevice>& d) { listas.push_back(d.size()); });
+    const auto selected = bt.onDeviceSelected([&](const std::string&) { ++selecionados; });
     bt.connectToService("00001101-0000-1000-8000-00805F9B34FB");
     ASSERT_FALSE(listas.empty());
     EXPECT_EQ(listas.front(), 0u);

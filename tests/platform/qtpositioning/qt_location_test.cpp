@@ -25,7 +25,7 @@ TEST(QtLocation, ReplaysAnNmeaRouteInOrder)
     fakes::CapturingLog log;
     QtLocation location(log, LocationOptions{std::filesystem::path(VILMORA_TEST_FIXTURES) / "location" / "curta.nmea", false});
     std::vector<LocationFix> fixes;
-    location.onPositionChanged([&](const LocationFix& fix) { fixes.push_back(fix); });
+    const auto subscription = location.onPositionChanged([&](const LocationFix& fix) { fixes.push_back(fix); });
     location.start();
     EXPECT_NE(location.status(), LocationStatus::Failed);
     for (int i = 0; i < 1000 && fixes.size() < 2; ++i) {
@@ -59,10 +59,10 @@ TEST(QtLocation, ScriptedFixesReachEverySubscriberUntilItLeaves)
     EXPECT_FALSE(location.lastFix());
 
     int first = 0, second = 0;
-    const auto a = location.onPositionChanged([&](const LocationFix&) { ++first; });
-    location.onPositionChanged([&](const LocationFix&) { ++second; });
+    auto a = location.onPositionChanged([&](const LocationFix&) { ++first; });
+    const auto b = location.onPositionChanged([&](const LocationFix&) { ++second; });
     location.setFix({40.6405, -8.6538, 0, 12});
-    location.unsubscribe(a);
+    a.reset();
     location.setFix({40.6410, -8.6540, 0, 8});
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 2);

@@ -42,16 +42,18 @@ public:
 
 struct Recorder {
     std::vector<std::string> events;
+    std::vector<platform::Subscription> subscriptions;
     void attach(platform::BluetoothSerial& bt)
     {
-        bt.onDevicesFound([this](const std::vector<platform::BluetoothDevice>& d) {
+        subscriptions.push_back(bt.onDevicesFound([this](const std::vector<platform::BluetoothDevice>& d) {
             for (const auto& x : d)
                 events.push_back("found " + x.name + " @ " + x.address);
-        });
-        bt.onDeviceSelected([this](const std::string& t) { events.push_back("selected " + t); });
-        bt.onConnected([this] { events.push_back("connected"); });
-        bt.onMessage([this](const std::string& m) { events.push_back("message " + m); });
-        bt.onDisconnected([this] { events.push_back("disconnected"); });
+        }));
+        subscriptions.push_back(
+            bt.onDeviceSelected([this](const std::string& t) { events.push_back("selected " + t); }));
+        subscriptions.push_back(bt.onConnected([this] { events.push_back("connected"); }));
+        subscriptions.push_back(bt.onMessage([this](const std::string& m) { events.push_back("message " + m); }));
+        subscriptions.push_back(bt.onDisconnected([this] { events.push_back("disconnected"); }));
     }
 };
 
@@ -117,7 +119,7 @@ TEST(SerialBluetooth, AFloodIsReadABoundedAmountPerFrame)
     fakes::CapturingLog log;
     platform::serial::SerialBluetooth bt(log, pty.path, "Vilmora SOM 1");
     std::vector<std::string> messages;
-    bt.onMessage([&](const std::string& m) { messages.push_back(m); });
+    const auto subscription = bt.onMessage([&](const std::string& m) { messages.push_back(m); });
     bt.reconnect("00001101-0000-1000-8000-00805F9B34FB", {"Vilmora SOM 1", "elsewhere"});
     ASSERT_TRUE(bt.isOpen()); // bound to its one device whatever the address
     constexpr int total = 3000;
