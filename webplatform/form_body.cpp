@@ -1,5 +1,6 @@
 #include "form_body.h"
 
+#include "platform/hex_digit.h"
 #include "platform/utf8.h"
 
 #include <optional>
@@ -7,17 +8,6 @@
 namespace vilmora::webplatform {
 
 namespace {
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::optional<std::string> decode(std::string_view text)
 {
@@ -30,8 +20,8 @@ std::optional<std::string> decode(std::string_view text)
         } else if (c == '%') {
             if (i + 2 >= text.size())
                 return std::nullopt;
-            const int high = hexDigit(text[i + 1]);
-            const int low = hexDigit(text[i + 2]);
+            const int high = platform::hexDigit(text[i + 1]);
+            const int low = platform::hexDigit(text[i + 2]);
             if (high < 0 || low < 0)
                 return std::nullopt;
             out += static_cast<char>(high * 16 + low);

@@ -1,5 +1,6 @@
 #include "ar/language_file.h"
 
+#include "platform/hex_digit.h"
 #include "platform/utf8.h"
 
 #include <optional>
@@ -14,17 +15,6 @@ void replaceAll(std::string& s, std::string_view from, std::string_view to)
         s.replace(at, from.size(), to);
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The four hex digits at `value[at]` as a number, if there are four.
 std::optional<char32_t> hexCode(std::string_view value, std::size_t at)
 {
@@ -32,7 +22,7 @@ std::optional<char32_t> hexCode(std::string_view value, std::size_t at)
         return std::nullopt;
     char32_t code = 0;
     for (std::size_t k = 0; k < 4; ++k) {
-        const int d = hexDigit(value[at + k]);
+        const int d = platform::hexDigit(value[at + k]);
         if (d < 0)
             return std::nullopt;
         code = code * 16 + static_cast<char32_t>(d);

@@ -1,5 +1,7 @@
 #include "engine/component_reader.h"
 
+#include "platform/hex_digit.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -140,8 +142,7 @@ std::optional<glm::vec4> parseColor(const nlohmann::json& value)
     for (std::size_t i = 1; i < s.size(); i += 2) {
         int byte = 0;
         for (std::size_t k = i; k < i + 2; ++k) {
-            const char h = s[k];
-            int digit = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10 : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+            const int digit = platform::hexDigit(s[k]);
             if (digit < 0)
                 return std::nullopt;
             byte = byte * 16 + digit;
