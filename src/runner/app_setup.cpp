@@ -32,11 +32,12 @@ std::string serverOf(const std::string& url)
     return url.substr(0, url.find('/', scheme + 3));
 }
 
-// The tile map goes on the screen's map panel; its tiles come from --tiles-file, else --tiles or the
-// screen's "tiles_url", else nowhere.
+// The tile map goes on the screen's map panel (the shell's "MapaOnline"); its tiles come from
+// --tiles-file, else --tiles or the screen's "tiles_url", else nowhere.
 void attachMap(App& app)
 {
-    engine::Node* panel = app.engine.scene().find("MapaOnline");
+    Manager* manager = app.core.manager();
+    engine::Node* panel = manager ? manager->mapaOnline : nullptr;
     if (!panel)
         return;
     platform::tilemap::TileSettings settings;
@@ -45,7 +46,6 @@ void attachMap(App& app)
         settings.address = *address;
     settings.userAgent = std::string("Vilmora/") + VILMORA_VERSION + " (outdoor learning games)";
     // Tiles from the platform's own server go over its pinned chain, like every other request to it.
-    Manager* manager = app.core.manager();
     platform::Http* http = &app.http;
     settings.makeRequest = [manager, http](const std::string& url) -> std::shared_ptr<platform::HttpRequest> {
         if (manager && manager->certificados() && serverOf(url) == serverOf(manager->Url_api()))
