@@ -73,7 +73,8 @@ bool ARObject3D::buildEntry(const obj3d::InitialInfo& entry, std::size_t i, engi
     handler.arPanel = arPanel();
     engine::Node* targetPanel = make("Prefabs/Obj3D/UI_Panel_Initial", *target, "UI_Panel_Initial");
     engine::Node* canvas = targetPanel ? useMainCamera(targetPanel->child("UI_Canvas")) : nullptr;
-    engine::Node* modelNode = canvas ? canvas->find("ParentObject3D/3DModel") : nullptr;
+    engine::Node* parentObject = canvas ? canvas->child("ParentObject3D") : nullptr;
+    engine::Node* modelNode = parentObject ? parentObject->child("3DModel") : nullptr;
     if (!modelNode)
         return true;
 
@@ -95,7 +96,7 @@ bool ARObject3D::buildEntry(const obj3d::InitialInfo& entry, std::size_t i, engi
         object->setLocalScale({1, 1, 1});
         placeModel(entry, *modelNode);
     }
-    setBalloon(entry, canvas->find("ParentObject3D/speech_square"));
+    setBalloon(entry, parentObject->child("speech_square"));
     if (!entry.urlAudio.empty())
         addAudio(entry, *container);
     return true;

@@ -173,6 +173,34 @@ TEST_F(ArBuilders, ABookShowsWhileTrackedOnly)
     EXPECT_EQ(green->localPosition(), glm::vec3(-1, -5.5f, 0));
 }
 
+TEST_F(ArBuilders, ASectionButtonTurnsThePagesOfItsOwnBookOnly)
+{
+    // The pack's first book and the game's first book have pages of the same names ("Panel_Home_0").
+    h.picture(h.data() / "os33arbooks" / "p.png");
+    writeDescriptor(h.data() / "os33arbooks", nlohmann::json::array({book("pacote", "p.png")}));
+    h.manager->changePanel("arbookfrommodolivre");
+    h.tick(30);
+    h.picture(game("arbooks") / "l.png");
+    writeDescriptor(game("arbooks"), nlohmann::json::array({book("livro", "l.png")}));
+    openFromGame();
+    const std::string pack = "ARContainer_pacote/ImageTarget_pacote/UI_Panel_Initial/UI_Canvas/";
+    const std::string ours = "ARContainer_livro/ImageTarget_livro/UI_Panel_Initial/UI_Canvas/";
+    ASSERT_NE(h.node(pack + "Panel_Home_0"), nullptr);
+    ASSERT_NE(h.node(ours + "Panel_Home_0"), nullptr);
+
+    h.node(pack + "Panel_Home_0/Panel_Menu_Green/Button_Planta/Button Layer")->component<engine::Button>()->click();
+    h.tick();
+    EXPECT_TRUE(h.node(pack + "Panel_Plant_0")->activeSelf());
+    EXPECT_FALSE(h.node(pack + "Panel_Home_0")->activeSelf());
+    EXPECT_TRUE(h.node(ours + "Panel_Home_0")->activeSelf()) << "the game's book keeps its menu page";
+    EXPECT_EQ(h.node(ours + "Panel_Plant_0"), nullptr);
+
+    h.node(pack + "Panel_Plant_0/Controls/Button_Layer")->component<engine::Button>()->click();
+    h.tick();
+    EXPECT_FALSE(h.node(pack + "Panel_Plant_0")->activeSelf());
+    EXPECT_TRUE(h.node(pack + "Panel_Home_0")->activeSelf()) << "back leaves the section for its own book's menu";
+}
+
 TEST_F(ArBuilders, EveryMenuButtonOfABookWithAllSectionsLiesInsideItsPage)
 {
     h.picture(game("arbooks") / "l.png");
