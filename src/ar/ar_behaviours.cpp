@@ -31,9 +31,10 @@ void addFamily(engine::BehaviourRegistry& registry, const std::string& prefix, c
                                              b.config("pathtofolder", r.pathtofolder, engine::Binding::Optional);
                                          }));
     addWithContext<LangTextT<F>>(registry, (prefix + "_LangText").c_str(), context,
-                                 std::function<void(LangTextT<F>&, engine::Binder&)>([](LangTextT<F>& t, engine::Binder& b) {
-                                     b.config("Identifier", t.Identifier, engine::Binding::Optional);
-                                 }));
+                                 std::function<void(LangTextT<F>&, engine::Binder&)>(
+                                     [](LangTextT<F>& t, engine::Binder& b) {
+                                         b.config("Identifier", t.Identifier, engine::Binding::Optional);
+                                     }));
     addWithContext<UIResolverT<F>>(registry, (prefix + "_UIResolver").c_str(), context);
     registry.add<LangButtonT<F>>(prefix + "_LangButton");
 }
@@ -42,7 +43,8 @@ void addFamily(engine::BehaviourRegistry& registry, const std::string& prefix, c
 template <typename Book>
 void addBook(engine::BehaviourRegistry& registry, const char* name, const ArContext& context)
 {
-    addWithContext<Book>(registry, name, context, std::function<void(Book&, engine::Binder&)>([](Book& book, engine::Binder& b) {
+    addWithContext<Book>(registry, name, context,
+                         std::function<void(Book&, engine::Binder&)>([](Book& book, engine::Binder& b) {
                              b.node("ar_cena_panel", book.ar_cena_panel);
                              b.node("markerContentContainer", book.markerContentContainer);
                              b.node("markerContentContainer_33ARBooks", book.markerContentContainer_33ARBooks);
