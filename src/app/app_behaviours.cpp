@@ -279,8 +279,9 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
     registerAdminBehaviours(registry, context.platform, context.screens, context.api);
     // The AR content and the landmark presentations instantiate their layout templates through the screen loader.
     engine::ScreenLoader* screens = &context.screens;
-    const ArContext arContext{context.platform, context.engine, [screens](std::string_view path, engine::Node* parent) {
-                                  return screens->instantiate(path, parent);
+    const ArContext arContext{context.platform, context.engine,
+                              [screens](std::string_view path, engine::Node* parent, const engine::Config& values) {
+                                  return screens->instantiate(path, parent, values);
                               }};
     registerArBehaviours(registry, arContext);
     registerLandmarkBehaviours(registry, arContext);

@@ -1,5 +1,6 @@
 #include "ar/ar_hooks.h"
 
+#include "engine/config.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "platform/http.h"
@@ -124,7 +125,7 @@ void SideLoadFromWeb::CreateImageTargetFromDownloadedTexture()
     m_target = *target;
     m_target->enable();
     m_context.platform.log.write(platform::LogLevel::Info, "Target created and active " + m_target->name());
-    if (auto cube = m_context.instantiate("Cubo", node()))
+    if (auto cube = m_context.instantiate("Cubo", node(), engine::Config()))
         (*cube)->setName("Cubo");
 }
 

@@ -51,8 +51,6 @@ void ARMarcadorAumentado::init(int lgValue, int jogoid, bool isJogoPrivado)
                                          isJogoPrivado ? paths::GameKind::Private : paths::GameKind::Public))
                        .string()
                    + "/";
-    if (m_context.platform.storage.exists(pathToArMaum + "InitialInfo.json"))
-        ARMarcadorAumentado_LangResolver::SetPath(pathToArMaum);
     subscribe(pathToArMaum);
 }
 
@@ -70,7 +68,7 @@ void ARMarcadorAumentado::CreateImageTargetFromSideloadedTexture(int)
     }
     lista_mTarget.assign(list->info.size(), nullptr);
     lista_arContainer.assign(list->info.size(), {});
-    engine::Node* root = findNode("MarkerContentContainer_MA");
+    engine::Node* root = markerContentContainer_MA;
     for (std::size_t i = 0; i < list->info.size(); ++i) {
         const maum::InitialInfo& entry = list->info[i];
         if (!root || root->child("ARContainer_" + entry.referencia))
@@ -88,6 +86,7 @@ void ARMarcadorAumentado::CreateImageTargetFromSideloadedTexture(int)
         }
         auto& handler = (*target)->addComponent<ARMarcadorAumentado_CustomDefaultObserverEventHandler>(m_context);
         handler.StatusFilter = TrackingStatusFilter::Tracked;
+        handler.arPanel = arPanel();
         engine::Node* targetPanel = make("Prefabs/MA/UI_Panel_Initial", *target, "UI_Panel_Initial");
         engine::Node* canvas = targetPanel ? useMainCamera(targetPanel->child("UI_Canvas")) : nullptr;
         if (!canvas)
@@ -204,7 +203,7 @@ void ARMarcadorAumentado::CreatePanel(engine::Node* canvas, engine::Node*, float
         plate->rect().anchoredPosition = {px, -py};
     if (withPicture)
         plate->setActive(true);
-    setLangKey<kFamily>(plate->child("Text"), key);
+    setLangKey<kFamily>(m_context, plate->child("Text"), key);
     if (withPicture)
         if (engine::Node* plateImage = plate->child("Image"))
             if (engine::Texture texture = decodeTexture(m_context, picture))

@@ -21,6 +21,7 @@ public:
     static constexpr const char* urlImagesUnitedKingdom = "Images/united-kingdom";
 
     std::string pathToArMaum;
+    engine::Node* markerContentContainer_MA = nullptr; // the content root, bound with the screen
     engine::Node* panelCanvas = nullptr;
 
     void init(int lg, int jogoid, bool isJogoPrivado);

@@ -1,16 +1,13 @@
 #include "ar/ar_marcador_aumentado_handler.h"
 
-#include "ar/ar_panel_controls.h"
-#include "ar/object_lookup.h"
 #include "engine/audio_source.h"
 #include "engine/node.h"
-#include "engine/scene.h"
 
 namespace vilmora {
 
 void ARMarcadorAumentado_CustomDefaultObserverEventHandler::targetFound()
 {
-    ArPanelControls::find(*scene()).showHint(false);
+    arPanel.showHint(false);
     if (engine::Node* canvas = m_container->find("ImageTarget_" + id + "/UI_Panel_Initial/UI_Canvas"))
         canvas->setActive(true);
     OnTrackingFound();
@@ -18,7 +15,7 @@ void ARMarcadorAumentado_CustomDefaultObserverEventHandler::targetFound()
 
 void ARMarcadorAumentado_CustomDefaultObserverEventHandler::targetLost()
 {
-    ArPanelControls::find(*scene()).showHint(true);
+    arPanel.showHint(true);
     OnTrackingLost();
 }
 
@@ -35,14 +32,14 @@ void ARObject3D_CustomDefaultObserverEventHandler::setAudio(bool found)
 
 void ARObject3D_CustomDefaultObserverEventHandler::targetFound()
 {
-    ArPanelControls::find(*scene()).showHint(false);
+    arPanel.showHint(false);
     setAudio(true);
     OnTrackingFound();
 }
 
 void ARObject3D_CustomDefaultObserverEventHandler::targetLost()
 {
-    ArPanelControls::find(*scene()).showHint(true);
+    arPanel.showHint(true);
     setAudio(false);
     OnTrackingLost();
 }

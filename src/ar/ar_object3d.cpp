@@ -45,7 +45,7 @@ engine::Task ARObject3D::build()
     const std::vector<obj3d::InitialInfo> entries = list->info;
     lista_mTarget.assign(entries.size(), nullptr);
     lista_arContainer.assign(entries.size(), {});
-    engine::Handle<engine::Node> root(findNode("MarkerContentContainer_OBJ3D"));
+    engine::Handle<engine::Node> root(markerContentContainer_OBJ3D);
     co_await engine::seconds(0.01);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!root || root->child("ARContainer_" + entries[i].referencia))
@@ -70,9 +70,11 @@ bool ARObject3D::buildEntry(const obj3d::InitialInfo& entry, std::size_t i, engi
     }
     auto& handler = (*target)->addComponent<ARObject3D_CustomDefaultObserverEventHandler>(m_context);
     handler.StatusFilter = TrackingStatusFilter::Tracked;
+    handler.arPanel = arPanel();
     engine::Node* targetPanel = make("Prefabs/Obj3D/UI_Panel_Initial", *target, "UI_Panel_Initial");
     engine::Node* canvas = targetPanel ? useMainCamera(targetPanel->child("UI_Canvas")) : nullptr;
-    engine::Node* modelNode = canvas ? canvas->find("ParentObject3D/3DModel") : nullptr;
+    engine::Node* parentObject = canvas ? canvas->child("ParentObject3D") : nullptr;
+    engine::Node* modelNode = parentObject ? parentObject->child("3DModel") : nullptr;
     if (!modelNode)
         return true;
 
@@ -94,7 +96,7 @@ bool ARObject3D::buildEntry(const obj3d::InitialInfo& entry, std::size_t i, engi
         object->setLocalScale({1, 1, 1});
         placeModel(entry, *modelNode);
     }
-    setBalloon(entry, canvas->find("ParentObject3D/speech_square"));
+    setBalloon(entry, parentObject->child("speech_square"));
     if (!entry.urlAudio.empty())
         addAudio(entry, *container);
     return true;

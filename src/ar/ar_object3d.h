@@ -16,6 +16,7 @@ public:
     using ContentBuilder::ContentBuilder;
 
     std::string pathToArObj3D;
+    engine::Node* markerContentContainer_OBJ3D = nullptr; // the content root, bound with the screen
 
     void init(int lg, int jogoid, bool isJogoPrivado);
     void CreateImageTargetFromSideloadedTexture(int error) override;

@@ -3,14 +3,13 @@
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/node.h"
-#include "engine/scene.h"
 
 namespace vilmora {
 
-ArPanelControls ArPanelControls::find(engine::Scene& scene)
+ArPanelControls ArPanelControls::of(const engine::Node* panel)
 {
     ArPanelControls controls;
-    if (engine::Node* panel = scene.find("ar_cena_panel")) {
+    if (panel) {
         controls.camara = panel->child("ARCamera");
         controls.buttonPin = panel->child("buttonPinARCena");
         controls.buttonVoltar = panel->child("bt_voltar");

@@ -1,6 +1,6 @@
 #pragma once
-// The controls of the AR panel that the tracking handlers keep in step, looked up by name at every
-// report in the AR panel "ar_cena_panel" (the same objects its back control holds): the camera hint
+// The controls of the AR panel that the tracking handlers keep in step, children of the AR panel
+// "ar_cena_panel" that the screen binds (the same objects its back control holds): the camera hint
 // "ARCamera", the pin button "buttonPinARCena" (its picture on "icon") and the back button
 // "bt_voltar".
 
@@ -8,7 +8,6 @@ namespace engine {
 class Button;
 class Image;
 class Node;
-class Scene;
 } // namespace engine
 
 namespace vilmora {
@@ -18,7 +17,8 @@ struct ArPanelControls {
     engine::Node* buttonPin = nullptr;
     engine::Node* buttonVoltar = nullptr;
 
-    static ArPanelControls find(engine::Scene& scene);
+    // The controls of `panel`; none when it is null.
+    static ArPanelControls of(const engine::Node* panel);
 
     void showHint(bool shown) const;
     void showPin(bool shown) const;

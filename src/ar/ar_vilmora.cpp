@@ -1,16 +1,11 @@
 #include "ar/ar_vilmora.h"
 
-#include "engine/engine.h"
+#include "engine/config.h"
 #include "engine/node.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 
 namespace vilmora {
-
-void ARVilmora::awake()
-{
-    markerContentContainerNormal = m_context.engine.scene().find("MarkerContentContainer");
-}
 
 void ARVilmora::init(const std::string& raintro)
 {
@@ -29,7 +24,7 @@ void ARVilmora::poeEmCena(const std::string& prefgo)
 {
     if (prefgo.empty() || !markerContentContainerNormal)
         return;
-    auto placed = m_context.instantiate(prefgo, markerContentContainerNormal);
+    auto placed = m_context.instantiate(prefgo, markerContentContainerNormal, engine::Config());
     if (!placed) {
         m_context.platform.log.write(platform::LogLevel::Info, "Erro: " + placed.message());
         return;

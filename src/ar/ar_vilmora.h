@@ -1,6 +1,7 @@
 #pragma once
 // ARVilmora: places the hand-made landmark presentation that a question's `ra_intro` names under
-// "MarkerContentContainer"; the templates of the seven presentations come with the screen.
+// "MarkerContentContainer"; that root and the templates of the seven presentations come with the
+// screen.
 
 #include "ar/ar_context.h"
 #include "engine/behaviour.h"
@@ -29,7 +30,6 @@ public:
     std::string azulejoTorvelo, deposito, santaIlvena, camaraMunBrismar, obelisco, pontes, edifLirios;
     engine::Node* markerContentContainerNormal = nullptr;
 
-    void awake() override;
     void init(const std::string& raintro);
     void poeEmCena(const std::string& prefgo);
 

@@ -70,15 +70,13 @@ void BookBuilder<F>::CreateImageTargetFromSideloadedTexture(int)
     const auto& entries = list->info;
     lista_mTarget.assign(entries.size(), nullptr);
     lista_arContainer.assign(entries.size(), {});
-    engine::Node* gameRoot = findNode("MarkerContentContainer");
-    engine::Node* packRoot = findNode("MarkerContentContainer_33ARBooks");
-    engine::Node* ownRoot = findNode(m_kind.ownRoot);
-    LangResolverT<F>::SetPath(pathToArbook);
+    engine::Node* gameRoot = markerContentContainer;
+    engine::Node* packRoot = markerContentContainer_33ARBooks;
+    engine::Node* ownRoot = m_kind.ownRoot == BookRoot::Pack ? packRoot : gameRoot;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string container = "ARContainer_" + entries[i].referencia;
         if ((packRoot && packRoot->child(container)) || (gameRoot && gameRoot->child(container)))
             continue;
-        LangResolverT<F>::SetPath(pathToArbook);
         if (!ownRoot)
             continue;
         if (!buildEntry(entries[i], i, *ownRoot))
@@ -103,6 +101,7 @@ bool BookBuilder<F>::buildEntry(const arbook::InitialInfo& entry, std::size_t i,
     auto& handler = (*target)->template addComponent<CustomDefaultObserverEventHandler>(m_context);
     handler.StatusFilter = TrackingStatusFilter::Tracked;
     handler.lg = lg;
+    handler.arPanel = arPanel();
 
     engine::Node* targetPanel = make(tpl("UI_Panel_Initial"), *target, "UI_Panel_Initial");
     engine::Node* canvas = targetPanel ? useMainCamera(targetPanel->child("UI_Canvas")) : nullptr;
@@ -133,8 +132,8 @@ bool BookBuilder<F>::fillMenuPage(const arbook::InitialInfo& entry, std::size_t 
     const std::string index = std::to_string(i);
     home->setName("Panel_Home_" + index);
     panelHome = home;
-    setLangKey<F>(home->find("Image_grey_Background/Text_CientificName"), entry.headerDefaultCientificName);
-    setLangKey<F>(home->find("Image_grey_Background/Text_CommonName"), entry.headerDefaultCommonName);
+    setLangKey<F>(m_context, home->find("Image_grey_Background/Text_CientificName"), entry.headerDefaultCientificName);
+    setLangKey<F>(m_context, home->find("Image_grey_Background/Text_CommonName"), entry.headerDefaultCommonName);
 
     const bool greenAlone = titles[4].empty() && titles[5].empty() && titles[6].empty() && titles[7].empty();
     if (greenAlone)
@@ -158,7 +157,7 @@ bool BookBuilder<F>::fillMenuPage(const arbook::InitialInfo& entry, std::size_t 
             button->destroy();
             continue;
         }
-        setLangKey<F>(button->find("Button Layer/Button Text"), title);
+        setLangKey<F>(m_context, button->find("Button Layer/Button Text"), title);
         engine::Node* layer = button->child("Button Layer");
         engine::Button* press = layer ? layer->component<engine::Button>() : nullptr;
         if (!press)
@@ -175,7 +174,7 @@ bool BookBuilder<F>::fillMenuPage(const arbook::InitialInfo& entry, std::size_t 
                                      entry.headerDefaultCommonName, entry.headerDefaultCientificName,
                                      entry.*section.pages, entry.textButtonBack, entry.stringButtonPagSup3D,
                                      entry.stringButtonPagInf3D, homeName);
-            self->SetPanelHomeToOther(pageName, homeName);
+            self->SetPanelHomeToOther(canvasHandle.get(), pageName, homeName);
             if (invisible)
                 invisible->setActive(false);
         });
@@ -238,7 +237,7 @@ void BookBuilder<F>::AddRectTransformWithWidthHeigth(engine::Node* n, float anch
     rect.sizeDelta = {width, height};
 }
 
-ARBook::ARBook(const ArContext& context) : BookBuilder(context, {"MarkerContentContainer", "Prefabs/", false}) {}
+ARBook::ARBook(const ArContext& context) : BookBuilder(context, {BookRoot::Game, "Prefabs/", false}) {}
 
 void ARBook::init(int lgValue, int jogoid, bool isJogoPrivado)
 {
@@ -254,7 +253,7 @@ void ARBook::funcpathinitialinfo(int jogoid, bool isJogoPrivado)
 }
 
 ARBook33::ARBook33(const ArContext& context)
-    : BookBuilder(context, {"MarkerContentContainer_33ARBooks", "Prefabs/ARBooks33/", true})
+    : BookBuilder(context, {BookRoot::Pack, "Prefabs/ARBooks33/", true})
 {
 }
 

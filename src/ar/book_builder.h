@@ -17,8 +17,10 @@ class Node;
 
 namespace vilmora {
 
+enum class BookRoot { Game, Pack }; // builds under "MarkerContentContainer" or "MarkerContentContainer_33ARBooks"
+
 struct BookKind {
-    const char* ownRoot;        // "MarkerContentContainer" or "MarkerContentContainer_33ARBooks"
+    BookRoot ownRoot;
     const char* templatePrefix; // "Prefabs/" or "Prefabs/ARBooks33/"
     bool freeUnusedResources;   // the pack frees pictures nothing uses after every page image
 };
@@ -32,6 +34,9 @@ public:
     static constexpr const char* urlImagesUnitedKingdom = "Images/united-kingdom";
 
     std::string pathToArbook;
+    // The content roots of the game's books and of the pack's, bound with the screen.
+    engine::Node* markerContentContainer = nullptr;
+    engine::Node* markerContentContainer_33ARBooks = nullptr;
     engine::Node* panelCanvas = nullptr;
     engine::Node* panelHome = nullptr;
     int numberContent = 0;
@@ -43,7 +48,8 @@ public:
                             const std::string& scientificNameKey, const std::vector<std::string>& arrayPanel,
                             const std::string& textButtonBack, const std::string& stringButtonPagSup3D,
                             const std::string& stringButtonPagInf3D, const std::string& namePanelHome);
-    void SetPanelHomeToOther(const std::string& namePanel, const std::string& namePanelHome);
+    // The section page and the menu page are children of the book's canvas.
+    void SetPanelHomeToOther(engine::Node* canvas, const std::string& namePanel, const std::string& namePanelHome);
     void SetPanelAllToHome(engine::Node* gameObjectHide, const std::string& namePanelHome,
                            engine::Node* goContentContainer, int length);
     void SetContentNext(engine::Node* gameObjectInitial, int numberOfContainer, engine::Button* buttonNext,

@@ -5,7 +5,6 @@
 
 #include "ar/content_files.h"
 #include "ar/model_node.h"
-#include "ar/object_lookup.h"
 #include "ar/touch_rotation.h"
 #include "engine/button.h"
 #include "engine/engine.h"
@@ -38,9 +37,9 @@ void BookBuilder<F>::CreatePanelGeneral(engine::Node*, engine::Node* canvas, con
         return;
     page->setSiblingIndex(1);
     page->setActive(false);
-    setLangKey<F>(page->find("Headers/Header_Page/Text_CommonName"), titleKey);
-    setLangKey<F>(page->find("Headers/Header_Default/Text_CientificName"), scientificNameKey);
-    setLangKey<F>(page->find("Headers/Header_Default/Text_CommonName"), commonNameKey);
+    setLangKey<F>(m_context, page->find("Headers/Header_Page/Text_CommonName"), titleKey);
+    setLangKey<F>(m_context, page->find("Headers/Header_Default/Text_CientificName"), scientificNameKey);
+    setLangKey<F>(m_context, page->find("Headers/Header_Default/Text_CommonName"), commonNameKey);
 
     engine::Node* contents = page->child("Content_Container");
     const int count = static_cast<int>(arrayPanel.size());
@@ -50,7 +49,7 @@ void BookBuilder<F>::CreatePanelGeneral(engine::Node*, engine::Node* canvas, con
     engine::Handle<BookBuilder> self(this);
     engine::Handle<engine::Node> pageHandle(page), contentsHandle(contents);
     engine::Node* back = page->find("Controls/Button_Layer");
-    setLangKey<F>(back ? back->child("Button Text") : nullptr, textButtonBack);
+    setLangKey<F>(m_context, back ? back->child("Button Text") : nullptr, textButtonBack);
     if (engine::Button* press = buttonOf(back))
         press->onClick.replace([self, pageHandle, contentsHandle, namePanelHome, count] {
             if (self && pageHandle)
@@ -103,7 +102,7 @@ engine::Node* BookBuilder<F>::makePage(const std::string& element, int n, const 
         content = make(tpl("Content_3D"), &contents, "Content_" + std::to_string(n));
         if (content) {
             make(tpl("Directional Light"), content, "Directional Light");
-            setLangKey<F>(content->child("Text3DModel"), "textToHelpeObject3D");
+            setLangKey<F>(m_context, content->child("Text3DModel"), "textToHelpeObject3D");
             if (engine::Node* holder = content->child("3DModel")) {
                 auto& rotate = holder->template addComponent<RotateModel>();
                 rotate.lateUpdate();
@@ -131,18 +130,18 @@ engine::Node* BookBuilder<F>::makePage(const std::string& element, int n, const 
         content->setActive(false);
     if (engine::Node* text = content->child("Text")) {
         text->setName("Text_" + std::to_string(n));
-        setLangKey<F>(text, textPrefix + std::to_string(n));
+        setLangKey<F>(m_context, text, textPrefix + std::to_string(n));
     }
     return content;
 }
 
 template <LangFamily F>
-void BookBuilder<F>::SetPanelHomeToOther(const std::string& namePanel, const std::string& namePanelHome)
+void BookBuilder<F>::SetPanelHomeToOther(engine::Node* canvas, const std::string& namePanel,
+                                         const std::string& namePanelHome)
 {
-    engine::Scene& scene = m_context.engine.scene();
-    if (engine::Node* page = FindInActiveObjectByName(scene, namePanel))
+    if (engine::Node* page = canvas ? canvas->child(namePanel) : nullptr)
         page->setActive(true);
-    if (engine::Node* home = FindInActiveObjectByName(scene, namePanelHome))
+    if (engine::Node* home = canvas ? canvas->child(namePanelHome) : nullptr)
         home->setActive(false);
 }
 
@@ -162,7 +161,9 @@ void BookBuilder<F>::SetPanelAllToHome(engine::Node* gameObjectHide, const std::
         if (engine::Button* next = buttonOf(page->find("Controls/Button_Next")))
             next->interactable = true;
     }
-    if (engine::Node* home = FindInActiveObjectByName(m_context.engine.scene(), namePanelHome))
+    // The menu page is the section page's sibling on the book's canvas.
+    engine::Node* canvas = page ? page->parent() : nullptr;
+    if (engine::Node* home = canvas ? canvas->child(namePanelHome) : nullptr)
         home->setActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include "ar/image_target_node.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
+#include "engine/config.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "platform/log.h"
@@ -16,6 +17,7 @@ void ContentBuilder::subscribe(const std::string& folder)
     platform::ArEngine* ar = m_context.platform.ar;
     if (!ar)
         return;
+    m_folder = folder;
     pathInitialInfo = folder + "InitialInfo.json";
     engine::Handle<ContentBuilder> self(this);
     if (m_context.platform.storage.exists(pathInitialInfo))
@@ -29,11 +31,11 @@ void ContentBuilder::subscribe(const std::string& folder)
     });
 }
 
-engine::Node* ContentBuilder::findNode(const std::string& name) const { return m_context.engine.scene().find(name); }
-
 engine::Node* ContentBuilder::make(const std::string& templatePath, engine::Node* parent, const std::string& name) const
 {
-    auto made = m_context.instantiate(templatePath, parent);
+    engine::Config values;
+    values.set("contentFolder", m_folder);
+    auto made = m_context.instantiate(templatePath, parent, values);
     if (!made) {
         log("Erro: " + made.message());
         return nullptr;

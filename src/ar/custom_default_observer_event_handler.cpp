@@ -1,11 +1,11 @@
 #include "ar/custom_default_observer_event_handler.h"
 
+#include "ar/ar_content_state.h"
 #include "ar/ar_panel_controls.h"
 #include "ar/object_lookup.h"
 #include "engine/button.h"
 #include "engine/canvas.h"
 #include "engine/node.h"
-#include "engine/scene.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -49,7 +49,7 @@ void putCanvasBack(engine::Node& canvas, engine::Node& targetPanel, float s)
 
 void CustomDefaultObserverEventHandler::start()
 {
-    lastId.clear();
+    m_context.content->pinnedBook = {};
     ObserverEventHandler::start();
 }
 
@@ -64,21 +64,19 @@ void CustomDefaultObserverEventHandler::attachPinAction(engine::Node* container,
     pin->onClick.replace([self, containerHandle, screenPanel] {
         if (!self || !containerHandle)
             return;
-        engine::Scene* scene = self->scene();
-        if (!scene)
-            return;
-        self->ClonePanel(containerHandle.get(), ArPanelControls::find(*scene), screenPanel.get());
-        lastId = self->id;
+        self->ClonePanel(containerHandle.get(), self->arPanel, screenPanel.get());
+        self->m_context.content->pinnedBook = {self->id, containerHandle};
     });
 }
 
 void CustomDefaultObserverEventHandler::targetFound()
 {
-    engine::Scene& scene = *this->scene();
     engine::Node* uiPanelCamera = m_container->child("UI_Panel_Camera");
-    const ArPanelControls controls = ArPanelControls::find(scene);
+    const ArPanelControls& controls = arPanel;
+    const PinnedBook& pinned = m_context.content->pinnedBook;
+    const std::string lastId = pinned.lastId;
     if (lastId != id) {
-        engine::Node* other = FindInActiveObjectByName(scene, "ARContainer_" + lastId);
+        engine::Node* other = pinned.container.get();
         engine::Node* otherScreen = other ? other->child("UI_Panel_Camera") : nullptr;
         engine::Node* otherCanvas = otherScreen ? otherScreen->child("UI_Canvas") : nullptr;
         engine::Node* otherTargetPanel = other ? other->find("ImageTarget_" + lastId + "/UI_Panel_Initial") : nullptr;
@@ -104,9 +102,8 @@ void CustomDefaultObserverEventHandler::targetFound()
 void CustomDefaultObserverEventHandler::targetLost()
 {
     if (!isClick) {
-        const ArPanelControls controls = ArPanelControls::find(*scene());
-        controls.showHint(true);
-        controls.showPin(false);
+        arPanel.showHint(true);
+        arPanel.showPin(false);
     }
     OnTrackingLost();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The tracking handler of AR books: besides showing and hiding the book, it keeps the camera hint
 // and the pin button in step with tracking, and pins the book's canvas to the screen (and back).
+// Which book was pinned last (`lastId`) is shared by every book of the app, in its ArContentState.
 
 #include "ar/observer_event_handler.h"
 
@@ -15,7 +16,6 @@ public:
     using ContainerObserverEventHandler::ContainerObserverEventHandler;
 
     bool isClick = false;
-    static inline std::string lastId;
     int lg = 0;
 
     void ClonePanel(engine::Node* arContainer, const ArPanelControls& controls, engine::Node* uiPanelCamera);

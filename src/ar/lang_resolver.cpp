@@ -1,5 +1,6 @@
 #include "ar/lang_resolver.h"
 
+#include "ar/ar_content_state.h"
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "platform/device.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 
 namespace vilmora {
+
 
 namespace {
 
@@ -71,6 +73,45 @@ void LangTextT<F>::ChangeText(const std::string& text)
 }
 
 template <LangFamily F>
+void LangTextT<F>::awake()
+{
+    m_context.content->template langFamily<F>().texts.emplace_back(this);
+}
+
+template <LangFamily F>
+LangResolverT<F>* LangFamilyRegistry<F>::current() const
+{
+    if (LangResolverT<F>* last = active.get())
+        return last;
+    for (const auto& resolver : resolvers)
+        if (resolver)
+            return resolver.get();
+    return nullptr;
+}
+
+template <LangFamily F>
+void LangResolverT<F>::awake()
+{
+    m_context.content->template langFamily<F>().resolvers.emplace_back(this);
+    ReadProperties();
+}
+
+template <LangFamily F>
+void LangResolverT<F>::onEnable()
+{
+    m_context.content->template langFamily<F>().active = engine::Handle<LangResolverT>(this);
+}
+
+template <LangFamily F>
+void LangResolverT<F>::onDestroy()
+{
+    LangFamilyRegistry<F>& family = m_context.content->template langFamily<F>();
+    if (family.active.get() == this)
+        family.active.reset();
+    std::erase_if(family.resolvers, [this](const auto& resolver) { return !resolver || resolver.get() == this; });
+}
+
+template <LangFamily F>
 void LangResolverT<F>::ReadProperties()
 {
     platform::Storage& storage = m_context.platform.storage;
@@ -108,17 +149,17 @@ void LangResolverT<F>::ResolveTexts()
     auto table = _langData.find(_language);
     if (table == _langData.end())
         return; // no table for this language: every text keeps what it shows
-    m_context.engine.scene().forEachNode([&](engine::Node& n) {
-        for (auto* binding : n.components<LangTextT<F>>()) {
-            auto value = table->second.Lang.find(binding->Identifier);
-            if (binding->Identifier.empty())
-                continue; // bound to no key yet
-            if (value != table->second.Lang.end())
-                binding->ChangeText(value->second);
-            else
-                m_context.platform.log.write(platform::LogLevel::Info, "Key is not found.");
-        }
-    });
+    auto& texts = m_context.content->template langFamily<F>().texts;
+    std::erase_if(texts, [](const auto& binding) { return !binding; });
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        LangTextT<F>* binding = texts[i].get();
+        if (!binding || binding->Identifier.empty())
+            continue; // bound to no key yet
+        if (auto value = table->second.Lang.find(binding->Identifier); value != table->second.Lang.end())
+            binding->ChangeText(value->second);
+        else
+            m_context.platform.log.write(platform::LogLevel::Info, "Key is not found.");
+    }
 }
 
 template <LangFamily F>
@@ -138,15 +179,7 @@ void LangResolverT<F>::ChangeLanguage()
 template <LangFamily F>
 void UIResolverT<F>::start()
 {
-    engine::Scene* scene = this->scene();
-    if (!scene)
-        return;
-    _langResolver = LangResolverT<F>::Instance;
-    if (!_langResolver)
-        scene->forEachNode([&](engine::Node& n) {
-            if (!_langResolver)
-                _langResolver = n.component<LangResolverT<F>>();
-        });
+    _langResolver = m_context.content->template langFamily<F>().current();
     if (_langResolver)
         _langResolver->ResolveTexts();
 }
@@ -160,6 +193,7 @@ void UIResolverT<F>::ChangeLanguage()
 
 #define VILMORA_LANG_FAMILY(F)                                                                                         \
     template struct PrefsHolderT<F>;                                                                                   \
+    template struct LangFamilyRegistry<F>;                                                                             \
     template class LangTextT<F>;                                                                                       \
     template class LangResolverT<F>;                                                                                   \
     template class UIResolverT<F>;

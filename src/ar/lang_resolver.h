@@ -2,7 +2,8 @@
 // The content language of AR books and augmented markers: per family (ARBook, ARBook33,
 // ARMarcadorAumentado) a resolver that reads the folder's language files, the text bindings it
 // fills, the panel hook that fills them when a panel first shows, the stored setting "Lang" and
-// the marker of the language button. A family's classes only work with each other.
+// the marker of the language button. A family's classes only work with each other, and find each
+// other through the family's registry in the app's ArContentState.
 
 #include "ar/ar_context.h"
 #include "ar/language_file.h"
@@ -41,9 +42,17 @@ struct PrefsHolderT {
 template <LangFamily F>
 class LangTextT : public engine::Behaviour {
 public:
+    explicit LangTextT(const ArContext& context) : m_context(context) {}
+
     std::string Identifier;
     // Shows the unescaped text in the node's Text, if it has one.
     void ChangeText(const std::string& text);
+
+    // Joins the family's text bindings, which its resolvers fill.
+    void awake() override;
+
+private:
+    ArContext m_context;
 };
 
 template <LangFamily F>
@@ -52,10 +61,9 @@ public:
     explicit LangResolverT(const ArContext& context) : m_context(context) {}
 
     static constexpr std::string_view Separator = kLangSeparator;
-    static inline LangResolverT* Instance = nullptr;
-    // The folder the next resolver reads; ends with "/".
-    static inline std::string pathtofolder;
-    static void SetPath(std::string newPath) { pathtofolder = std::move(newPath); }
+    // The content folder this resolver reads, bound from the configuration value "contentFolder"
+    // that the builder gives the copy it makes; ends with "/".
+    std::string pathtofolder;
 
     void ReadProperties();
     void ResolveLanguage();
@@ -64,13 +72,10 @@ public:
 
     ContentLanguage language() const { return _language; }
 
-    void awake() override { ReadProperties(); }
-    void onEnable() override { Instance = this; }
-    void onDestroy() override
-    {
-        if (Instance == this)
-            Instance = nullptr;
-    }
+    void awake() override;
+    // The resolver that became active last is the family's current one.
+    void onEnable() override;
+    void onDestroy() override;
 
     std::map<ContentLanguage, LanguageTable> _langData;
     std::vector<ContentLanguage> _supportedLanguages;
@@ -83,9 +88,27 @@ private:
 template <LangFamily F>
 class UIResolverT : public engine::Behaviour {
 public:
+    explicit UIResolverT(const ArContext& context) : m_context(context) {}
+
     void start() override;
     void ChangeLanguage();
     LangResolverT<F>* _langResolver = nullptr;
+
+private:
+    ArContext m_context;
+};
+
+// The resolvers and text bindings of one family in one app (kept in its ArContentState).
+template <LangFamily F>
+struct LangFamilyRegistry {
+    // Every text binding made; a binding that is gone is dropped when the texts are next filled.
+    std::vector<engine::Handle<LangTextT<F>>> texts;
+    // Every resolver made, in the order made, and the one that became active last.
+    std::vector<engine::Handle<LangResolverT<F>>> resolvers;
+    engine::Handle<LangResolverT<F>> active;
+
+    // The resolver that became active last, else the first one made that is still there.
+    LangResolverT<F>* current() const;
 };
 
 template <LangFamily F>
@@ -109,13 +132,13 @@ using ARMarcadorAumentado_LangButton = LangButtonT<LangFamily::ARMarcadorAumenta
 
 // Sets the key of the family's text binding on `node` (added when the node has none).
 template <LangFamily F>
-void setLangKey(engine::Node* node, const std::string& key)
+void setLangKey(const ArContext& context, engine::Node* node, const std::string& key)
 {
     if (!node)
         return;
     auto* binding = node->component<LangTextT<F>>();
     if (!binding)
-        binding = &node->addComponent<LangTextT<F>>();
+        binding = &node->template addComponent<LangTextT<F>>(context);
     binding->Identifier = key;
 }
 

@@ -9,10 +9,10 @@ namespace vilmora {
 
 namespace {
 
-void replaceAll(std::string& s, std::string_view from, std::string_view to)
+void replaceAll(std::string& text, std::string_view from, std::string_view to)
 {
-    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
 }
 
 // The four hex digits at `value[at]` as a number, if there are four.

@@ -1,23 +1,12 @@
 #include "ar/object_lookup.h"
 
 #include "engine/node.h"
-#include "engine/scene.h"
 
 namespace vilmora {
 
 engine::Node* GetChildWithName(const engine::Node* obj, std::string_view name)
 {
     return obj ? obj->find(name) : nullptr;
-}
-
-engine::Node* FindInActiveObjectByName(engine::Scene& scene, std::string_view name)
-{
-    engine::Node* found = nullptr;
-    scene.forEachNode([&](engine::Node& n) {
-        if (!found && n.name() == name && n.hideFlags() == engine::HideFlags::None)
-            found = &n;
-    });
-    return found;
 }
 
 std::string referenceOf(std::string_view name)

@@ -6,7 +6,6 @@
 #include "engine/collider.h"
 #include "engine/mesh_renderer.h"
 #include "engine/node.h"
-#include "engine/scene.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 
@@ -60,8 +59,8 @@ bool ObserverEventHandler::beginReport(const std::string&) { return true; }
 bool ContainerObserverEventHandler::beginReport(const std::string& name)
 {
     id = referenceOf(name);
-    engine::Scene* scene = this->scene();
-    m_container = scene ? FindInActiveObjectByName(*scene, "ARContainer_" + id) : nullptr;
+    engine::Node* holder = node()->parent();
+    m_container = holder && holder->name() == "ARContainer_" + id ? holder : nullptr;
     return m_container != nullptr;
 }
 

@@ -6,6 +6,7 @@
 // subclasses say how a report starts, and what found and lost do.
 
 #include "ar/ar_context.h"
+#include "ar/ar_panel_controls.h"
 #include "ar/pose_smoother.h"
 #include "ar/tracking_status.h"
 #include "engine/action_list.h"
@@ -80,12 +81,14 @@ private:
 };
 
 // The handler of content built in a container named after its target ("ARContainer_" + the target's
-// reference): a report whose container is not there is dropped.
+// reference), the node its target hangs in: a report whose name does not lead to that container is
+// dropped. The builder hands it the controls of the AR panel.
 class ContainerObserverEventHandler : public ObserverEventHandler {
 public:
     using ObserverEventHandler::ObserverEventHandler;
 
     std::string id; // the reported target's reference
+    ArPanelControls arPanel;
 
 protected:
     bool beginReport(const std::string& name) override;

@@ -25,14 +25,14 @@ std::string_view trimmed(std::string_view s)
 
 platform::Result<glm::vec3> parseTransformString(std::string_view text)
 {
-    std::string s(text);
-    removeAll(s, '(');
-    removeAll(s, ')');
+    std::string bare(text);
+    removeAll(bare, '(');
+    removeAll(bare, ')');
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (;;) {
-        const std::size_t comma = s.find(',', start);
-        parts.push_back(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        const std::size_t comma = bare.find(',', start);
+        parts.push_back(bare.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (comma == std::string::npos)
             break;
         start = comma + 1;

@@ -50,10 +50,22 @@ Result<std::vector<Node*>> ScreenLoader::loadScreen(std::string_view file)
 
 Result<Node*> ScreenLoader::instantiate(std::string_view templatePath, Node* parent)
 {
+    return instantiate(templatePath, parent, Config());
+}
+
+Result<Node*> ScreenLoader::instantiate(std::string_view templatePath, Node* parent, const Config& values)
+{
     const std::string name = "templates/" + std::string(templatePath) + ".json";
     TreeBuilder builder(m_registry, name);
     auto tree = VILMORA_TRY(builder.build(VILMORA_TRY(m_resources.templateJson(templatePath))));
-    VILMORA_TRY(builder.bind(*tree, m_config, {&m_engine.scene().root()}));
+    if (values.values().empty()) {
+        VILMORA_TRY(builder.bind(*tree, m_config, {&m_engine.scene().root()}));
+    } else {
+        Config config = m_config;
+        for (const auto& [key, value] : values.values())
+            config.set(key, value);
+        VILMORA_TRY(builder.bind(*tree, config, {&m_engine.scene().root()}));
+    }
     Node& where = parent ? *parent : m_engine.scene().root();
     std::vector<std::unique_ptr<Node>> trees;
     trees.push_back(std::move(tree));

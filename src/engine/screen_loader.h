@@ -81,6 +81,9 @@ public:
     platform::Result<std::vector<Node*>> loadScreen(std::string_view file = "screens/main.json");
     // Builds a fresh copy of templates/<path>.json under `parent` (the scene's root when null).
     platform::Result<Node*> instantiate(std::string_view templatePath, Node* parent);
+    // The same, with `values` added to the screen's configuration for this copy's bindings only
+    // (what one copy is made for, such as the content folder it shows).
+    platform::Result<Node*> instantiate(std::string_view templatePath, Node* parent, const Config& values);
 
     // The screen's configuration after overrides (empty before a screen is loaded).
     const Config& config() const { return m_config; }

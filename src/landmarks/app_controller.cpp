@@ -4,7 +4,6 @@
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/node.h"
-#include "engine/scene.h"
 #include "landmarks/landmark_nodes.h"
 #include "widgets/image_slider.h"
 
@@ -38,10 +37,6 @@ void AppController::start()
 
 void AppController::bindSlideShow(ImageSlider* strip)
 {
-    if (engine::Scene* s = scene()) {
-        points = s->findWithTag("points", engine::IncludeInactive::Yes);
-        texts = s->findWithTag("texts", engine::IncludeInactive::Yes);
-    }
     imgSlider = strip;
     onClick(showPhoto3b, [this] { ShowSlide3b(); });
     onClick(voltarBTN, [this] { HideSlide3b(); });
@@ -138,10 +133,9 @@ void AppController::ShowHotSpot2() { toggle(nodeOf(HotText2)); }
 // button does: the question page comes back and the placed presentation is removed.
 void AppController::CloseScene()
 {
-    if (engine::Scene* s = scene())
-        if (engine::Node* back = ArPanelControls::find(*s).buttonVoltar)
-            if (auto* button = back->component<engine::Button>())
-                button->click();
+    if (engine::Node* back = ArPanelControls::of(ar_cena_panel).buttonVoltar)
+        if (auto* button = back->component<engine::Button>())
+            button->click();
 }
 
 } // namespace vilmora

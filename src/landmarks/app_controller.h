@@ -34,8 +34,10 @@ public:
     engine::Image* HotText1 = nullptr;
     engine::Image* HotText2 = nullptr;
     int currentSlide = 1;
+    // The slides' marked points and texts ("Points<n>", "Text<n>", "Text3b"), listed with the screen.
     std::vector<engine::Node*> points;
     std::vector<engine::Node*> texts;
+    engine::Node* ar_cena_panel = nullptr; // the AR panel the presentation lives in
     bool slide3b = false;
     ImageSlider* imgSlider = nullptr;
     bool isRestarting = false;
@@ -57,7 +59,7 @@ public:
     void update() override;
 
 protected:
-    // What every slide show shares at start: tagged points and texts, the strip and its buttons.
+    // What every slide show shares at start: the strip and its buttons.
     void bindSlideShow(ImageSlider* strip);
     virtual void showPoints();
     void showTexts();

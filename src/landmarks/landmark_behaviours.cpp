@@ -61,12 +61,16 @@ void bindSlideShow(AppController& c, Binder& b)
     b.component("rightBTN", c.rightBTN, Optional);
     b.node("Photos", c.Photos);
     b.component("Restart", c.Restart, Optional);
+    b.nodes("points", c.points);
+    b.nodes("texts", c.texts);
+    b.node("ar_cena_panel", c.ar_cena_panel);
 }
 
 void addHandlers(engine::BehaviourRegistry& registry, const ArContext& context)
 {
-    const auto common = [](ObserverEventHandler& h, Binder& b) {
+    const auto common = [](LandmarkObserverEventHandler& h, Binder& b) {
         b.config("UsePoseSmoothing", h.UsePoseSmoothing, Optional);
+        b.node("ar_cena_panel", h.ar_cena_panel);
     };
     for (const char* plain : {"LandmarkObserverEventHandler", "CamaraMunicialBrismar_CustomDefaultObserverEventHandler",
                               "Deposito_CustomDefaultObserverEventHandler",
@@ -154,6 +158,9 @@ void addSlideShows(engine::BehaviourRegistry& registry)
         b.node("piramide", c.piramide);
         b.node("Photos", c.Photos, Optional);
         b.component("hand", c.hand, Optional);
+        b.nodes("menu", c.menu);
+        b.nodes("pedestalObjs", c.pedestalObjs);
+        b.nodes("pilarObjs", c.pilarObjs);
     });
 }
 

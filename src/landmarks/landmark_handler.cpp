@@ -2,13 +2,12 @@
 
 #include "ar/ar_panel_controls.h"
 #include "engine/node.h"
-#include "engine/scene.h"
 
 namespace vilmora {
 
 void LandmarkObserverEventHandler::creategoCamara()
 {
-    goCamara = scene() ? ArPanelControls::find(*scene()).camara : nullptr;
+    goCamara = ArPanelControls::of(ar_cena_panel).camara;
 }
 
 void LandmarkObserverEventHandler::showHint(bool shown)

@@ -16,7 +16,8 @@ class LandmarkObserverEventHandler : public ObserverEventHandler {
 public:
     using ObserverEventHandler::ObserverEventHandler;
 
-    engine::Node* goCamara = nullptr;
+    engine::Node* ar_cena_panel = nullptr; // bound with the presentation
+    engine::Node* goCamara = nullptr;       // the AR panel's camera hint, once found
 
     void creategoCamara();
 

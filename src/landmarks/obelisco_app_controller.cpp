@@ -3,7 +3,6 @@
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/node.h"
-#include "engine/scene.h"
 #include "landmarks/landmark_nodes.h"
 #include "widgets/obelisco_image_slider.h"
 
@@ -31,11 +30,6 @@ void showOnly(const std::vector<engine::Node*>& objs, const std::string& name)
 
 void Obelisco_AppController::start()
 {
-    if (engine::Scene* s = scene()) {
-        menu = s->findWithTag("Menu3D", engine::IncludeInactive::Yes);
-        pedestalObjs = s->findWithTag("Pedestal", engine::IncludeInactive::Yes);
-        pilarObjs = s->findWithTag("Pilar", engine::IncludeInactive::Yes);
-    }
     onClick(pedestalBTN, [this] { ShowPedestal(); });
     onClick(pilarBTN, [this] { ShowPilar(); });
     onClick(piramideBTN, [this] { ShowPiramide(); });

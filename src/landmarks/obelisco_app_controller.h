@@ -38,6 +38,7 @@ public:
     engine::Button* leftBTN = nullptr;
     engine::Button* rightBTN = nullptr;
     engine::Image* hand = nullptr;
+    // The part menus ("Menu3D_<n>") and the pages of the pedestal and the pillar, listed with the screen.
     std::vector<engine::Node*> menu;
     std::vector<engine::Node*> pedestalObjs;
     std::vector<engine::Node*> pilarObjs;

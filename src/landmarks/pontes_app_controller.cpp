@@ -3,7 +3,6 @@
 #include "ar/ar_panel_controls.h"
 #include "engine/button.h"
 #include "engine/node.h"
-#include "engine/scene.h"
 #include "landmarks/landmark_nodes.h"
 #include "landmarks/pontes_handler.h"
 #include "widgets/pontes_image_slider.h"
@@ -98,8 +97,7 @@ void Pontes_AppController::showLanguage(bool english)
 void Pontes_AppController::CloseCanvas()
 {
     enableCanvas(mainCanvas, false);
-    if (engine::Scene* s = scene())
-        show(ArPanelControls::find(*s).camara, true);
+    show(ArPanelControls::of(ar_cena_panel).camara, true);
 }
 
 } // namespace vilmora

@@ -1,5 +1,6 @@
 #include "runner/app_setup.h"
 
+#include "app/manager.h"
 #include "ar/camera_lens.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
@@ -31,11 +32,12 @@ std::string serverOf(const std::string& url)
     return url.substr(0, url.find('/', scheme + 3));
 }
 
-// The tile map goes on the screen's map panel; its tiles come from --tiles-file, else --tiles or the
-// screen's "tiles_url", else nowhere.
+// The tile map goes on the screen's map panel (the shell's "MapaOnline"); its tiles come from
+// --tiles-file, else --tiles or the screen's "tiles_url", else nowhere.
 void attachMap(App& app)
 {
-    engine::Node* panel = app.engine.scene().find("MapaOnline");
+    Manager* manager = app.core.manager();
+    engine::Node* panel = manager ? manager->mapaOnline : nullptr;
     if (!panel)
         return;
     platform::tilemap::TileSettings settings;

@@ -1,7 +1,6 @@
 #include "widgets/image_slider.h"
 
 #include "engine/node.h"
-#include "engine/scene.h"
 #include "widgets/slide_show.h"
 
 #include <algorithm>
@@ -9,22 +8,12 @@
 
 namespace vilmora {
 
-ImageSlider::ImageSlider(StripBands bands, std::string controllerTag)
-    : m_bands(std::move(bands)), m_controllerTag(std::move(controllerTag))
+ImageSlider::ImageSlider(StripBands bands) : m_bands(std::move(bands))
 {
     setPointerEvents(engine::PointerEvents::Drag);
 }
 
-void ImageSlider::start()
-{
-    slideNum = 1;
-    if (engine::Scene* s = scene())
-        for (engine::Node* n : s->findWithTag(m_controllerTag, engine::IncludeInactive::Yes))
-            if (auto* show = n->component<SlideShow>()) {
-                appControl = show;
-                break;
-            }
-}
+void ImageSlider::start() { slideNum = 1; }
 
 float ImageSlider::stripX() const
 {

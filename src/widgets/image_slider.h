@@ -1,13 +1,12 @@
 #pragma once
 // ImageSlider: a horizontal photo strip that follows a finger and snaps to the nearest slide when
-// released; its slide-show controller locks it while an extra view is open and is told each slide.
+// released; its slide-show controller (bound with the screen, when it has one) locks it while an
+// extra view is open and is told each slide.
 
 #include "engine/behaviour.h"
 #include "widgets/strip_bands.h"
 
 #include <glm/vec3.hpp>
-
-#include <string>
 
 namespace vilmora {
 
@@ -15,7 +14,7 @@ class SlideShow;
 
 class ImageSlider : public engine::Behaviour {
 public:
-    ImageSlider() : ImageSlider(StripBands::tenSlides(), "GameController") {}
+    ImageSlider() : ImageSlider(StripBands::tenSlides()) {}
 
     float speed = 1000.0f; // local units per second
     glm::vec3 newPos{0.0f};
@@ -37,7 +36,7 @@ public:
     const StripBands& bands() const { return m_bands; }
 
 protected:
-    ImageSlider(StripBands bands, std::string controllerTag);
+    explicit ImageSlider(StripBands bands);
     // Snaps towards the slide whose band holds x; outside the strip the target stays.
     void snapTo(float x);
     virtual bool locked() const;
@@ -45,7 +44,6 @@ protected:
 
 private:
     StripBands m_bands;
-    std::string m_controllerTag;
 };
 
 } // namespace vilmora

@@ -7,7 +7,7 @@ namespace vilmora {
 
 class Obelisco_ImageSlider : public ImageSlider {
 public:
-    Obelisco_ImageSlider() : ImageSlider(StripBands::obelisk(), "GameController") {}
+    Obelisco_ImageSlider() : ImageSlider(StripBands::obelisk()) {}
 
 protected:
     bool locked() const override { return false; }

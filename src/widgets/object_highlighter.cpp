@@ -11,7 +11,6 @@ void ObjectHighlighter::awake() { handle(TapRelay::kTapMessage, [this] { OnMouse
 
 void ObjectHighlighter::start()
 {
-    baseObject = scene() ? scene()->find(obj_name) : nullptr;
     meshRenderer = baseObject ? baseObject->component<engine::MeshRenderer>() : nullptr;
     if (!meshRenderer) {
         engine()->log().warning("ObjectHighlighter: no renderer on " + obj_name);

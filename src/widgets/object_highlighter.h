@@ -1,6 +1,6 @@
 #pragma once
-// ObjectHighlighter: a tap on the object turns the named model red and see-through, the next tap
-// gives it back the material it had.
+// ObjectHighlighter: a tap on the object turns the model it is bound to (`baseObject`, named
+// `obj_name` in its log line) red and see-through, the next tap gives it back the material it had.
 
 #include "engine/behaviour.h"
 #include "engine/mesh_renderer.h"

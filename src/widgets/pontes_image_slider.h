@@ -11,7 +11,7 @@ public:
     static constexpr float kDotSpeed = 10000.0f;
     static constexpr float kSwipeSpeed = 1000.0f;
 
-    Pontes_ImageSlider() : ImageSlider(StripBands::tenSlides(), "Pontes_GameController") {}
+    Pontes_ImageSlider() : ImageSlider(StripBands::tenSlides()) {}
 
     // With `bolinha`, `inc` is the absolute place to go to; otherwise a step from where the strip is.
     void Sliding(int inc, bool bolinha);

@@ -4,7 +4,6 @@
 #include "engine/canvas.h"
 #include "engine/image.h"
 #include "engine/node.h"
-#include "engine/scene.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/media.h"
@@ -20,8 +19,6 @@ void Video_player::awake()
 {
     if (btplay)
         btplay->onClick.replace([this] { gofullscreen(); });
-    if (!window_videobackground && scene())
-        window_videobackground = scene()->find("window_videobackground");
 }
 
 void Video_player::setvideo(std::string file) { url = std::move(file); }

@@ -45,7 +45,8 @@ public:
 
     engine::Button* btplay = nullptr;
     std::string url;
-    // The app's screen-filling backdrop, found by its name "window_videobackground" when awoken.
+    // The app's screen-filling backdrop "window_videobackground", bound with the screen; without it
+    // the movie plays unseen.
     engine::Node* window_videobackground = nullptr;
 
 private:

@@ -14,6 +14,7 @@
 #include "widgets/object_highlighter.h"
 #include "widgets/pan_zoom.h"
 #include "widgets/pontes_image_slider.h"
+#include "widgets/slide_show.h"
 #include "widgets/tap_relay.h"
 #include "widgets/video_player.h"
 
@@ -23,7 +24,10 @@ void registerWidgetBehaviours(engine::BehaviourRegistry& registry, WidgetPlatfor
 {
     registry.add<Video_player>(
         "Video_player", std::function<std::unique_ptr<Video_player>()>([platform] { return std::make_unique<Video_player>(platform); }),
-        [](Video_player& v, engine::Binder& b) { b.component("btplay", v.btplay); });
+        [](Video_player& v, engine::Binder& b) {
+            b.component("btplay", v.btplay);
+            b.node("window_videobackground", v.window_videobackground, engine::Binding::Optional);
+        });
     registry.add<Audio_player>(
         "Audio_player", std::function<std::unique_ptr<Audio_player>()>([platform] { return std::make_unique<Audio_player>(platform); }),
         [](Audio_player& a, engine::Binder& b) { b.component("m_AudioOutput", a.m_AudioOutput, engine::Binding::Optional); });
@@ -36,7 +40,10 @@ void registerTouchWidgets(engine::BehaviourRegistry& registry, WidgetPlatform pl
 {
     using engine::Binder;
     using engine::Binding;
-    const auto strip = [](ImageSlider& s, Binder& b) { b.config("speed", s.speed, Binding::Optional); };
+    const auto strip = [](ImageSlider& s, Binder& b) {
+        b.config("speed", s.speed, Binding::Optional);
+        b.component("appControl", s.appControl, Binding::Optional);
+    };
     registry.add<ImageSlider>("ImageSlider", std::function<void(ImageSlider&, Binder&)>(strip));
     registry.add<Pontes_ImageSlider>("Pontes_ImageSlider", std::function<void(Pontes_ImageSlider&, Binder&)>(strip));
     registry.add<Obelisco_ImageSlider>("Obelisco_ImageSlider",
@@ -50,6 +57,7 @@ void registerTouchWidgets(engine::BehaviourRegistry& registry, WidgetPlatform pl
     registry.add<ObjectHighlighter>("ObjectHighlighter",
                                     std::function<void(ObjectHighlighter&, Binder&)>([](ObjectHighlighter& h, Binder& b) {
                                         b.config("obj_name", h.obj_name, Binding::Optional);
+                                        b.node("baseObject", h.baseObject, Binding::Optional);
                                     }));
     registry.add<MouseDragBehaviour>("MouseDragBehaviour");
     registry.add<HideTooltipOverUI>("HideTooltipOverUI");

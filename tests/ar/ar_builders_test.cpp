@@ -173,6 +173,34 @@ TEST_F(ArBuilders, ABookShowsWhileTrackedOnly)
     EXPECT_EQ(green->localPosition(), glm::vec3(-1, -5.5f, 0));
 }
 
+TEST_F(ArBuilders, ASectionButtonTurnsThePagesOfItsOwnBookOnly)
+{
+    // The pack's first book and the game's first book have pages of the same names ("Panel_Home_0").
+    h.picture(h.data() / "os33arbooks" / "p.png");
+    writeDescriptor(h.data() / "os33arbooks", nlohmann::json::array({book("pacote", "p.png")}));
+    h.manager->changePanel("arbookfrommodolivre");
+    h.tick(30);
+    h.picture(game("arbooks") / "l.png");
+    writeDescriptor(game("arbooks"), nlohmann::json::array({book("livro", "l.png")}));
+    openFromGame();
+    const std::string pack = "ARContainer_pacote/ImageTarget_pacote/UI_Panel_Initial/UI_Canvas/";
+    const std::string ours = "ARContainer_livro/ImageTarget_livro/UI_Panel_Initial/UI_Canvas/";
+    ASSERT_NE(h.node(pack + "Panel_Home_0"), nullptr);
+    ASSERT_NE(h.node(ours + "Panel_Home_0"), nullptr);
+
+    h.node(pack + "Panel_Home_0/Panel_Menu_Green/Button_Planta/Button Layer")->component<engine::Button>()->click();
+    h.tick();
+    EXPECT_TRUE(h.node(pack + "Panel_Plant_0")->activeSelf());
+    EXPECT_FALSE(h.node(pack + "Panel_Home_0")->activeSelf());
+    EXPECT_TRUE(h.node(ours + "Panel_Home_0")->activeSelf()) << "the game's book keeps its menu page";
+    EXPECT_EQ(h.node(ours + "Panel_Plant_0"), nullptr);
+
+    h.node(pack + "Panel_Plant_0/Controls/Button_Layer")->component<engine::Button>()->click();
+    h.tick();
+    EXPECT_FALSE(h.node(pack + "Panel_Plant_0")->activeSelf());
+    EXPECT_TRUE(h.node(pack + "Panel_Home_0")->activeSelf()) << "back leaves the section for its own book's menu";
+}
+
 TEST_F(ArBuilders, EveryMenuButtonOfABookWithAllSectionsLiesInsideItsPage)
 {
     h.picture(game("arbooks") / "l.png");
@@ -350,6 +378,40 @@ TEST_F(ArBuilders, TheLanguageButtonShowsTheFlagOfTheOtherLanguage)
     EXPECT_EQ(button->component<engine::Image>()->picture, "Images/united-kingdom");
     EXPECT_EQ(h.text("Panel_Home_0/Image_grey_Background/Text_CommonName"), "Pinheiro manso");
     EXPECT_EQ(h.storage.setting("Lang"), "Portuguese");
+}
+
+TEST_F(ArBuilders, ALanguageButtonRefillsEveryBookOfItsFamilyAndNoOther)
+{
+    ASSERT_TRUE(h.storage.setSetting("Lang", "English"));
+    const std::string sep = "\xC2\xBB\xC2\xBB"; // the separator of a language file's lines
+    for (const char* ref : {"livro", "outro"})
+        h.picture(game("arbooks") / (std::string(ref) + ".png"));
+    h.write(game("arbooks") / "InitialInfo.json",
+            nlohmann::json{{"info", {book("livro", "livro.png"), book("outro", "outro.png")}}}.dump());
+    // The game's files also name the pack book's key, which only the pack's own resolver may fill.
+    h.write(game("arbooks") / "English.txt",
+            "livro_nome" + sep + "Stone pine\noutro_nome" + sep + "Cork oak\npacote_nome" + sep + "Not this\n");
+    h.write(game("arbooks") / "Portuguese.txt",
+            "livro_nome" + sep + "Pinheiro manso\noutro_nome" + sep + "Sobreiro\npacote_nome" + sep + "Nem isto\n");
+    h.picture(h.data() / "os33arbooks" / "p.png");
+    h.write(h.data() / "os33arbooks" / "InitialInfo.json", nlohmann::json{{"info", {book("pacote", "p.png")}}}.dump());
+    h.write(h.data() / "os33arbooks" / "English.txt", "pacote_nome" + sep + "Pack book\n");
+    h.write(h.data() / "os33arbooks" / "Portuguese.txt", "pacote_nome" + sep + "Livro do pacote\n");
+    h.manager->changePanel("arbookfrommodolivre");
+    h.tick(30);
+    openFromGame();
+    const auto name = [&](const std::string& ref, int index) {
+        return h.text("ARContainer_" + ref + "/Panel_Home_" + std::to_string(index) + "/Image_grey_Background/Text_CommonName");
+    };
+    EXPECT_EQ(name("livro", 0), "Stone pine");
+    EXPECT_EQ(name("outro", 1), "Cork oak");
+    EXPECT_EQ(name("pacote", 0), "Pack book");
+
+    h.node("ImageTarget_livro/UI_Panel_Initial/UI_Canvas/LangButton")->component<engine::Button>()->click();
+    h.tick();
+    EXPECT_EQ(name("livro", 0), "Pinheiro manso");
+    EXPECT_EQ(name("outro", 1), "Sobreiro") << "the other book of the family follows";
+    EXPECT_EQ(name("pacote", 0), "Pack book") << "another family's texts are left alone";
 }
 
 TEST_F(ArBuilders, FocusIsContinuousOnceTheEngineStartsAndAgainBackInTheForeground)

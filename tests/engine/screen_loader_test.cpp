@@ -274,6 +274,25 @@ TEST_F(LoaderFixture, ATemplateInstantiatedTwiceGivesTwoIndependentTrees)
     EXPECT_EQ(missing.message(), "missing asset 'templates/Prefabs/Nada.json'");
 }
 
+TEST_F(LoaderFixture, ValuesGivenWithOneCopyReachOnlyThatCopysBindings)
+{
+    ASSERT_TRUE(loader.loadScreen().ok());
+    storage.files["/assets/templates/Prefabs/Folder.json"] =
+        R"({"name":"Folder","components":[{"behaviour":"Cfg","fields":{"url_api":{"config":"url_api"},"count":{"config":"folder"}}}]})";
+    Config values;
+    values.set("folder", 7);
+    values.set("url_api", "https://copy.example/");
+    auto with = loader.instantiate("Prefabs/Folder", nullptr, values);
+    ASSERT_TRUE(with.ok()) << with.message();
+    EXPECT_EQ((*with)->component<Cfg>()->count, 7);
+    EXPECT_EQ((*with)->component<Cfg>()->url_api, "https://copy.example/") << "a copy's value wins over the screen's";
+
+    auto without = loader.instantiate("Prefabs/Folder", nullptr);
+    ASSERT_TRUE(without.ok()) << without.message();
+    EXPECT_EQ((*without)->component<Cfg>()->count, 0) << "the next copy does not see the first one's values";
+    EXPECT_EQ((*without)->component<Cfg>()->url_api, loader.config().string("url_api").value());
+}
+
 TEST_F(LoaderFixture, ResourcesRefusePathsOutsideTheAssetsAndReportMissingPictures)
 {
     storage.files["/assets/images/Images/pin.png"] = "PIC";

@@ -44,6 +44,7 @@ struct MediaWidgets : ::testing::Test {
         auto& play = slot->createChild("bt_play")->addComponent<engine::Button>();
         auto& player = slot->addComponent<vilmora::Video_player>(widgetPlatform);
         player.btplay = &play;
+        player.window_videobackground = backdrop;
         engine.scene().root().addChild(std::move(slot));
         frame();
         return player;

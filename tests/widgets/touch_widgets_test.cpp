@@ -50,12 +50,11 @@ struct TouchWidgets : ::testing::Test {
             frame();
     }
 
-    // A screen canvas whose full-width strip lies under the screen's centre.
+    // A screen canvas whose full-width strip lies under the screen's centre, bound to its controller.
     template <typename Strip>
-    Strip& makeStrip(const char* controllerTag = "GameController")
+    Strip& makeStrip()
     {
         engine::Node* controller = engine.scene().createNode("GameController");
-        controller->setTag(controllerTag);
         show = &controller->addComponent<FakeSlideShow>();
         engine::Node* canvas = engine.scene().createNode("Canvas");
         canvas->addComponent<engine::Canvas>();
@@ -67,6 +66,7 @@ struct TouchWidgets : ::testing::Test {
         photos->rect().sizeDelta = {7500, 0};
         photos->addComponent<engine::Image>();
         auto& strip = photos->addComponent<Strip>();
+        strip.appControl = show;
         frame();
         return strip;
     }
@@ -159,7 +159,7 @@ TEST_F(TouchWidgets, ExtraViewLocksDragsButReleaseStillSnaps)
 
 TEST_F(TouchWidgets, BridgesDotsGoFastAndSwipesSnapAtTheNormalSpeed)
 {
-    auto& strip = makeStrip<vilmora::Pontes_ImageSlider>("Pontes_GameController");
+    auto& strip = makeStrip<vilmora::Pontes_ImageSlider>();
     strip.Sliding(-6749, true); // dot 10
     EXPECT_FLOAT_EQ(strip.speed, 10000);
     EXPECT_EQ(show->told.back(), 10);
@@ -298,6 +298,7 @@ TEST_F(TouchWidgets, HighlightTogglesAndTwoTapsRestoreTheMaterial)
     auto& renderer = cube->addComponent<engine::MeshRenderer>();
     renderer.material.color = {0.2f, 0.4f, 0.6f, 1.0f};
     auto& highlight = cube->addComponent<vilmora::ObjectHighlighter>();
+    highlight.baseObject = cube;
     frame();
     cube->sendMessage(vilmora::TapRelay::kTapMessage);
     EXPECT_EQ(renderer.material.color, glm::vec4(1, 0, 0, 0.5f));

@@ -35,7 +35,7 @@ def slots(image1, video1, audio1, image2, video2, audio2):
     def slot(i, v, a):
         return [node(i, hbar(0, 560), [img(WHITE, raycast=True, aspect=True), {"type": "Button"}], active=False),
                 node(v, hbar(0, 540), [img("#000000"),
-                    {"behaviour": "Video_player", "fields": {"btplay": "./btplay"}}], [
+                    {"behaviour": "Video_player", "fields": {"btplay": "./btplay", "window_videobackground": {"object": "window_videobackground"}}}], [
                     button("btplay", centred(200, 200), color=ACCENT, icon="Images/icon_play")], active=False),
                 node(a, hbar(0, 140), [img(CARD, "Images/card_rounded"), {"type": "AudioSource"},
                     {"behaviour": "Audio_player", "fields": {"m_AudioOutput": "."}}], [

@@ -14,6 +14,9 @@ def world_canvas(name, w, h, children, transform=None, active=True):
     return node(name, {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": [w, h], "anchoredPosition": [0, 0]},
                 [{"type": "Canvas", "renderMode": "world", "referenceSize": [w, h]}], children, active,
                 transform=transform or {"euler": [90, 0, 0], "scale": [0.07, 0.07, 0.07]})
+# The resolver reads the language files of the folder its builder makes the copy for.
+def resolver(family):
+    return {"behaviour": family + "_LangResolver", "fields": {"pathtofolder": {"config": "contentFolder"}}}
 def screen_canvas(name, children, sort=10):
     return node(name, "stretch", [{"type": "Canvas", "renderMode": "screen", "sortOrder": sort}], children)
 
@@ -68,7 +71,7 @@ def book_templates(family):
         text_node("Text3DModel", box(0, 40, 64, 8), family, "", 3, "#5B6B69"),
         node("3DModel", None, None, None, True, transform={"position": [30, 0, -10], "scale": [10, 10, 10]})])
     lang = node("LangButton", box(106, 2, 14, 10), [img(WHITE, "Images/united-kingdom"), {"type": "Button"},
-        {"behaviour": family + "_LangResolver"}, {"behaviour": family + "_LangButton"}])
+        resolver(family), {"behaviour": family + "_LangButton"}])
     return {"ARContainer": node("ARContainer"), "UI_Panel_Initial": initial,
             "UI_Panel_Camera": node("UI_Panel_Camera", "stretch", [{"type": "Canvas", "renderMode": "screen", "sortOrder": 10}]),
             "Panel": panel, "Content_Image": content_image, "Content_3D": content_3d, "LangButton": lang,
@@ -82,7 +85,7 @@ ma = {
     "UI_Panel_Initial": node("UI_Panel_Initial", None, [{"behaviour": F + "_UIResolver"}], [
         world_canvas("UI_Canvas", 100, 100, [
             node("LangButton", box(86, 2, 12, 8), [img(WHITE, "Images/united-kingdom"), {"type": "Button"},
-                {"behaviour": F + "_LangResolver"}, {"behaviour": F + "_LangButton"}])])],
+                resolver(F), {"behaviour": F + "_LangButton"}])])],
         transform={"scale": [round(1 / (100 * 0.07), 5)] * 3}),
     "ButtonMask": node("ButtonMask", centred(8, 8), [img("#E07A3F", "Images/button_rounded"), {"type": "Button"}]),
     "PanelMask": node("PanelMask", "stretch", [img(WHITE, enabled=False, raycast=False)]),

@@ -66,18 +66,21 @@ def model(name, position, size, color, comps=(), children=None, active=True, mes
     return node(name, None, [{"type": "MeshRenderer", "mesh": mesh, "material": {"color": color}},
                              {"type": "Collider", "size": [1, 1, 1]}] + list(comps), children, active,
                 transform={"position": position, "scale": size})
+# The AR panel the presentations are placed in; its camera hint and back button follow them.
+AR_PANEL = {"object": "ar_cena_panel"}
 def target(name, handler, children, width=0.5, fields=None):
     return node("ImageTarget_" + name, None, [
         {"behaviour": "LandmarkImageTarget", "fields": {"picture": "Landmarks/marker_" + name, "width": width}},
-        {"behaviour": handler, "fields": fields or {}}], children)
+        {"behaviour": handler, "fields": dict(fields or {}, ar_cena_panel=AR_PANEL)}], children)
 def pt_en(pair): return pair[0], pair[1]
 
 # The strip of photos sits across the screen's centre, one slide in view with its neighbours peeking.
-def strip(name, count, spacing, slider, speed, top=420):
+def strip(name, count, spacing, slider, speed, top=420, controller=None):
     photos = [node("Foto%d" % n, box(spacing * (n - 1), 0, spacing - 10, STRIP_H), [img(WHITE, "Landmarks/%s_%d" % (name, n))])
               for n in range(1, count + 1)]
     return node("Strip", box(500 - spacing // 2, top, spacing, STRIP_H), None, [
-        node("Photos", box(0, 0, spacing * count, STRIP_H), [img(CLEAR), {"behaviour": slider, "fields": {"speed": speed}}], photos)])
+        node("Photos", box(0, 0, spacing * count, STRIP_H), [img(CLEAR), {"behaviour": slider, "fields": dict(
+            {"speed": speed}, **({"appControl": controller} if controller else {}))}], photos)])
 
 def slide_show_parts(name, texts, extra, lang_children=None):
     """Points, texts, arrows, restart and the extra photo of a ten-slide show."""
@@ -102,6 +105,9 @@ def slide_show_parts(name, texts, extra, lang_children=None):
 def slide_show_fields(prefix):
     f = {k: prefix + k for k in ["showPhoto3b", "photo3b", "voltarBTN", "leftBTN", "rightBTN", "Restart"]}
     f["Photos"] = prefix + "Strip/Photos"
+    f["points"] = [prefix + "Points%d" % n for n in range(1, 11)]
+    f["texts"] = [prefix + "Text%d" % n for n in range(1, 11)] + [prefix + "Text3b"]
+    f["ar_cena_panel"] = AR_PANEL
     return f
 
 # ------------------------------------------------------------------------------------ the seven presentations
@@ -123,7 +129,7 @@ def azulejo():
         canvas("Canvas_Azulejo", [panel([
             label("Titulo", box(30, 20, 800, 90), t["title"][0] + " · " + t["title"][1], 44, TEAL),
             button("bt_close", box(880, 20, 90, 90), "X", ACCENT, 56),
-            strip("azulejo", 10, SLIDE, "ImageSlider", 1000)] + slide_show_parts("azulejo", t["slides"], t["extra"]) + hot + hottext,
+            strip("azulejo", 10, SLIDE, "ImageSlider", 1000, controller="ImageTarget_azulejo/Canvas_Azulejo/GameController")] + slide_show_parts("azulejo", t["slides"], t["extra"]) + hot + hottext,
             ),
             node("GameController", None, [{"behaviour": "AppController", "fields": fields}], tag="GameController")])])])
 
@@ -165,7 +171,7 @@ def pontes():
             button("PT", box(680, 20, 90, 90), "PT", TEAL, active=False),
             button("EN", box(680, 20, 90, 90), "EN", TEAL),
             button("close_BTN", box(880, 20, 90, 90), "X", ACCENT, 56),
-            strip("pontes", 10, SLIDE, "Pontes_ImageSlider", 1000)] + parts + dots + hot + hottext),
+            strip("pontes", 10, SLIDE, "Pontes_ImageSlider", 1000, controller="ImageTarget_pontes/Canvas_Pontes/Pontes_GameController")] + parts + dots + hot + hottext),
             node("Pontes_GameController", None, [{"behaviour": "Pontes_AppController", "fields": fields}], tag="Pontes_GameController"),
             node("Relay", None, [{"behaviour": "Pontes_MouseDownTouch"}])])], fields={k: "ImageTarget_pontes/" + v for k, v in handler.items()})])
 
@@ -199,6 +205,9 @@ def obelisco():
         "backPedestal1BTN": "pedestal/TextPedestal1/backPedestal1BTN", "backPedestal2BTN": "pedestal/TextPedestal2/backPedestal2BTN",
         "pedestal": "pedestal", "pilar": "pilar", "piramide": "piramide", "Photos": "Strip/Photos",
         "leftBTN": "leftBTN", "rightBTN": "rightBTN", "hand": "hand"}.items()}
+    fields["menu"] = [M + "Menu3D_%d" % n for n in range(4)]
+    fields["pedestalObjs"] = [M + "pedestal/TextPedestal%d" % n for n in range(3)]
+    fields["pilarObjs"] = [M + "pilar/TextPilar%d" % n for n in range(5)]
     for n in range(1, 5):
         fields["pilar%dBTN" % n] = M + "pilar/TextPilar0/pilar%dBTN" % n
         fields["backPilar%dBTN" % n] = M + "pilar/TextPilar%d/backPilar%dBTN" % (n, n)

@@ -310,6 +310,11 @@ ar_cena_controller = node("AR_cena", None, [{"behaviour": "AR_cena", "fields": {
 # The landmark presentations the dispatcher places, by its field names (tools/screens/make_landmark_templates.py).
 LANDMARKS = {"azulejoTorvelo": "Landmarks/Azulejo", "deposito": "Landmarks/Deposito", "santaIlvena": "Landmarks/StaIlvena",
              "camaraMunBrismar": "Landmarks/Camara", "obelisco": "Landmarks/Obelisco", "pontes": "Landmarks/Pontes", "edifLirios": "Landmarks/Lirios"}
+# The content roots each AR builder builds under (the books check both of theirs), and the AR panel
+# whose controls its tracking handlers keep in step.
+BOOK_ROOTS = {"markerContentContainer": "MarkerContentContainer", "markerContentContainer_33ARBooks": "MarkerContentContainer_33ARBooks"}
+AR_ROOTS = {"ARBook": BOOK_ROOTS, "ARBook33": BOOK_ROOTS, "ARMarcadorAumentado": {"markerContentContainer_MA": "MarkerContentContainer_MA"},
+            "ARObject3D": {"markerContentContainer_OBJ3D": "MarkerContentContainer_OBJ3D"}}
 screen = {"config": {
     "url_api_producao": "https://vilmora.example/api/", "url_api_dev": "https://localhost:8443/api/",
     "url_storage_producao": "https://vilmora.example/storage/", "url_storage_dev": "https://localhost:8443/storage/",
@@ -321,8 +326,9 @@ screen = {"config": {
     "itemModeloHistorial": "Prefabs/itemModeloHistorial", "itemModeloSensores": "Prefabs/itemModeloSensores",
     "linhaDispositivo": "Prefabs/linha_dispositivo"},
   "nodes": [canvas, manager, jogo_controller, ar_cena_controller, node("Admin", None, [{"behaviour": "Admin", "fields": admin_campos("Canvas/")}]),
-    node("ARControllers", None, None, [node(n, None, [{"behaviour": n}]) for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D"]]
-         + [node("ARVilmora", None, [{"behaviour": "ARVilmora", "fields": LANDMARKS}])]),
+    node("ARControllers", None, None, [node(n, None, [{"behaviour": n, "fields": dict(AR_ROOTS[n], ar_cena_panel=X + "ar_cena_panel")}])
+                                       for n in ["ARBook", "ARBook33", "ARMarcadorAumentado", "ARObject3D"]]
+         + [node("ARVilmora", None, [{"behaviour": "ARVilmora", "fields": dict(LANDMARKS, markerContentContainerNormal="MarkerContentContainer")}])]),
     node("ARViewCamera", None, [{"type": "Camera", "main": True, "fieldOfView": 60, "near": 0.01, "far": 100},
         {"behaviour": "CameraFocusController"}]),
     node("MarkerContentContainer"), node("MarkerContentContainer_33ARBooks"), node("MarkerContentContainer_MA"),
@@ -344,7 +350,7 @@ with open(ROOT + "/screens/main.json", "w", encoding="utf-8") as f:
 # ---------------------------------------------------------------- the game panel alone, for its own tests
 # The same panel and controller as on the main screen; the shell's object carries the test's stand-in.
 game_screen = {"config": {k: screen["config"][k] for k in ["itemModeloA", "itemModeloB", "modeloAlineaInfo", "knob_on", "knob_off", "rawimg_ar_pt", "rawimg_ar_en", "linhaDispositivo"]},
-  "nodes": [node("Canvas", "stretch", canvas["components"], [jogo, node("MapaOnline", mapa["rect"]), janela]),
+  "nodes": [node("Canvas", "stretch", canvas["components"], [jogo, node("MapaOnline", mapa["rect"]), video, janela]),
     node("Manager", None, [{"behaviour": "JogoShell"}]), jogo_controller]}
 os.makedirs(ROOT + "/../tests/fixtures/game/screens", exist_ok=True)
 with open(ROOT + "/../tests/fixtures/game/screens/jogo.json", "w", encoding="utf-8") as f:
