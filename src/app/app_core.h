@@ -5,7 +5,7 @@
 // their own adapters, then load the main screen.
 
 #include "app/app_context.h"
-#include "app/textos.h"
+#include "content/textos.h"
 #include "engine/behaviour_registry.h"
 #include "engine/engine.h"
 #include "engine/resources.h"

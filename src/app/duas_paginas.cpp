@@ -1,7 +1,7 @@
 #include "app/duas_paginas.h"
 
-#include "app/textos.h"
 #include "app/ui.h"
+#include "content/textos.h"
 
 namespace vilmora {
 
@@ -47,14 +47,12 @@ void DuasPaginas::voltarClicked()
 void Como_jogar::changeLg(Linguas novalg)
 {
     ui::setText(titulo, novalg == EN ? titulo_en : titulo_pt);
-    m_textos.apply("comojogar",
-                   {{"h2_modojogo", h2_modojogo},
+    ui::setTexts({{"h2_modojogo", h2_modojogo},
                     {"bt_continuar_label", bt_continuar_label},
                     {"h2_modolivre", h2_modolivre},
                     {"bt_continuar_label2", bt_continuar_label2},
                     {"texto", texto},
-                    {"texto2", texto2}},
-                   novalg);
+                    {"texto2", texto2}}, m_textos.secao("comojogar", novalg));
 }
 
 } // namespace vilmora

@@ -4,8 +4,8 @@
 #include "app/manager.h"
 
 #include "app/janela_mensagem.h"
-#include "app/textos.h"
 #include "app/ui.h"
+#include "content/textos.h"
 #include "engine/scene.h"
 #include "engine/text.h"
 #include "game/jogo.h"

@@ -3,8 +3,8 @@
 #include "app/manager.h"
 
 #include "app/janela_mensagem.h"
-#include "app/lg_text.h"
 #include "app/ui.h"
+#include "content/lg_text.h"
 #include "content/storage_paths.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
@@ -15,8 +15,8 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/storage.h"
-#include "server/certificados_tls.h"
 #include "server/arrumacao.h"
+#include "server/certificados_tls.h"
 #include "server/instalacao.h"
 
 namespace vilmora {

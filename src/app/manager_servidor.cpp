@@ -5,11 +5,11 @@
 
 #include "app/manager.h"
 
-#include "app/janela_mensagem.h"
-#include "app/lg_text.h"
 #include "admin/admin.h"
+#include "app/janela_mensagem.h"
 #include "app/ui.h"
 #include "content/document_text.h"
+#include "content/lg_text.h"
 #include "content/storage_paths.h"
 #include "engine/task.h"
 #include "engine/text.h"
