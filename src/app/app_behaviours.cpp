@@ -266,8 +266,8 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
                                         b.component("manager", r.manager);
                                     }));
 
-    registerGameBehaviours(registry, context.platform, context.screens);
-    registerMapBehaviours(registry, context.platform);
+    registerGameBehaviours(registry, context.platform, context.screens, context.textos);
+    registerMapBehaviours(registry, context.platform, context.textos);
     registerAdminBehaviours(registry, context.platform, context.screens);
     // The AR content and the landmark presentations instantiate their layout templates through the screen loader.
     engine::ScreenLoader* screens = &context.screens;

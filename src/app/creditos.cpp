@@ -50,7 +50,7 @@ void Creditos::voltarClicked()
 
 void Creditos::changeLg(Linguas novalg)
 {
-    ui::setText(titulo, novalg == EN ? titulo_en : titulo_pt);
+    ui::setText(titulo, pickLg(novalg, titulo_pt, titulo_en));
     ui::setTexts({{"h2_texto", h2_texto},
                     {"bt_continuar_label", bt_continuar_label},
                     {"bt_continuar_label2", bt_continuar_label2},

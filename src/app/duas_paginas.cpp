@@ -46,7 +46,7 @@ void DuasPaginas::voltarClicked()
 
 void Como_jogar::changeLg(Linguas novalg)
 {
-    ui::setText(titulo, novalg == EN ? titulo_en : titulo_pt);
+    ui::setText(titulo, pickLg(novalg, titulo_pt, titulo_en));
     ui::setTexts({{"h2_modojogo", h2_modojogo},
                     {"bt_continuar_label", bt_continuar_label},
                     {"h2_modolivre", h2_modolivre},

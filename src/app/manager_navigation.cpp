@@ -10,7 +10,7 @@
 #include "ar/ar_object3d.h"
 #include "ar/ar_vilmora.h"
 #include "ar/book_builder.h"
-#include "content/lg_text.h"
+#include "content/textos.h"
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "engine/tween.h"
@@ -92,9 +92,9 @@ void Manager::setArLoadingTexts()
     flagWindoInfo = true;
     ui::hide(bt_voltar);
     ui::show(window_panel);
-    ui::setText(msn_text, LgText{"RA a carregar...", "AR loading..."}.pick(lg));
-    ui::setText(goARCenaText, LgText{"Aponte para o marcador", "Point to the marker"}.pick(lg));
-    ui::setText(label_bt_voltar, LgText{"Voltar", "Back"}.pick(lg));
+    ui::setText(msn_text, texto("ra_a_carregar"));
+    ui::setText(goARCenaText, texto("aponte_marcador"));
+    ui::setText(label_bt_voltar, texto("voltar"));
 }
 
 void Manager::setArEngine(bool enabled)

@@ -9,8 +9,8 @@
 #include "app/janela_mensagem.h"
 #include "app/ui.h"
 #include "content/document_text.h"
-#include "content/lg_text.h"
 #include "content/storage_paths.h"
+#include "content/textos.h"
 #include "engine/task.h"
 #include "engine/text.h"
 #include "game/jogo.h"
@@ -109,9 +109,7 @@ void avisoCatalogo(Manager& m, bool semLigacao)
 {
     if (m.aviso_catalogo == nullptr)
         return;
-    ui::setText(m.aviso_catalogo, LgText{"Sem ligação ao servidor: só os jogos já descarregados.",
-                                         "No connection to the server: downloaded games only."}
-                                      .pick(m.lg));
+    ui::setText(m.aviso_catalogo, m.context().textos.get("manager", "sem_ligacao_catalogo", m.lg));
     if (semLigacao)
         ui::show(m.aviso_catalogo->node());
     else
@@ -194,10 +192,8 @@ engine::Task getJogoPrivado(Manager& m, std::string codigo)
         co_return;
     }
     if (!*resposta) {
-        ui::setText(m.msn_text, LgText{"O jogo não foi encontrado. Verifique o código e tente outra vez.",
-                                       "The game was not found. Check the code and try again."}
-                                    .pick(m.lg));
-        ui::setText(m.label_bt_voltar, LgText{"Voltar", "Back"}.pick(m.lg));
+        ui::setText(m.msn_text, m.context().textos.get("manager", "jogo_nao_encontrado", m.lg));
+        ui::setText(m.label_bt_voltar, m.context().textos.get("manager", "voltar", m.lg));
         ui::setAction(m.bt_voltar, [&m] { ui::hide(m.window_panel); });
         ui::show(m.bt_voltar);
         ui::hide(m.spinnerWindowInfo);
@@ -216,7 +212,7 @@ struct Descarga {
     std::string prefixoFalha; // log and window: "Erro em DownloadJogoFromDB_3: "
     std::string logVazio;
     std::string erroVazio;
-    LgText aInstalar;
+    std::string aInstalar; // the key of the "manager" text shown while the package installs
     std::function<void(Manager&)> instalar;
 };
 
@@ -260,7 +256,7 @@ engine::Task descarregar(Manager& m, Descarga d)
         m.mostraErro(d.erroVazio);
         co_return;
     }
-    ui::setText(m.msn_text, d.aInstalar.pick(m.lg));
+    ui::setText(m.msn_text, m.context().textos.get("manager", d.aInstalar, m.lg));
     d.instalar(m);
 }
 
@@ -372,7 +368,7 @@ void Manager::codigoprivado(const std::string& codigo)
 {
     ui::show(window_panel);
     if (codigo.empty()) {
-        ui::setText(msn_text, LgText{"Tem de inserir código.", "You have to insert the code."}.pick(lg));
+        ui::setText(msn_text, texto("sem_codigo"));
         ajustarMensagem(msn_text);
         ui::setAction(bt_voltar, [this] { ui::hide(window_panel); });
         ui::show(bt_voltar);
@@ -380,7 +376,7 @@ void Manager::codigoprivado(const std::string& codigo)
         return;
     }
     ui::hide(bt_voltar);
-    ui::setText(msn_text, LgText{"Espere um momento...", "Wait a moment..."}.pick(lg));
+    ui::setText(msn_text, texto("espere"));
     ajustarMensagem(msn_text);
     GetJogoPrivadoFromDB(codigo);
 }
@@ -390,9 +386,8 @@ void Manager::GetJogoPrivadoFromDB(const std::string& codigo) { startTask(getJog
 void Manager::clickFromBtDownload(int idDB, float tamanho)
 {
     const std::string t = download_jogo::textoTamanho(tamanho);
-    windowconfirm("Deseja descarregar o jogo?\nTamanho: " + t + "MB", "Do you want to download the game?\nSize: " + t + "MB",
-                  "Sim", "Yes", "Não", "No", [this, idDB] { confirmaDownloadJOGO(idDB, true); },
-                  [this, idDB] { confirmaDownloadJOGO(idDB, false); });
+    confirmar("descarregar_jogo", [this, idDB] { confirmaDownloadJOGO(idDB, true); },
+              [this, idDB] { confirmaDownloadJOGO(idDB, false); }, t + "MB");
 }
 
 void Manager::confirmaDownloadJOGO(int iddb, bool sim)
@@ -426,7 +421,7 @@ void Manager::DownloadJogoFromDB_3(int idDB, bool isjogoprivado)
     d.prefixoFalha = "Erro em DownloadJogoFromDB_3: ";
     d.logVazio = "DownloadJogoFromDB_3: dados vazios/null";
     d.erroVazio = "Erro: o jogo descarregado veio vazio.";
-    d.aInstalar = LgText{"a instalar", "instaling"};
+    d.aInstalar = "a_instalar";
     d.instalar = [pacote, isjogoprivado](Manager& m) {
         m.instalarjogo_3(pacote.nomezip, pacote.pathtojogo, pacote.pathtojogoid, isjogoprivado, pacote.pacoteCache);
     };
@@ -525,7 +520,7 @@ void Manager::GetOs33arbooks()
     d.prefixoFalha = "Erro em DownloadZipFile: ";
     d.logVazio = "GetOs33arbooks: dados vazios/null";
     d.erroVazio = "Erro: o conteúdo de RA veio vazio.";
-    d.aInstalar = LgText{"a instalar ARBooks", "instaling ARBooks"};
+    d.aInstalar = "a_instalar_arbooks";
     d.instalar = [pacote = d.cache](Manager& m) { m.instalarOs33arbooks(pacote); };
     startTask(descarregar(*this, std::move(d)));
 }

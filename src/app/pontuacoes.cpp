@@ -48,7 +48,7 @@ void Pontuacoes::changeLg(Linguas novalg)
                     {"ui_pontuacao_ra", ui_pontuacao_ra},
                     {"ui_corretas_incorretas", ui_corretas_incorretas},
                     {"ui_tempojogo", ui_tempojogo}}, m_textos.secao("pontuacoes", novalg));
-    ri->setPicture(novalg == EN ? rawimg_ar_en : rawimg_ar_pt);
+    ri->setPicture(pickLg(novalg, rawimg_ar_pt, rawimg_ar_en));
 }
 
 } // namespace vilmora

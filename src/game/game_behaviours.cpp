@@ -12,16 +12,18 @@
 namespace vilmora {
 
 void registerGameBehaviours(engine::BehaviourRegistry& registry, platform::Platform& platform,
-                            engine::ScreenLoader& screens)
+                            engine::ScreenLoader& screens, const Textos& textos)
 {
     using engine::Binder;
     platform::Platform* p = &platform;
     engine::ScreenLoader* s = &screens;
-    registry.add<Jogo>("Jogo", std::function<std::unique_ptr<Jogo>()>([p, s] { return std::make_unique<Jogo>(*p, *s); }),
+    const Textos* t = &textos;
+    registry.add<Jogo>("Jogo",
+                       std::function<std::unique_ptr<Jogo>()>([p, s, t] { return std::make_unique<Jogo>(*p, *s, *t); }),
                        std::function<void(Jogo&, Binder&)>(Jogo::bind));
     registry.add<Bt_Jogo>("Bt_Jogo", std::function<void(Bt_Jogo&, Binder&)>(Bt_Jogo::bind));
     registry.add<linha_info_jogo>("linha_info_jogo", std::function<void(linha_info_jogo&, Binder&)>(linha_info_jogo::bind));
-    registerSensorBehaviours(registry, platform, screens);
+    registerSensorBehaviours(registry, platform, screens, textos);
 }
 
 } // namespace vilmora

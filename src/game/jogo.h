@@ -34,6 +34,7 @@ class Text;
 namespace vilmora {
 
 class JogoShell;
+class Textos;
 
 class Sensores;
 
@@ -41,8 +42,11 @@ class Jogo : public engine::Behaviour, public JogoElementos, public JogoSensores
 public:
     static constexpr int kPaginas = 11;
 
-    // `platform` and `screens` (which makes the list rows) must outlive the panel.
-    Jogo(platform::Platform& platform, engine::ScreenLoader& screens) : m_platform(platform), m_screens(screens) {}
+    // `platform`, `screens` (which makes the list rows) and `textos` must outlive the panel.
+    Jogo(platform::Platform& platform, engine::ScreenLoader& screens, const Textos& textos)
+        : m_platform(platform), m_screens(screens), m_textos(textos)
+    {
+    }
 
     // The screen's bindings of the panel's elements; pages other than the list are optional.
     static void bind(Jogo& jogo, engine::Binder& binder);
@@ -201,12 +205,13 @@ public:
     // The rows made by the last init(); a row destroyed by someone else reads as empty.
     std::vector<engine::Handle<engine::Node>> lista_itemModelo;
 
-    // The fixed labels found on the screen, with their row of the texts table.
-    std::vector<std::pair<engine::Text*, const struct RotuloJogo*>> rotulos;
+    // The fixed labels found on the screen, with their key in the "jogo" section of the texts.
+    std::vector<std::pair<engine::Text*, std::string>> rotulos;
 
 private:
     platform::Platform& m_platform;
     engine::ScreenLoader& m_screens;
+    const Textos& m_textos;
 
     void abrirPagina(int pag);
     void paginaInicio();

@@ -2,6 +2,8 @@
 
 #include "game/jogo.h"
 
+#include "content/lg_text.h"
+#include "content/textos.h"
 #include "game/jogo_shell.h"
 #include "engine/ui.h"
 #include "sensors/sensores.h"
@@ -18,16 +20,9 @@ namespace vilmora {
 
 namespace ui = engine::ui;
 
-namespace {
-
-const char* lgTexto(int lg, const char* pt, const char* en) { return lg != 0 ? en : pt; }
-const std::string& lgTexto(int lg, const std::string& pt, const std::string& en) { return lg != 0 ? en : pt; }
-
-} // namespace
-
 int Jogo::lg() const { return manager ? static_cast<int>(manager->Lg()) : 0; }
 
-void Jogo::atualizarHeaderParaModojogo() { ui::setText(header_txt, lgTexto(lg(), "Modo jogo", "Game mode")); }
+void Jogo::atualizarHeaderParaModojogo() { ui::setText(header_txt, m_textos.get("jogo", "header_txt", toLinguas(lg()))); }
 
 void Jogo::changePanel(int pag)
 {
@@ -64,7 +59,7 @@ void Jogo::paginaInicio()
     for (engine::Node* n : {footer, paginas[2], footer_jogo})
         ui::hide(n);
     if (manager)
-        ui::setText(header_txt, lgTexto(lg(), manager->Jogoatual().nome_pt, manager->Jogoatual().nome_en));
+        ui::setText(header_txt, pickLg(toLinguas(lg()), manager->Jogoatual().nome_pt, manager->Jogoatual().nome_en));
     ui::setAction(bt_sensorSim, this, [this] { btsensorClicked(true); });
     ui::setAction(bt_sensorNao, this, [this] { btsensorClicked(false); });
 }
@@ -120,9 +115,11 @@ void Jogo::paginaIntroducao()
     esconderMedia({&intro1, &intro2});
     if (manager) {
         const Jogodata& j = manager->Jogoatual();
-        const bool en = lg() != 0;
-        carregarSlot(intro1, en ? j.media_inicial_1_en : j.media_inicial_1, en ? j.media_inicial_1_en_tipo : j.media_inicial_1_tipo);
-        carregarSlot(intro2, en ? j.media_inicial_2_en : j.media_inicial_2, en ? j.media_inicial_2_en_tipo : j.media_inicial_2_tipo);
+        const Linguas l = toLinguas(lg());
+        carregarSlot(intro1, pickLg(l, j.media_inicial_1, j.media_inicial_1_en),
+                     pickLg(l, j.media_inicial_1_tipo, j.media_inicial_1_en_tipo));
+        carregarSlot(intro2, pickLg(l, j.media_inicial_2, j.media_inicial_2_en),
+                     pickLg(l, j.media_inicial_2_tipo, j.media_inicial_2_en_tipo));
     }
     slidepanel(paginas[2], paginas[1]);
     if (engine::Engine* e = engine(); e && footer_jogo && footer_jogo->hasRect())
@@ -149,8 +146,8 @@ void Jogo::paginaDirecoes()
     ui::setText(num_perguntas_txt, std::to_string(indexperg_acumulativa) + "/" + std::to_string(lista.total_pergs));
     if (index_marcador >= 0 && index_marcador < static_cast<int>(lista.data.size())) {
         const Marcadordata& m = lista.data[index_marcador];
-        ui::setText(nome_pontointeresse, lgTexto(lg(), m.nome_pt, m.nome_en));
-        setTextoAjustado(msg_direcoes_txt, lgTexto(lg(), m.direcoes_pt, m.direcoes_en));
+        ui::setText(nome_pontointeresse, pickLg(toLinguas(lg()), m.nome_pt, m.nome_en));
+        setTextoAjustado(msg_direcoes_txt, pickLg(toLinguas(lg()), m.direcoes_pt, m.direcoes_en));
     }
     slidepanel(paginas[3], paginas[2]);
     ui::setAction(bt_continuar2, this, [this] { changePanel(5); });
@@ -185,10 +182,12 @@ void Jogo::paginaFinal()
     esconderMedia({&final1, &final2});
     if (manager) {
         const Jogodata& j = manager->Jogoatual();
-        const bool en = lg() != 0;
-        setTextoAjustado(msg_finaljogo_txt, en ? j.msg_final_en : j.msg_final_pt);
-        carregarSlot(final1, en ? j.media_final_1_en : j.media_final_1, en ? j.media_final_1_en_tipo : j.media_final_1_tipo);
-        carregarSlot(final2, en ? j.media_final_2_en : j.media_final_2, en ? j.media_final_2_en_tipo : j.media_final_2_tipo);
+        const Linguas l = toLinguas(lg());
+        setTextoAjustado(msg_finaljogo_txt, pickLg(l, j.msg_final_pt, j.msg_final_en));
+        carregarSlot(final1, pickLg(l, j.media_final_1, j.media_final_1_en),
+                     pickLg(l, j.media_final_1_tipo, j.media_final_1_en_tipo));
+        carregarSlot(final2, pickLg(l, j.media_final_2, j.media_final_2_en),
+                     pickLg(l, j.media_final_2_tipo, j.media_final_2_en_tipo));
     }
     slidepanel(paginas[9], fromErrado ? paginas[6] : paginas[5]);
     ui::setAction(bt_continuar_final, this, [this] { changePanel(8); });

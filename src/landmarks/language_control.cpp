@@ -1,5 +1,6 @@
 #include "landmarks/language_control.h"
 
+#include "content/linguas.h"
 #include "landmarks/landmark_nodes.h"
 
 namespace vilmora {
@@ -20,7 +21,7 @@ void Language_control::start()
 
 void Language_control::onPointerUp(const engine::PointerEvent&)
 {
-    language = language == "PT" ? "EN" : "PT";
+    language = marcaLingua(outraLingua(linguaDaMarca(language)));
     ChangeLang();
 }
 

@@ -1,6 +1,7 @@
 #include "landmarks/pontes_app_controller.h"
 
 #include "ar/ar_panel_controls.h"
+#include "content/linguas.h"
 #include "engine/button.h"
 #include "engine/node.h"
 #include "engine/scene.h"
@@ -71,9 +72,9 @@ void Pontes_AppController::GoToRight()
 
 void Pontes_AppController::Changelang()
 {
-    const bool english = Lang == "PT";
-    showLanguage(english);
-    Lang = english ? "EN" : "PT";
+    const Linguas lg = outraLingua(linguaDaMarca(Lang));
+    showLanguage(lg == vilmora::EN);
+    Lang = marcaLingua(lg);
 }
 
 // `english`: show the English labels and the button that switches back to Portuguese.

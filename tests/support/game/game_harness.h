@@ -3,6 +3,7 @@
 // the same description as the main screen) with the game's behaviours and a fake shell on the
 // "Manager" object, over a hand-moved clock, a capturing log and file storage in a temp folder.
 
+#include "content/textos.h"
 #include "engine/behaviour_registry.h"
 #include "engine/engine.h"
 #include "engine/resources.h"
@@ -11,6 +12,7 @@
 #include "engine/text.h"
 #include "fakes/capturing_log.h"
 #include "support/screen_driver.h"
+#include "support/shipped_textos.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_device.h"
 #include "fakes/fake_jogo_shell.h"
@@ -44,7 +46,8 @@ public:
         std::filesystem::create_directories(folder / "cache");
         platform.movies = &movies;
         platform.audio = &audio;
-        vilmora::registerGameBehaviours(registry, platform, screens);
+        textos = testsupport::shippedTextos();
+        vilmora::registerGameBehaviours(registry, platform, screens, textos);
         vilmora::registerWidgetBehaviours(registry, {&movies, &audio, device, log});
         registry.add<fakes::FakeJogoShell>("JogoShell", std::function<std::unique_ptr<fakes::FakeJogoShell>()>([this] {
                                                return std::make_unique<fakes::FakeJogoShell>(storage, log);
@@ -77,6 +80,7 @@ public:
     engine::Resources resources;
     engine::BehaviourRegistry registry;
     engine::ScreenLoader screens;
+    vilmora::Textos textos;
     fakes::FakeJogoShell* shell = nullptr;
     vilmora::Jogo* jogo = nullptr;
 };
