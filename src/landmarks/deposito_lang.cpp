@@ -20,8 +20,7 @@ void setText(engine::Node* node, const std::string& text)
 void DepositoLang::start()
 {
     Lang = "PT";
-    landmark::show(PT, true);
-    landmark::show(EN, false);
+    landmark::showLanguage(PT, EN, vilmora::PT);
 }
 
 void DepositoLang::onPointerUp(const engine::PointerEvent&)
@@ -29,8 +28,7 @@ void DepositoLang::onPointerUp(const engine::PointerEvent&)
     const Linguas lg = outraLingua(linguaDaMarca(Lang));
     setText(DepositoText, pickLg(lg, TextoPT, TextoEN));
     setText(Titulo, pickLg(lg, TituloPT, TituloEN));
-    landmark::show(PT, lg == vilmora::PT);
-    landmark::show(EN, lg == vilmora::EN);
+    landmark::showLanguage(PT, EN, lg);
     Lang = marcaLingua(lg);
 }
 

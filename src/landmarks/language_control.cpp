@@ -1,6 +1,5 @@
 #include "landmarks/language_control.h"
 
-#include "content/linguas.h"
 #include "landmarks/landmark_nodes.h"
 
 namespace vilmora {
@@ -27,13 +26,12 @@ void Language_control::onPointerUp(const engine::PointerEvent&)
 
 void Language_control::ChangeLang()
 {
-    const bool english = language != "PT";
+    const Linguas lg = linguaDaMarca(language);
     for (engine::Node* n : labelsPT)
-        landmark::show(n, !english);
+        landmark::show(n, lg == PT);
     for (engine::Node* n : labelsEN)
-        landmark::show(n, english);
-    landmark::show(bandeiraPT, !english);
-    landmark::show(bandeiraEN, english);
+        landmark::show(n, lg == EN);
+    landmark::showLanguage(bandeiraPT, bandeiraEN, lg);
 }
 
 } // namespace vilmora
