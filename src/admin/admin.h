@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -29,10 +30,15 @@ struct Platform;
 namespace vilmora {
 
 class AdminShell;
+class Textos;
 
 class Admin : public engine::Behaviour {
 public:
-    Admin(platform::Platform& platform, engine::ScreenLoader& screens) : m_platform(platform), m_screens(screens) {}
+    // `platform`, `screens` and `textos` must outlive the console.
+    Admin(platform::Platform& platform, engine::ScreenLoader& screens, const Textos& textos)
+        : m_platform(platform), m_screens(screens), m_textos(textos)
+    {
+    }
 
     static void bind(Admin& admin, engine::Binder& binder);
 
@@ -142,6 +148,9 @@ private:
 
     platform::Platform& m_platform;
     engine::ScreenLoader& m_screens;
+    const Textos& m_textos;
+    // The console's texts: it is in Portuguese only, whatever the app's language.
+    std::string texto(std::string_view chave) const;
 };
 
 } // namespace vilmora

@@ -10,13 +10,14 @@
 namespace vilmora {
 
 void registerAdminBehaviours(engine::BehaviourRegistry& registry, platform::Platform& platform,
-                             engine::ScreenLoader& screens)
+                             engine::ScreenLoader& screens, const Textos& textos)
 {
     using engine::Binder;
     platform::Platform* p = &platform;
     engine::ScreenLoader* s = &screens;
-    registry.add<Admin>("Admin",
-                        std::function<std::unique_ptr<Admin>()>([p, s] { return std::make_unique<Admin>(*p, *s); }),
+    const Textos* t = &textos;
+    registry.add<Admin>("Admin", std::function<std::unique_ptr<Admin>()>(
+                                     [p, s, t] { return std::make_unique<Admin>(*p, *s, *t); }),
                         std::function<void(Admin&, Binder&)>(Admin::bind));
     registry.add<Bt_Historial>("Bt_Historial", std::function<void(Bt_Historial&, Binder&)>(Bt_Historial::bind));
 }

@@ -12,8 +12,10 @@ struct Platform;
 
 namespace vilmora {
 
-// `platform` and `screens` must outlive every behaviour the registry makes.
+class Textos;
+
+// `platform`, `screens` and `textos` must outlive every behaviour the registry makes.
 void registerAdminBehaviours(engine::BehaviourRegistry& registry, platform::Platform& platform,
-                             engine::ScreenLoader& screens);
+                             engine::ScreenLoader& screens, const Textos& textos);
 
 } // namespace vilmora

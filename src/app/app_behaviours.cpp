@@ -268,7 +268,7 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
 
     registerGameBehaviours(registry, context.platform, context.screens, context.textos);
     registerMapBehaviours(registry, context.platform, context.textos);
-    registerAdminBehaviours(registry, context.platform, context.screens);
+    registerAdminBehaviours(registry, context.platform, context.screens, context.textos);
     // The AR content and the landmark presentations instantiate their layout templates through the screen loader.
     engine::ScreenLoader* screens = &context.screens;
     const ArContext arContext{context.platform, context.engine, [screens](std::string_view path, engine::Node* parent) {
