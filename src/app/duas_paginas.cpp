@@ -48,11 +48,12 @@ void Como_jogar::changeLg(Linguas novalg)
 {
     ui::setText(titulo, pickLg(novalg, titulo_pt, titulo_en));
     ui::setTexts({{"h2_modojogo", h2_modojogo},
-                    {"bt_continuar_label", bt_continuar_label},
-                    {"h2_modolivre", h2_modolivre},
-                    {"bt_continuar_label2", bt_continuar_label2},
-                    {"texto", texto},
-                    {"texto2", texto2}}, m_textos.secao("comojogar", novalg));
+                  {"bt_continuar_label", bt_continuar_label},
+                  {"h2_modolivre", h2_modolivre},
+                  {"bt_continuar_label2", bt_continuar_label2},
+                  {"texto", texto},
+                  {"texto2", texto2}},
+                 m_textos.secao("comojogar", novalg));
 }
 
 } // namespace vilmora

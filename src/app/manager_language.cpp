@@ -28,7 +28,8 @@ void Manager::changeLg(Linguas novalg)
     menugeral->changeLg(lg);
     pontuacoes->changeLg(lg);
 
-    ui::setTexts({{"aviso_text", aviso_text}, {"avisoARcena_text", avisoARcena_text}}, m_context.textos.secao("manager", lg));
+    ui::setTexts({{"aviso_text", aviso_text}, {"avisoARcena_text", avisoARcena_text}},
+                 m_context.textos.secao("manager", lg));
 
     // A failure is logged by the save system.
     (void)m_saves.UpdatePlayer([this](Player& fresh) { fresh.lg = lg; });

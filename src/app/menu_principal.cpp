@@ -47,12 +47,13 @@ void Menu_principal::ButtonClicked(const std::string& arg)
 void Menu_principal::changeLg(Linguas novalg)
 {
     ui::setTexts({{"label_bt_novojogo", label_bt_novojogo},
-                    {"label_bt_modolivre", label_bt_modolivre},
-                    {"label_bt_pontuacoes", label_bt_pontuacoes},
-                    {"label_bt_comojogar", label_bt_comojogar},
-                    {"label_bt_creditos", label_bt_creditos},
-                    {"label_bt_sair", label_bt_sair},
-                    {"label_bt_politicaprivacidade", label_bt_politicaprivacidade}}, m_textos.secao("menu_principal", novalg));
+                  {"label_bt_modolivre", label_bt_modolivre},
+                  {"label_bt_pontuacoes", label_bt_pontuacoes},
+                  {"label_bt_comojogar", label_bt_comojogar},
+                  {"label_bt_creditos", label_bt_creditos},
+                  {"label_bt_sair", label_bt_sair},
+                  {"label_bt_politicaprivacidade", label_bt_politicaprivacidade}},
+                 m_textos.secao("menu_principal", novalg));
 }
 
 } // namespace vilmora

@@ -31,7 +31,8 @@ void Modo_livre::clickAR()
 
 void Modo_livre::changeLg(Linguas novalg)
 {
-    ui::setTexts({{"titulo", titulo}, {"subtitulo", subtitulo}, {"info_ar", info_ar}}, m_textos.secao("modolivre", novalg));
+    ui::setTexts({{"titulo", titulo}, {"subtitulo", subtitulo}, {"info_ar", info_ar}},
+                 m_textos.secao("modolivre", novalg));
     const std::string& imagem = pickLg(novalg, rawimg_ar_pt, rawimg_ar_en);
     if (auto* botao = bt_ar ? bt_ar->node()->component<engine::Image>() : nullptr; botao && !imagem.empty())
         botao->setPicture(imagem);

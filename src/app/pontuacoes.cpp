@@ -44,10 +44,11 @@ void Pontuacoes::voltarClicked()
 void Pontuacoes::changeLg(Linguas novalg)
 {
     ui::setTexts({{"titulo", titulo},
-                    {"ui_pontuacao", ui_pontuacao},
-                    {"ui_pontuacao_ra", ui_pontuacao_ra},
-                    {"ui_corretas_incorretas", ui_corretas_incorretas},
-                    {"ui_tempojogo", ui_tempojogo}}, m_textos.secao("pontuacoes", novalg));
+                  {"ui_pontuacao", ui_pontuacao},
+                  {"ui_pontuacao_ra", ui_pontuacao_ra},
+                  {"ui_corretas_incorretas", ui_corretas_incorretas},
+                  {"ui_tempojogo", ui_tempojogo}},
+                 m_textos.secao("pontuacoes", novalg));
     ri->setPicture(pickLg(novalg, rawimg_ar_pt, rawimg_ar_en));
 }
 

@@ -26,7 +26,10 @@ public:
     // sets); valid while the table lives.
     class Secao {
     public:
-        Secao(const Textos& textos, std::string_view section, Linguas lg) : m_textos(&textos), m_section(section), m_lg(lg) {}
+        Secao(const Textos& textos, std::string_view section, Linguas lg)
+            : m_textos(&textos), m_section(section), m_lg(lg)
+        {
+        }
         std::string operator()(std::string_view key) const { return m_textos->get(m_section, key).pick(m_lg); }
 
     private:
@@ -41,7 +44,10 @@ public:
     // The pair under section/key; a key the table lacks reads as "<section.key>" in both languages,
     // so a gap shows on screen and in tests.
     LgText get(std::string_view section, std::string_view key) const;
-    std::string get(std::string_view section, std::string_view key, Linguas lg) const { return get(section, key).pick(lg); }
+    std::string get(std::string_view section, std::string_view key, Linguas lg) const
+    {
+        return get(section, key).pick(lg);
+    }
     Secao secao(std::string_view section, Linguas lg) const { return Secao(*this, section, lg); }
 
     // The keys of `section`, in the table's order of names.

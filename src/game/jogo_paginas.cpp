@@ -22,7 +22,10 @@ namespace ui = engine::ui;
 
 int Jogo::lg() const { return manager ? static_cast<int>(manager->Lg()) : 0; }
 
-void Jogo::atualizarHeaderParaModojogo() { ui::setText(header_txt, m_textos.get("jogo", "header_txt", toLinguas(lg()))); }
+void Jogo::atualizarHeaderParaModojogo()
+{
+    ui::setText(header_txt, m_textos.get("jogo", "header_txt", toLinguas(lg())));
+}
 
 void Jogo::changePanel(int pag)
 {

@@ -64,8 +64,10 @@ void Jogo::jogo_gopergunta()
         manager->mostraErro("O marcador não tem questões.");
         return;
     }
-    carregarSlot(perg1, pickLg(l, q->rec_intro_1, q->rec_intro_1_en), pickLg(l, q->rec_intro_1_tipo, q->rec_intro_1_en_tipo));
-    carregarSlot(perg2, pickLg(l, q->rec_intro_2, q->rec_intro_2_en), pickLg(l, q->rec_intro_2_tipo, q->rec_intro_2_en_tipo));
+    carregarSlot(perg1, pickLg(l, q->rec_intro_1, q->rec_intro_1_en),
+                 pickLg(l, q->rec_intro_1_tipo, q->rec_intro_1_en_tipo));
+    carregarSlot(perg2, pickLg(l, q->rec_intro_2, q->rec_intro_2_en),
+                 pickLg(l, q->rec_intro_2_tipo, q->rec_intro_2_en_tipo));
     if (!q->ra_intro.empty()) {
         if (auto* imagem = bt_ra_intro->node()->component<engine::Image>())
             imagem->setPicture(pickLg(l, rawimg_ar_pt, rawimg_ar_en));

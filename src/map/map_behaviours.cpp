@@ -53,7 +53,8 @@ void registerMapBehaviours(engine::BehaviourRegistry& registry, platform::Platfo
     registry.add<Mapa>("Mapa", std::function<std::unique_ptr<Mapa>()>([p] { return std::make_unique<Mapa>(*p); }),
                        std::function<void(Mapa&, Binder&)>([](Mapa&, Binder&) {}));
     registry.add<AR_cena>("AR_cena",
-                          std::function<std::unique_ptr<AR_cena>()>([p, t] { return std::make_unique<AR_cena>(p->ar, *t); }),
+                          std::function<std::unique_ptr<AR_cena>()>(
+                              [p, t] { return std::make_unique<AR_cena>(p->ar, *t); }),
                           std::function<void(AR_cena&, Binder&)>(bindArCena));
 }
 

@@ -15,7 +15,8 @@ void registerSensorBehaviours(engine::BehaviourRegistry& registry, platform::Pla
     engine::ScreenLoader* s = &screens;
     const Textos* t = &textos;
     registry.add<Sensores>("Sensores",
-                           std::function<std::unique_ptr<Sensores>()>([p, t] { return std::make_unique<Sensores>(*p, *t); }),
+                           std::function<std::unique_ptr<Sensores>()>(
+                               [p, t] { return std::make_unique<Sensores>(*p, *t); }),
                            std::function<void(Sensores&, Binder&)>(Sensores::bind));
     registry.add<Seletor_dispositivos>(
         "Seletor_dispositivos",

@@ -40,7 +40,8 @@ TEST(AdminTextos, ViewerOfAShortNameKeepsWhatThereIs)
     // A name shorter than a start stamp must not read past its end.
     const vilmora::Textos textos = testsupport::shippedTextos();
     const auto texto = textos.secao("admin", vilmora::PT);
-    EXPECT_EQ(vilmora::admin::textoHistorico("2026.json", std::nullopt, texto), "Dia so Mês .j Ano 2026<br>Hora n:<br>");
+    EXPECT_EQ(vilmora::admin::textoHistorico("2026.json", std::nullopt, texto),
+              "Dia so Mês .j Ano 2026<br>Hora n:<br>");
     EXPECT_EQ(vilmora::admin::textoHistorico("", std::nullopt, texto), "Dia  Mês  Ano <br>Hora :<br>");
 }
 

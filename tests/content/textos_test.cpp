@@ -30,7 +30,8 @@ TEST(Textos, MalformedTablesAreRefusedNamingTheEntry)
 TEST(Textos, EntriesArePickedByLanguageAndAGapShowsItsKey)
 {
     auto lidos = vilmora::Textos::fromJson(
-        nlohmann::json::parse(R"({"menu": {"sair": {"pt": "Sair", "en": "Exit"}, "voltar": {"pt": "Voltar", "en": "Back"}},
+        nlohmann::json::parse(R"({"menu": {"sair": {"pt": "Sair", "en": "Exit"},
+                                           "voltar": {"pt": "Voltar", "en": "Back"}},
                                   "menu_b": {"sair": {"pt": "Fim", "en": "End"}}})"),
         "t.json");
     ASSERT_TRUE(lidos) << lidos.message();
