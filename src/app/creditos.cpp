@@ -50,14 +50,13 @@ void Creditos::voltarClicked()
 
 void Creditos::changeLg(Linguas novalg)
 {
-    ui::setText(titulo, pickLg(novalg, titulo_pt, titulo_en));
-    ui::setTexts({{"h2_texto", h2_texto},
-                  {"bt_continuar_label", bt_continuar_label},
-                  {"bt_continuar_label2", bt_continuar_label2},
-                  {"texto_udi", texto_udi},
-                  {"texto_dt", texto_dt},
-                  {"texto_finan", texto_finan}},
-                 m_textos.secao("creditos", novalg));
+    mostrarTextos(m_textos, "creditos", novalg,
+                  {{"h2_texto", h2_texto},
+                   {"bt_continuar_label", bt_continuar_label},
+                   {"bt_continuar_label2", bt_continuar_label2},
+                   {"texto_udi", texto_udi},
+                   {"texto_dt", texto_dt},
+                   {"texto_finan", texto_finan}});
 
     // The body ends where the site's address follows.
     std::string corpo = m_textos.get("creditos", "texto").pick(novalg);
