@@ -22,8 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkRoundTrip(vilmora::MaterialAGravar::CreateFromJSON(text));
     const auto resultado = vilmora::Resultadodata::CreateFromJSON(text);
     checkRoundTrip(resultado);
-    // The viewer reads the start stamp out of the file name, whatever its length.
-    (void)vilmora::admin::textoHistorico(text, resultado ? std::optional(*resultado) : std::nullopt);
+    // The viewer reads the start stamp out of the file name, whatever its length (its words are the
+    // table's gaps here: they do not change how the name is read).
+    static const vilmora::Textos textos;
+    (void)vilmora::admin::textoHistorico(text, resultado ? std::optional(*resultado) : std::nullopt,
+                                         textos.secao("admin", vilmora::PT));
 
     // A sensor log as the console reads it: what reads writes the same text again.
     if (const auto log = vilmora::fromJson<vilmora::SensorLista>(text)) {

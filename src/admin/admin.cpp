@@ -4,6 +4,7 @@
 #include "admin/bt_historial.h"
 #include "content/json_mapping.h"
 #include "content/storage_paths.h"
+#include "content/textos.h"
 #include "engine/binder.h"
 #include "engine/button.h"
 #include "engine/screen_loader.h"
@@ -33,6 +34,8 @@ platform::Result<void> marcarEnviado(platform::Storage& storage, const std::file
 }
 
 } // namespace
+
+std::string Admin::texto(std::string_view chave) const { return m_textos.get("admin", chave, PT); }
 
 void Admin::bind(Admin& a, engine::Binder& b)
 {
@@ -202,22 +205,22 @@ void Admin::clickFromBtHistorial(const std::string& tipo, const std::string& lab
     if (ondeesta == "panel1") {
         if (tipo == "enviar") {
             ui::show(janela_confirmacao);
-            ui::setText(mensagem, "Enviar as estatísticas " + label);
+            ui::setText(mensagem, texto("enviar_estatisticas") + label);
         } else if (tipo == "apagar") {
             ui::show(janela_confirmacao);
-            ui::setText(mensagem, "Apagar " + label);
+            ui::setText(mensagem, texto("apagar") + label);
         } else if (tipo == "ver") {
             ui::show(janela_historico);
-            ui::setText(txt_titulo, "Histórico " + label);
+            ui::setText(txt_titulo, texto("historico") + label);
             mostraJson(label);
         }
     } else if (ondeesta == "panel2") {
         if (tipo == "enviar") {
             ui::show(janela_confirmacao2);
-            ui::setText(mensagem2, "Enviar " + label);
+            ui::setText(mensagem2, texto("enviar") + label);
         } else if (tipo == "apagar") {
             ui::show(janela_confirmacao2);
-            ui::setText(mensagem2, "Apagar " + label);
+            ui::setText(mensagem2, texto("apagar") + label);
         }
     }
 }
@@ -233,7 +236,7 @@ void Admin::mostraJson(const std::string& label)
         else
             m_platform.log.warning(kLog + std::string("Ficheiro ") + label + " não lido: " + lido.message());
     }
-    ui::setText(txt_historico, admin::textoHistorico(label, registo));
+    ui::setText(txt_historico, admin::textoHistorico(label, registo, m_textos.secao("admin", PT)));
 }
 
 std::filesystem::path Admin::ficheiro(const Lista& lista, const std::string& label)

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -29,12 +30,13 @@ struct Platform;
 namespace vilmora {
 
 class ClienteApi;
+class Textos;
 
 class Admin : public engine::Behaviour {
 public:
-    // `platform`, `screens` and `api` (through which the console sends) must outlive the console.
-    Admin(platform::Platform& platform, engine::ScreenLoader& screens, ClienteApi& api)
-        : m_platform(platform), m_screens(screens), m_api(api)
+    // `platform`, `screens`, `api` (through which the console sends) and `textos` must outlive the console.
+    Admin(platform::Platform& platform, engine::ScreenLoader& screens, ClienteApi& api, const Textos& textos)
+        : m_platform(platform), m_screens(screens), m_api(api), m_textos(textos)
     {
     }
 
@@ -146,6 +148,9 @@ private:
     platform::Platform& m_platform;
     engine::ScreenLoader& m_screens;
     ClienteApi& m_api;
+    const Textos& m_textos;
+    // The console's texts: it is in Portuguese only, whatever the app's language.
+    std::string texto(std::string_view chave) const;
 };
 
 } // namespace vilmora

@@ -13,9 +13,10 @@ struct Platform;
 namespace vilmora {
 
 class ClienteApi;
+class Textos;
 
-// `platform`, `screens` and `api` must outlive every behaviour the registry makes.
+// `platform`, `screens`, `api` and `textos` must outlive every behaviour the registry makes.
 void registerAdminBehaviours(engine::BehaviourRegistry& registry, platform::Platform& platform,
-                             engine::ScreenLoader& screens, ClienteApi& api);
+                             engine::ScreenLoader& screens, ClienteApi& api, const Textos& textos);
 
 } // namespace vilmora

@@ -82,7 +82,7 @@ void Admin::envioTerminado(Lista lista, const std::string& label, bool enviado, 
         m_platform.log.info(std::string(lista.erroLog) + " " + erro);
         ui::hide(lista.spinner);
         ui::hide(lista.label_spinner);
-        ui::setText(lista.mensagem_waiting, "Erro ao enviar.");
+        ui::setText(lista.mensagem_waiting, texto("erro_envio"));
         ui::show(lista.btOk_waiting);
         return;
     }

@@ -23,8 +23,6 @@ std::string_view parte(std::string_view label, std::size_t de, std::size_t ate)
     return label.substr(de - 1, ate - de + 1);
 }
 
-const char* simNao(bool v) { return v ? "Sim" : "Não"; }
-
 } // namespace
 
 std::vector<platform::FormField> formularioEstatisticas(const Resultadodata& r, const std::string& label)
@@ -55,25 +53,26 @@ std::string toTextSensorData(const std::vector<SensorData>& samples)
     return texto;
 }
 
-std::string textoHistorico(std::string_view label, const std::optional<Resultadodata>& r)
+std::string textoHistorico(std::string_view label, const std::optional<Resultadodata>& r, const Textos::Secao& texto)
 {
-    std::string t = "Dia " + std::string(parte(label, 7, 8)) + " Mês " + std::string(parte(label, 5, 6)) + " Ano " +
-                    std::string(parte(label, 1, 4)) + "<br>";
-    t += "Hora " + std::string(parte(label, 9, 10)) + ":" + std::string(parte(label, 11, 12));
+    std::string t = texto("dia") + std::string(parte(label, 7, 8)) + texto("mes") + std::string(parte(label, 5, 6)) +
+                    texto("ano") + std::string(parte(label, 1, 4)) + "<br>";
+    t += texto("hora") + std::string(parte(label, 9, 10)) + ":" + std::string(parte(label, 11, 12));
     t += "<br>";
     if (!r)
         return t;
+    const auto simNao = [&](bool v) { return texto(v ? "sim" : "nao"); };
     const std::pair<const char*, std::string> linhas[] = {
-        {"Jogo ID ", std::to_string(r->jogo_id)},
-        {"Pontos ", std::to_string(r->pontos)},
-        {"Pontos RA ", std::to_string(r->pontos_ra)},
-        {"Resp. corretas ", std::to_string(r->resp_corretas)},
-        {"Resp. erradas ", std::to_string(r->resp_erradas)},
-        {"Tempo (minutos) ", std::to_string(r->tempo_minutos)},
-        {"Sincronizado ", simNao(r->enviado)},
-        {"Completo ", simNao(r->completo)}};
+        {"jogo_id", std::to_string(r->jogo_id)},
+        {"pontos", std::to_string(r->pontos)},
+        {"pontos_ra", std::to_string(r->pontos_ra)},
+        {"resp_corretas", std::to_string(r->resp_corretas)},
+        {"resp_erradas", std::to_string(r->resp_erradas)},
+        {"tempo", std::to_string(r->tempo_minutos)},
+        {"sincronizado", simNao(r->enviado)},
+        {"completo", simNao(r->completo)}};
     for (const auto& [nome, valor] : linhas)
-        t += nome + valor + "<br>";
+        t += texto(nome) + valor + "<br>";
     return t;
 }
 

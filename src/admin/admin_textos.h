@@ -2,6 +2,7 @@
 // The console's forms and texts: the result statistics form with its "labeljson", the sensor log
 // form with the samples as text, and the result viewer's text.
 
+#include "content/textos.h"
 #include "game/registos.h"
 #include "game/sensor_lista.h"
 #include "platform/http.h"
@@ -23,7 +24,7 @@ std::vector<platform::FormField> formularioSensores(const SensorLista& s);
 std::string toTextSensorData(const std::vector<SensorData>& samples);
 
 // The viewer's text for the result file `label` (its first twelve characters are the start stamp);
-// without a record only the date and time lines.
-std::string textoHistorico(std::string_view label, const std::optional<Resultadodata>& r);
+// without a record only the date and time lines. `texto` is the "admin" section of the app's texts.
+std::string textoHistorico(std::string_view label, const std::optional<Resultadodata>& r, const Textos::Secao& texto);
 
 } // namespace vilmora::admin

@@ -270,13 +270,13 @@ void registerAppBehaviours(engine::BehaviourRegistry& registry, AppContext& cont
                                         b.component("manager", r.manager);
                                     }));
 
-    const ServicosJogo servicos{context.api, context.saves, context.lingua, context.listas, [shell] {
+    const ServicosJogo servicos{context.api, context.saves, context.lingua, context.listas, context.textos, [shell] {
                                     if (Manager* manager = shell->get())
                                         manager->resultadoEnviado();
                                 }};
     registerGameBehaviours(registry, context.platform, context.screens, servicos);
-    registerMapBehaviours(registry, context.platform);
-    registerAdminBehaviours(registry, context.platform, context.screens, context.api);
+    registerMapBehaviours(registry, context.platform, context.textos);
+    registerAdminBehaviours(registry, context.platform, context.screens, context.api, context.textos);
     // The AR content and the landmark presentations instantiate their layout templates through the screen loader.
     engine::ScreenLoader* screens = &context.screens;
     const ArContext arContext{context.platform, context.engine,

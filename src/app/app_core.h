@@ -6,9 +6,9 @@
 // their own adapters, then load the main screen.
 
 #include "app/app_context.h"
-#include "app/textos.h"
 #include "content/lingua_atual.h"
 #include "content/save_system.h"
+#include "content/textos.h"
 #include "engine/behaviour_registry.h"
 #include "engine/engine.h"
 #include "engine/resources.h"

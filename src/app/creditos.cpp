@@ -1,9 +1,9 @@
 #include "app/creditos.h"
 
-#include "app/textos.h"
 #include "app/manager.h"
 #include "app/menu_principal.h"
 #include "app/ui.h"
+#include "content/textos.h"
 #include "platform/device.h"
 
 namespace vilmora {
@@ -50,15 +50,13 @@ void Creditos::voltarClicked()
 
 void Creditos::changeLg(Linguas novalg)
 {
-    ui::setText(titulo, novalg == EN ? titulo_en : titulo_pt);
-    m_textos.apply("creditos",
-                   {{"h2_texto", h2_texto},
-                    {"bt_continuar_label", bt_continuar_label},
-                    {"bt_continuar_label2", bt_continuar_label2},
-                    {"texto_udi", texto_udi},
-                    {"texto_dt", texto_dt},
-                    {"texto_finan", texto_finan}},
-                   novalg);
+    mostrarTextos(m_textos, "creditos", novalg,
+                  {{"h2_texto", h2_texto},
+                   {"bt_continuar_label", bt_continuar_label},
+                   {"bt_continuar_label2", bt_continuar_label2},
+                   {"texto_udi", texto_udi},
+                   {"texto_dt", texto_dt},
+                   {"texto_finan", texto_finan}});
 
     // The body ends where the site's address follows.
     std::string corpo = m_textos.get("creditos", "texto").pick(novalg);

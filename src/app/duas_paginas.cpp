@@ -1,7 +1,7 @@
 #include "app/duas_paginas.h"
 
-#include "app/textos.h"
 #include "app/ui.h"
+#include "content/textos.h"
 
 namespace vilmora {
 
@@ -44,17 +44,22 @@ void DuasPaginas::voltarClicked()
     ui::hide(panel_slide2);
 }
 
+void DuasPaginas::mostrarTextos(const Textos& textos, std::string_view section, Linguas lg,
+                                std::initializer_list<std::pair<std::string_view, engine::Text*>> elements)
+{
+    ui::setText(titulo, pickLg(lg, titulo_pt, titulo_en));
+    ui::setTexts(elements, textos.secao(section, lg));
+}
+
 void Como_jogar::changeLg(Linguas novalg)
 {
-    ui::setText(titulo, novalg == EN ? titulo_en : titulo_pt);
-    m_textos.apply("comojogar",
-                   {{"h2_modojogo", h2_modojogo},
-                    {"bt_continuar_label", bt_continuar_label},
-                    {"h2_modolivre", h2_modolivre},
-                    {"bt_continuar_label2", bt_continuar_label2},
-                    {"texto", texto},
-                    {"texto2", texto2}},
-                   novalg);
+    mostrarTextos(m_textos, "comojogar", novalg,
+                  {{"h2_modojogo", h2_modojogo},
+                   {"bt_continuar_label", bt_continuar_label},
+                   {"h2_modolivre", h2_modolivre},
+                   {"bt_continuar_label2", bt_continuar_label2},
+                   {"texto", texto},
+                   {"texto2", texto2}});
 }
 
 } // namespace vilmora

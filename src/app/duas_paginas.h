@@ -5,7 +5,10 @@
 #include "content/linguas.h"
 #include "engine/behaviour.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace engine {
 class Button;
@@ -45,6 +48,9 @@ protected:
     // The panel this controller shows and hides.
     virtual engine::Node* ownPanel() const = 0;
     void scrollBothToTop();
+    // The title from the screen's pair, then each text element from `section` of the texts.
+    void mostrarTextos(const Textos& textos, std::string_view section, Linguas lg,
+                       std::initializer_list<std::pair<std::string_view, engine::Text*>> elements);
 };
 
 // How to play: game mode on page 1, free exploration on page 2.

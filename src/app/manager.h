@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Button;
@@ -222,6 +223,12 @@ private:
     void setArEngine(bool enabled);
     void clearJogoIncompleto();
     void closeConfirm();
+    // The yes/no window with the shared answers, asking the "manager" text `chave` followed by
+    // `acrescento` (the same in both languages).
+    void confirmar(std::string_view chave, std::function<void()> acao_btsim, std::function<void()> acao_btnao,
+                   const std::string& acrescento = {});
+    // A text of the "manager" section in the language in force.
+    std::string texto(std::string_view chave) const;
 };
 
 } // namespace vilmora

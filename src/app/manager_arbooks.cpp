@@ -32,7 +32,7 @@ void Manager::GetOs33arbooks()
     d.prefixoFalha = "Erro em DownloadZipFile: ";
     d.logVazio = "GetOs33arbooks: dados vazios/null";
     d.erroVazio = "Erro: o conteúdo de RA veio vazio.";
-    d.aInstalar = LgText{"a instalar ARBooks", "instaling ARBooks"};
+    d.aInstalar = "a_instalar_arbooks";
     d.instalar = [pacote = d.cache](Manager& m) { m.instalarOs33arbooks(pacote); };
     startTask(descarregar(*this, std::move(d)));
 }

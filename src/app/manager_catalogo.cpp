@@ -7,6 +7,7 @@
 #include "app/manager_pedidos.h"
 #include "app/ui.h"
 #include "content/storage_paths.h"
+#include "content/textos.h"
 #include "engine/task.h"
 #include "engine/text.h"
 #include "game/jogo.h"
@@ -27,9 +28,7 @@ void avisoCatalogo(Manager& m, bool semLigacao)
 {
     if (m.aviso_catalogo == nullptr)
         return;
-    ui::setText(m.aviso_catalogo, LgText{"Sem ligação ao servidor: só os jogos já descarregados.",
-                                         "No connection to the server: downloaded games only."}
-                                      .pick(m.lg));
+    ui::setText(m.aviso_catalogo, m.context().textos.get("manager", "sem_ligacao_catalogo", m.lg));
     if (semLigacao)
         ui::show(m.aviso_catalogo->node());
     else

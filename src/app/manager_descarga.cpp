@@ -58,9 +58,8 @@ void registarJogo(Manager& m, const std::filesystem::path& pathtojogoid, bool pr
 void Manager::clickFromBtDownload(int idDB, float tamanho)
 {
     const std::string t = download_jogo::textoTamanho(tamanho);
-    windowconfirm("Deseja descarregar o jogo?\nTamanho: " + t + "MB", "Do you want to download the game?\nSize: " + t + "MB",
-                  "Sim", "Yes", "Não", "No", [this, idDB] { confirmaDownloadJOGO(idDB, true); },
-                  [this, idDB] { confirmaDownloadJOGO(idDB, false); });
+    confirmar("descarregar_jogo", [this, idDB] { confirmaDownloadJOGO(idDB, true); },
+              [this, idDB] { confirmaDownloadJOGO(idDB, false); }, t + "MB");
 }
 
 void Manager::confirmaDownloadJOGO(int iddb, bool sim)
@@ -88,7 +87,7 @@ void Manager::DownloadJogoFromDB_3(int idDB, bool isjogoprivado)
     d.prefixoFalha = "Erro em DownloadJogoFromDB_3: ";
     d.logVazio = "DownloadJogoFromDB_3: dados vazios/null";
     d.erroVazio = "Erro: o jogo descarregado veio vazio.";
-    d.aInstalar = LgText{"a instalar", "instaling"};
+    d.aInstalar = "a_instalar";
     d.instalar = [pacote, isjogoprivado](Manager& m) {
         m.instalarjogo_3(pacote.nomezip, pacote.pathtojogo, pacote.pathtojogoid, isjogoprivado, pacote.pacoteCache);
     };

@@ -4,8 +4,8 @@
 #include "app/manager.h"
 
 #include "app/janela_mensagem.h"
-#include "app/textos.h"
 #include "app/ui.h"
+#include "content/textos.h"
 #include "engine/scene.h"
 #include "engine/text.h"
 #include "game/jogo.h"
@@ -15,25 +15,28 @@
 
 namespace vilmora {
 
-namespace {
-// The answers of the fixed confirmations, in both languages, from the shared texts.
-struct SimNao {
-    std::string simpt, simen, naopt, naoen;
-};
-SimNao simNao(const Textos& textos)
+std::string Manager::texto(std::string_view chave) const
 {
-    const LgText sim = textos.get("comum", "sim");
-    const LgText nao = textos.get("comum", "nao");
-    return {std::string(sim.pt), std::string(sim.en), std::string(nao.pt), std::string(nao.en)};
+    return m_context.textos.get("manager", chave, lg);
 }
-} // namespace
+
+void Manager::confirmar(std::string_view chave, std::function<void()> acao_btsim, std::function<void()> acao_btnao,
+                        const std::string& acrescento)
+{
+    const LgText pergunta = m_context.textos.get("manager", chave);
+    const LgText sim = m_context.textos.get("comum", "sim");
+    const LgText nao = m_context.textos.get("comum", "nao");
+    windowconfirm(std::string(pergunta.pt) + acrescento, std::string(pergunta.en) + acrescento, std::string(sim.pt),
+                  std::string(sim.en), std::string(nao.pt), std::string(nao.en), std::move(acao_btsim),
+                  std::move(acao_btnao));
+}
 
 void Manager::loadingPanel(bool onoff)
 {
     if (onoff) {
         ui::show(window_panel);
-        ui::setText(msn_text, LgText{"A carregar...", "Loading..."}.pick(lg));
-        ui::setText(label_bt_voltar, LgText{"Voltar", "Back"}.pick(lg));
+        ui::setText(msn_text, texto("a_carregar"));
+        ui::setText(label_bt_voltar, texto("voltar"));
         ui::hide(bt_voltar);
         ui::show(spinnerWindowInfo);
         ajustarMensagem(msn_text);
@@ -59,11 +62,10 @@ void Manager::windowconfirm(const std::string& textopt, const std::string& texto
                             const std::string& textobtnaoen, std::function<void()> acao_btsim,
                             std::function<void()> acao_btnao)
 {
-    const bool en = lg == EN;
     ui::show(window_confirm);
-    ui::setText(msn_confirm_text, en ? textoen : textopt);
-    ui::setText(label_bt_v, en ? textobtsimen : textobtsimpt);
-    ui::setText(label_bt_f, en ? textobtnaoen : textobtnaopt);
+    ui::setText(msn_confirm_text, pickLg(lg, textopt, textoen));
+    ui::setText(label_bt_v, pickLg(lg, textobtsimpt, textobtsimen));
+    ui::setText(label_bt_f, pickLg(lg, textobtnaopt, textobtnaoen));
     ui::show(bt_v);
     ui::show(bt_f);
     ui::hide(bt_ok);
@@ -84,9 +86,7 @@ void Manager::clearJogoIncompleto()
 
 void Manager::confirmaSairJogo()
 {
-    const SimNao r = simNao(m_context.textos);
-    windowconfirm("Deseja sair do jogo?", "Quit game?", r.simpt, r.simen, r.naopt, r.naoen, [this] { confirma(true); },
-                  [this] { confirma(false); });
+    confirmar("sair_jogo", [this] { confirma(true); }, [this] { confirma(false); });
 }
 
 void Manager::confirma(bool sim)
@@ -100,9 +100,7 @@ void Manager::confirma(bool sim)
 
 void Manager::confirmaSairApp()
 {
-    const SimNao r = simNao(m_context.textos);
-    windowconfirm("Deseja sair da app?", "Quit app?", r.simpt, r.simen, r.naopt, r.naoen,
-                  [this] { confirmaSairApp(true); }, [this] { confirmaSairApp(false); });
+    confirmar("sair_app", [this] { confirmaSairApp(true); }, [this] { confirmaSairApp(false); });
 }
 
 void Manager::confirmaSairApp(bool sim)
@@ -117,10 +115,8 @@ void Manager::confirmaSairApp(bool sim)
 
 void Manager::confirmaSairAppParaPPriv()
 {
-    const SimNao r = simNao(m_context.textos);
-    windowconfirm(
-        "Vai aceder a uma página web fora da app. Deseja continuar?",
-        "You will access a web page outside the app. Do you want to continue?", r.simpt, r.simen, r.naopt, r.naoen,
+    confirmar(
+        "pagina_externa",
         [this] {
             // The window stays open.
             if (auto opened = m_context.platform.device.openUrl(web_host + "/privacidade.php"); !opened) {
@@ -135,11 +131,9 @@ void Manager::confirmaSairAppParaPPriv()
 void Manager::enderecoNaoAberto()
 {
     ui::show(window_panel);
-    ui::setText(msn_text, LgText{"Não foi possível abrir a página: não há nenhum programa que abra endereços web.",
-                                 "The page could not be opened: there is no program that opens web addresses."}
-                              .pick(lg));
+    ui::setText(msn_text, texto("endereco_nao_aberto"));
     ajustarMensagem(msn_text);
-    ui::setText(label_bt_voltar, LgText{"Voltar", "Back"}.pick(lg));
+    ui::setText(label_bt_voltar, texto("voltar"));
     ui::setAction(bt_voltar, [this] { ui::hide(window_panel); });
     ui::show(bt_voltar);
     ui::hide(spinnerWindowInfo);

@@ -8,8 +8,8 @@
 #include "app/menu_principal.h"
 #include "app/modo_livre.h"
 #include "app/pontuacoes.h"
-#include "app/textos.h"
 #include "app/ui.h"
+#include "content/textos.h"
 #include "game/jogo.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -28,7 +28,8 @@ void Manager::changeLg(Linguas novalg)
     menugeral->changeLg(lg);
     pontuacoes->changeLg(lg);
 
-    m_context.textos.apply("manager", {{"aviso_text", aviso_text}, {"avisoARcena_text", avisoARcena_text}}, lg);
+    ui::setTexts({{"aviso_text", aviso_text}, {"avisoARcena_text", avisoARcena_text}},
+                 m_context.textos.secao("manager", lg));
 
     // A failure is logged by the save system.
     (void)m_saves.UpdatePlayer([this](Player& fresh) { fresh.lg = lg; });

@@ -3,10 +3,10 @@
 #include "app/manager.h"
 
 #include "app/janela_mensagem.h"
-#include "app/lg_text.h"
 #include "app/ui.h"
 #include "content/lingua_atual.h"
 #include "content/storage_paths.h"
+#include "content/textos.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/text.h"
@@ -18,6 +18,7 @@
 #include "platform/storage.h"
 #include "server/cliente_api.h"
 #include "server/arrumacao.h"
+#include "server/certificados_tls.h"
 #include "server/instalacao.h"
 
 namespace vilmora {
@@ -60,12 +61,10 @@ void Manager::start()
     if (listasRefeitas) {
         // A short note over the warning; its button only closes it.
         ui::show(window_panel);
-        ui::setText(msn_text, LgText{"A lista de jogos estava danificada e foi refeita com os jogos instalados.",
-                                     "The game list was damaged and has been rebuilt from the installed games."}
-                                  .pick(lg));
+        ui::setText(msn_text, texto("lista_refeita"));
         ajustarMensagem(msn_text);
         ui::hide(spinnerWindowInfo);
-        ui::setText(label_bt_voltar, LgText{"Voltar", "Back"}.pick(lg));
+        ui::setText(label_bt_voltar, texto("voltar"));
         ui::show(bt_voltar);
         ui::setAction(bt_voltar, this, [this] { ui::hide(window_panel); });
     }
@@ -111,18 +110,12 @@ void Manager::afterWarning()
     Player fresh(m_saves);
     fresh.LoadPlayer();
     if (fresh.jogoincompleto) {
-        windowconfirm("Tem um jogo por acabar. Deseja continua-lo?",
-                      "There's a game to finish. Do you want to continue it?", "Sim", "Yes", "Não", "No",
-                      [this] { confirmaContinuarJogo(true); }, [this] { confirmaContinuarJogo(false); });
+        confirmar("continuar_jogo", [this] { confirmaContinuarJogo(true); }, [this] { confirmaContinuarJogo(false); });
         return;
     }
     if (!m_context.platform.storage.exists(paths::os33arbooksInitialInfo(m_context.platform.storage))) {
-        windowconfirm("É necessário fazer download do conteúdo de realidade aumentada. Deseja fazê-lo? "
-                      "(tamanho de transferência - 147MB)",
-                      "It's necessary to download augmented reality content. Do you want to do it? "
-                      "(download size - 147MB)",
-                      "Sim", "Yes", "Não", "No", [this] { confirmaDownload33ARBooks(true); },
-                      [this] { confirmaDownload33ARBooks(false); });
+        confirmar("descarregar_ra", [this] { confirmaDownload33ARBooks(true); },
+                  [this] { confirmaDownload33ARBooks(false); });
     }
 }
 

@@ -4,13 +4,13 @@
 #include "app/manager.h"
 
 #include "admin/admin.h"
-#include "app/lg_text.h"
 #include "app/pontuacoes.h"
 #include "app/ui.h"
 #include "ar/ar_marcador_aumentado.h"
 #include "ar/ar_object3d.h"
 #include "ar/ar_vilmora.h"
 #include "ar/book_builder.h"
+#include "content/textos.h"
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "engine/tween.h"
@@ -93,9 +93,9 @@ void Manager::setArLoadingTexts()
     flagWindoInfo = true;
     ui::hide(bt_voltar);
     ui::show(window_panel);
-    ui::setText(msn_text, LgText{"RA a carregar...", "AR loading..."}.pick(lg));
-    ui::setText(goARCenaText, LgText{"Aponte para o marcador", "Point to the marker"}.pick(lg));
-    ui::setText(label_bt_voltar, LgText{"Voltar", "Back"}.pick(lg));
+    ui::setText(msn_text, texto("ra_a_carregar"));
+    ui::setText(goARCenaText, texto("aponte_marcador"));
+    ui::setText(label_bt_voltar, texto("voltar"));
 }
 
 void Manager::setArEngine(bool enabled)

@@ -5,6 +5,7 @@
 
 #include "app/manager.h"
 #include "app/ui.h"
+#include "content/textos.h"
 #include "engine/text.h"
 #include "game/jogo.h"
 #include "platform/platform.h"
@@ -89,7 +90,7 @@ engine::Task descarregar(Manager& m, Descarga d)
         m.mostraErro(d.erroVazio);
         co_return;
     }
-    ui::setText(m.msn_text, d.aInstalar.pick(m.lg));
+    ui::setText(m.msn_text, m.context().textos.get("manager", d.aInstalar, m.lg));
     d.instalar(m);
 }
 

@@ -3,7 +3,6 @@
 // manager_arbooks): the failure window, the hand-over after the platform answered, and the two steps
 // of a package — its download into the cache and its install from there.
 
-#include "app/lg_text.h"
 #include "engine/task.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -42,7 +41,7 @@ struct Descarga {
     std::string prefixoFalha; // log and window: "Erro em DownloadJogoFromDB_3: "
     std::string logVazio;
     std::string erroVazio;
-    LgText aInstalar;
+    std::string aInstalar; // the key of the "manager" text shown while the package installs
     std::function<void(Manager&)> instalar;
 };
 engine::Task descarregar(Manager& m, Descarga d);

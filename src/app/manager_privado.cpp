@@ -6,6 +6,7 @@
 #include "app/janela_mensagem.h"
 #include "app/manager_pedidos.h"
 #include "app/ui.h"
+#include "content/textos.h"
 #include "engine/task.h"
 #include "engine/text.h"
 #include "platform/platform.h"
@@ -48,10 +49,8 @@ engine::Task getJogoPrivado(Manager& m, std::string codigo)
         co_return;
     }
     if (!*resposta) {
-        ui::setText(m.msn_text, LgText{"O jogo não foi encontrado. Verifique o código e tente outra vez.",
-                                       "The game was not found. Check the code and try again."}
-                                    .pick(m.lg));
-        ui::setText(m.label_bt_voltar, LgText{"Voltar", "Back"}.pick(m.lg));
+        ui::setText(m.msn_text, m.context().textos.get("manager", "jogo_nao_encontrado", m.lg));
+        ui::setText(m.label_bt_voltar, m.context().textos.get("manager", "voltar", m.lg));
         ui::setAction(m.bt_voltar, [&m] { ui::hide(m.window_panel); });
         ui::show(m.bt_voltar);
         ui::hide(m.spinnerWindowInfo);
@@ -66,7 +65,7 @@ void Manager::codigoprivado(const std::string& codigo)
 {
     ui::show(window_panel);
     if (codigo.empty()) {
-        ui::setText(msn_text, LgText{"Tem de inserir código.", "You have to insert the code."}.pick(lg));
+        ui::setText(msn_text, texto("sem_codigo"));
         ajustarMensagem(msn_text);
         ui::setAction(bt_voltar, [this] { ui::hide(window_panel); });
         ui::show(bt_voltar);
@@ -74,7 +73,7 @@ void Manager::codigoprivado(const std::string& codigo)
         return;
     }
     ui::hide(bt_voltar);
-    ui::setText(msn_text, LgText{"Espere um momento...", "Wait a moment..."}.pick(lg));
+    ui::setText(msn_text, texto("espere"));
     ajustarMensagem(msn_text);
     GetJogoPrivadoFromDB(codigo);
 }

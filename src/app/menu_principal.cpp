@@ -1,8 +1,8 @@
 #include "app/menu_principal.h"
 
-#include "app/textos.h"
 #include "app/manager.h"
 #include "app/ui.h"
+#include "content/textos.h"
 
 #include <array>
 #include <string_view>
@@ -46,15 +46,14 @@ void Menu_principal::ButtonClicked(const std::string& arg)
 
 void Menu_principal::changeLg(Linguas novalg)
 {
-    m_textos.apply("menu_principal",
-                   {{"label_bt_novojogo", label_bt_novojogo},
-                    {"label_bt_modolivre", label_bt_modolivre},
-                    {"label_bt_pontuacoes", label_bt_pontuacoes},
-                    {"label_bt_comojogar", label_bt_comojogar},
-                    {"label_bt_creditos", label_bt_creditos},
-                    {"label_bt_sair", label_bt_sair},
-                    {"label_bt_politicaprivacidade", label_bt_politicaprivacidade}},
-                   novalg);
+    ui::setTexts({{"label_bt_novojogo", label_bt_novojogo},
+                  {"label_bt_modolivre", label_bt_modolivre},
+                  {"label_bt_pontuacoes", label_bt_pontuacoes},
+                  {"label_bt_comojogar", label_bt_comojogar},
+                  {"label_bt_creditos", label_bt_creditos},
+                  {"label_bt_sair", label_bt_sair},
+                  {"label_bt_politicaprivacidade", label_bt_politicaprivacidade}},
+                 m_textos.secao("menu_principal", novalg));
 }
 
 } // namespace vilmora

@@ -1,8 +1,8 @@
 #include "app/modo_livre.h"
 
 #include "app/manager.h"
-#include "app/textos.h"
 #include "app/ui.h"
+#include "content/textos.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/node.h"
@@ -31,8 +31,9 @@ void Modo_livre::clickAR()
 
 void Modo_livre::changeLg(Linguas novalg)
 {
-    m_textos.apply("modolivre", {{"titulo", titulo}, {"subtitulo", subtitulo}, {"info_ar", info_ar}}, novalg);
-    const std::string& imagem = novalg == EN ? rawimg_ar_en : rawimg_ar_pt;
+    ui::setTexts({{"titulo", titulo}, {"subtitulo", subtitulo}, {"info_ar", info_ar}},
+                 m_textos.secao("modolivre", novalg));
+    const std::string& imagem = pickLg(novalg, rawimg_ar_pt, rawimg_ar_en);
     if (auto* botao = bt_ar ? bt_ar->node()->component<engine::Image>() : nullptr; botao && !imagem.empty())
         botao->setPicture(imagem);
 }

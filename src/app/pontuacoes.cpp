@@ -1,9 +1,9 @@
 #include "app/pontuacoes.h"
 
-#include "app/textos.h"
 #include "app/ui.h"
 #include "content/player.h"
 #include "content/save_system.h"
+#include "content/textos.h"
 #include "engine/image.h"
 
 #include <cstdio>
@@ -43,14 +43,13 @@ void Pontuacoes::voltarClicked()
 
 void Pontuacoes::changeLg(Linguas novalg)
 {
-    m_textos.apply("pontuacoes",
-                   {{"titulo", titulo},
-                    {"ui_pontuacao", ui_pontuacao},
-                    {"ui_pontuacao_ra", ui_pontuacao_ra},
-                    {"ui_corretas_incorretas", ui_corretas_incorretas},
-                    {"ui_tempojogo", ui_tempojogo}},
-                   novalg);
-    ri->setPicture(novalg == EN ? rawimg_ar_en : rawimg_ar_pt);
+    ui::setTexts({{"titulo", titulo},
+                  {"ui_pontuacao", ui_pontuacao},
+                  {"ui_pontuacao_ra", ui_pontuacao_ra},
+                  {"ui_corretas_incorretas", ui_corretas_incorretas},
+                  {"ui_tempojogo", ui_tempojogo}},
+                 m_textos.secao("pontuacoes", novalg));
+    ri->setPicture(pickLg(novalg, rawimg_ar_pt, rawimg_ar_en));
 }
 
 } // namespace vilmora

@@ -4,6 +4,7 @@
 #include "ar/content_files.h"
 #include "ar/model_node.h"
 #include "ar/transform_string.h"
+#include "content/lg_text.h"
 #include "content/storage_paths.h"
 #include "engine/audio_source.h"
 #include "engine/button.h"
@@ -152,7 +153,7 @@ void ARObject3D::setBalloon(const obj3d::InitialInfo& entry, engine::Node* ballo
     balloon->setLocalPosition(position);
     if (engine::Node* textNode = balloon->child("Text"))
         if (auto* text = textNode->component<engine::Text>())
-            text->setText(lg == 0 ? entry.descricaoPT : entry.descricaoEN);
+            text->setText(pickLg(toLinguas(lg), entry.descricaoPT, entry.descricaoEN));
 }
 
 void ARObject3D::addAudio(const obj3d::InitialInfo& entry, engine::Node& container)

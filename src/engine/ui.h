@@ -9,7 +9,10 @@
 #include "engine/text.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace engine::ui {
 
@@ -44,6 +47,14 @@ inline void setText(Text* text, std::string value)
 {
     if (text)
         text->setText(std::move(value));
+}
+
+// Sets each element to what `texto` gives for its key (a language's section of the app's texts).
+inline void setTexts(std::initializer_list<std::pair<std::string_view, Text*>> elements,
+                     const std::function<std::string(std::string_view)>& texto)
+{
+    for (const auto& [key, text] : elements)
+        setText(text, texto(key));
 }
 
 // Empties the button's action list, then gives it exactly this action.

@@ -23,7 +23,7 @@ void registerGameBehaviours(engine::BehaviourRegistry& registry, platform::Platf
                        std::function<void(Jogo&, Binder&)>(Jogo::bind));
     registry.add<Bt_Jogo>("Bt_Jogo", std::function<void(Bt_Jogo&, Binder&)>(Bt_Jogo::bind));
     registry.add<linha_info_jogo>("linha_info_jogo", std::function<void(linha_info_jogo&, Binder&)>(linha_info_jogo::bind));
-    registerSensorBehaviours(registry, platform, screens);
+    registerSensorBehaviours(registry, platform, screens, servicos.textos);
 }
 
 } // namespace vilmora

@@ -1,5 +1,7 @@
 #include "game/jogo.h"
 
+#include "content/lg_text.h"
+#include "content/textos.h"
 #include "engine/binder.h"
 #include "engine/engine.h"
 #include "engine/image.h"
@@ -12,7 +14,6 @@
 #include "game/bt_jogo.h"
 #include "game/descargas_jogo.h"
 #include "game/jogo_shell.h"
-#include "game/jogo_textos.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "content/lingua_atual.h"
@@ -62,11 +63,11 @@ void Jogo::bind(Jogo& j, engine::Binder& b)
     b.component("sensores", j.sensores, engine::Binding::Optional);
     b.component("aviso_envio", j.aviso_envio, engine::Binding::Optional);
     JogoElementos::bind(j, b);
-    for (const RotuloJogo& r : rotulosJogo()) {
+    for (std::string& nome : j.m_textos.keys("jogo")) {
         engine::Text* texto = nullptr;
-        b.component(r.nome, texto, engine::Binding::Optional);
+        b.component(nome, texto, engine::Binding::Optional);
         if (texto)
-            j.rotulos.emplace_back(texto, &r);
+            j.rotulos.emplace_back(texto, std::move(nome));
     }
 }
 
@@ -106,7 +107,7 @@ void Jogo::init()
     lista_itemModelo.clear();
 
     const int lg = static_cast<int>(m_servicos.lingua.lg);
-    const auto titulo = [lg](const Jogopronto& j) { return lg != 0 ? j.nome_en : j.nome_pt; };
+    const auto titulo = [lg](const Jogopronto& j) { return pickLg(toLinguas(lg), j.nome_pt, j.nome_en); };
 
     const auto& listas = m_servicos.listas;
     const auto* privados = listas.lista_jogosPrivados ? &listas.lista_jogosPrivados->data : nullptr;
@@ -140,7 +141,7 @@ void Jogo::init()
             }
     ui::setShown(label_descarregar, linhas > 0);
 
-    ui::setText(header_txt, lg != 0 ? "Game mode" : "Modo jogo");
+    ui::setText(header_txt, m_textos.get("jogo", "header_txt", toLinguas(lg)));
     ui::setAction(bt_codigo, this, [this] { clickCodigo(); });
     videoaudioplayersStop();
 
@@ -244,8 +245,8 @@ void Jogo::limparContentor()
 
 void Jogo::changeLg(int novalg)
 {
-    for (const auto& [texto, r] : rotulos)
-        texto->setText(novalg != 0 ? r->en : r->pt);
+    for (const auto& [texto, nome] : rotulos)
+        texto->setText(m_textos.get("jogo", nome, toLinguas(novalg)));
     if (sensores)
         sensores->changeLg(novalg);
 }

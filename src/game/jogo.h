@@ -39,6 +39,7 @@ namespace vilmora {
 
 class DescargasJogo;
 class JogoShell;
+class Textos;
 
 class Sensores;
 
@@ -46,7 +47,7 @@ class Jogo : public engine::Behaviour, public JogoElementos, public JogoSensores
 public:
     // `platform`, `screens` (which makes the list rows) and what `servicos` refers to must outlive the panel.
     Jogo(platform::Platform& platform, engine::ScreenLoader& screens, ServicosJogo servicos)
-        : m_platform(platform), m_screens(screens), m_servicos(std::move(servicos))
+        : m_platform(platform), m_screens(screens), m_servicos(std::move(servicos)), m_textos(m_servicos.textos)
     {
     }
 
@@ -210,13 +211,14 @@ public:
     // The rows made by the last init(); a row destroyed by someone else reads as empty.
     std::vector<engine::Handle<engine::Node>> lista_itemModelo;
 
-    // The fixed labels found on the screen, with their row of the texts table.
-    std::vector<std::pair<engine::Text*, const struct RotuloJogo*>> rotulos;
+    // The fixed labels found on the screen, with their key in the "jogo" section of the texts.
+    std::vector<std::pair<engine::Text*, std::string>> rotulos;
 
 private:
     platform::Platform& m_platform;
     engine::ScreenLoader& m_screens;
     ServicosJogo m_servicos;
+    const Textos& m_textos;
 
     // One page's controller: its panel, what opening it shows and where the back button leads from it.
     struct ControladorPagina;

@@ -3,6 +3,7 @@
 
 #include "game/jogo.h"
 
+#include "content/lg_text.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/node.h"
@@ -16,12 +17,13 @@ namespace ui = engine::ui;
 
 void Jogo::botoes_footer()
 {
-    const bool en = lg() != 0;
+    const Linguas l = toLinguas(lg());
     ui::setAction(bt_ar_footer, this, [this] { btRAFooterClicked(); });
     if (auto* imagem = bt_ar_footer->node()->component<engine::Image>())
-        imagem->setPicture(en ? rawimg_ar_en : rawimg_ar_pt);
+        imagem->setPicture(pickLg(l, rawimg_ar_pt, rawimg_ar_en));
     if (manager)
-        setTextoAjustado(msg_introjogo_txt, en ? jogoCarregado.jogo.msg_inicial_en : jogoCarregado.jogo.msg_inicial_pt);
+        setTextoAjustado(msg_introjogo_txt,
+                         pickLg(l, jogoCarregado.jogo.msg_inicial_pt, jogoCarregado.jogo.msg_inicial_en));
     ui::setAction(bt_mapa, this, [this] { goto_mapa(); });
     ui::setAction(bt_fechar_mapa, this, [this] { close_mapa(); });
     ui::setAction(bt_sensores_footer, this, [this] {

@@ -5,6 +5,7 @@
 
 #include "content/document_text.h"
 #include "content/storage_paths.h"
+#include "content/textos.h"
 #include "engine/button.h"
 #include "engine/task.h"
 #include "engine/text.h"
@@ -12,7 +13,6 @@
 #include "engine/screen_loader.h"
 #include "game/descargas_jogo.h"
 #include "game/jogo_shell.h"
-#include "game/jogo_textos.h"
 #include "game/linha_info_jogo.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -67,9 +67,9 @@ void Jogo::clickFromBtInfo(int id, int tipo)
 {
     if (!panel_info || !contentor)
         return;
-    const TextosInfoJogo& t = textosInfoJogo();
+    const Textos::Secao t = m_textos.secao("jogo_info", toLinguas(lg()));
     if (tipo == 0) {
-        ui::setText(label_bt_ok, t.descarregar.em(lg()));
+        ui::setText(label_bt_ok, t("descarregar"));
         startTask(GetInfoJogoFromDB(id));
         return;
     }
@@ -85,7 +85,7 @@ void Jogo::clickFromBtInfo(int id, int tipo)
     }
     limparContentor();
     showTextInfo(*jogo);
-    ui::setText(label_bt_ok, t.jogar.em(lg()));
+    ui::setText(label_bt_ok, t("jogar"));
     if (tipo == 2)
         ui::setAction(bt_ok, this, [this, id] { clickPlayPrivadoFromBtJogo(id); });
     else
@@ -96,18 +96,19 @@ void Jogo::clickFromBtInfo(int id, int tipo)
 
 void Jogo::showTextInfo(const Jogodata& jogo)
 {
-    const TextosInfoJogo& t = textosInfoJogo();
-    const int lingua = lg();
+    // The row titles by row kind: 0 level of education, 1 subjects, 2 points of interest, 3 questions,
+    // 4 with AR, 5 authors.
+    const Textos::Secao t = m_textos.secao("jogo_info", toLinguas(lg()));
     // The lists of levels and subjects exist in one form only, which every language shows rather
     // than an empty row.
     if (jogo.nivel_ensino)
-        criarLinhaInfo(t.titulos[0].em(lingua), juntar(*jogo.nivel_ensino), 0);
+        criarLinhaInfo(t("titulo_nivel_ensino"), juntar(*jogo.nivel_ensino), 0);
     if (jogo.areadisciplinar)
-        criarLinhaInfo(t.titulos[1].em(lingua), juntar(*jogo.areadisciplinar), 1);
-    criarLinhaInfo(t.titulos[2].em(lingua), std::to_string(jogo.total_marcadores), 2);
-    criarLinhaInfo(t.titulos[3].em(lingua), std::to_string(jogo.total_questoes), 3);
-    criarLinhaInfo(t.titulos[4].em(lingua), (jogo.total_questoes_com_ra > 0 ? t.sim : t.nao).em(lingua), 4);
-    criarLinhaInfo(t.titulos[5].em(lingua), jogo.name, 5);
+        criarLinhaInfo(t("titulo_disciplinas"), juntar(*jogo.areadisciplinar), 1);
+    criarLinhaInfo(t("titulo_pontos"), std::to_string(jogo.total_marcadores), 2);
+    criarLinhaInfo(t("titulo_questoes"), std::to_string(jogo.total_questoes), 3);
+    criarLinhaInfo(t("titulo_ra"), t(jogo.total_questoes_com_ra > 0 ? "sim" : "nao"), 4);
+    criarLinhaInfo(t("titulo_autores"), jogo.name, 5);
 }
 
 void Jogo::criarLinhaInfo(const std::string& titulo, const std::string& texto, int tipo)

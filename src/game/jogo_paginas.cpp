@@ -3,6 +3,8 @@
 #include "game/jogo.h"
 
 #include "content/lingua_atual.h"
+#include "content/lg_text.h"
+#include "content/textos.h"
 #include "game/jogo_shell.h"
 #include "engine/ui.h"
 #include "sensors/sensores.h"
@@ -19,16 +21,12 @@ namespace vilmora {
 
 namespace ui = engine::ui;
 
-namespace {
-
-const char* lgTexto(int lg, const char* pt, const char* en) { return lg != 0 ? en : pt; }
-const std::string& lgTexto(int lg, const std::string& pt, const std::string& en) { return lg != 0 ? en : pt; }
-
-} // namespace
-
 int Jogo::lg() const { return static_cast<int>(m_servicos.lingua.lg); }
 
-void Jogo::atualizarHeaderParaModojogo() { ui::setText(header_txt, lgTexto(lg(), "Modo jogo", "Game mode")); }
+void Jogo::atualizarHeaderParaModojogo()
+{
+    ui::setText(header_txt, m_textos.get("jogo", "header_txt", toLinguas(lg())));
+}
 
 void Jogo::paginaInicio()
 {
@@ -38,7 +36,7 @@ void Jogo::paginaInicio()
     for (engine::Node* n : {footer, painel(PaginaJogo::Introducao), footer_jogo})
         ui::hide(n);
     if (manager)
-        ui::setText(header_txt, lgTexto(lg(), jogoCarregado.jogo.nome_pt, jogoCarregado.jogo.nome_en));
+        ui::setText(header_txt, pickLg(toLinguas(lg()), jogoCarregado.jogo.nome_pt, jogoCarregado.jogo.nome_en));
     ui::setAction(bt_sensorSim, this, [this] { btsensorClicked(true); });
     ui::setAction(bt_sensorNao, this, [this] { btsensorClicked(false); });
 }
@@ -94,9 +92,11 @@ void Jogo::paginaIntroducao()
     esconderMedia({&intro1, &intro2});
     if (manager) {
         const Jogodata& j = jogoCarregado.jogo;
-        const bool en = lg() != 0;
-        carregarSlot(intro1, en ? j.media_inicial_1_en : j.media_inicial_1, en ? j.media_inicial_1_en_tipo : j.media_inicial_1_tipo);
-        carregarSlot(intro2, en ? j.media_inicial_2_en : j.media_inicial_2, en ? j.media_inicial_2_en_tipo : j.media_inicial_2_tipo);
+        const Linguas l = toLinguas(lg());
+        carregarSlot(intro1, pickLg(l, j.media_inicial_1, j.media_inicial_1_en),
+                     pickLg(l, j.media_inicial_1_tipo, j.media_inicial_1_en_tipo));
+        carregarSlot(intro2, pickLg(l, j.media_inicial_2, j.media_inicial_2_en),
+                     pickLg(l, j.media_inicial_2_tipo, j.media_inicial_2_en_tipo));
     }
     slidepanel(painel(PaginaJogo::Introducao), painel(PaginaJogo::Inicio));
     if (engine::Engine* e = engine(); e && footer_jogo && footer_jogo->hasRect())
@@ -123,8 +123,8 @@ void Jogo::paginaDirecoes()
     ui::setText(num_perguntas_txt, std::to_string(indexperg_acumulativa) + "/" + std::to_string(lista.total_pergs));
     if (index_marcador >= 0 && index_marcador < static_cast<int>(lista.data.size())) {
         const Marcadordata& m = lista.data[index_marcador];
-        ui::setText(nome_pontointeresse, lgTexto(lg(), m.nome_pt, m.nome_en));
-        setTextoAjustado(msg_direcoes_txt, lgTexto(lg(), m.direcoes_pt, m.direcoes_en));
+        ui::setText(nome_pontointeresse, pickLg(toLinguas(lg()), m.nome_pt, m.nome_en));
+        setTextoAjustado(msg_direcoes_txt, pickLg(toLinguas(lg()), m.direcoes_pt, m.direcoes_en));
     }
     slidepanel(painel(PaginaJogo::Direcoes), painel(PaginaJogo::Introducao));
     ui::setAction(bt_continuar2, this, [this] { changePanel(PaginaJogo::Pergunta); });
@@ -159,10 +159,12 @@ void Jogo::paginaFinal()
     esconderMedia({&final1, &final2});
     if (manager) {
         const Jogodata& j = jogoCarregado.jogo;
-        const bool en = lg() != 0;
-        setTextoAjustado(msg_finaljogo_txt, en ? j.msg_final_en : j.msg_final_pt);
-        carregarSlot(final1, en ? j.media_final_1_en : j.media_final_1, en ? j.media_final_1_en_tipo : j.media_final_1_tipo);
-        carregarSlot(final2, en ? j.media_final_2_en : j.media_final_2, en ? j.media_final_2_en_tipo : j.media_final_2_tipo);
+        const Linguas l = toLinguas(lg());
+        setTextoAjustado(msg_finaljogo_txt, pickLg(l, j.msg_final_pt, j.msg_final_en));
+        carregarSlot(final1, pickLg(l, j.media_final_1, j.media_final_1_en),
+                     pickLg(l, j.media_final_1_tipo, j.media_final_1_en_tipo));
+        carregarSlot(final2, pickLg(l, j.media_final_2, j.media_final_2_en),
+                     pickLg(l, j.media_final_2_tipo, j.media_final_2_en_tipo));
     }
     slidepanel(painel(PaginaJogo::Final), painel(fromErrado ? PaginaJogo::RespostaErrada : PaginaJogo::RespostaCerta));
     ui::setAction(bt_continuar_final, this, [this] { changePanel(PaginaJogo::Resultados); });

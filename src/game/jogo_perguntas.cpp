@@ -3,6 +3,8 @@
 
 #include "game/jogo.h"
 
+#include "content/lg_text.h"
+#include "content/textos.h"
 #include "game/jogo_shell.h"
 #include "engine/ui.h"
 #include "engine/image.h"
@@ -35,11 +37,10 @@ std::array<bool, 4> corretas(const Questaodata& q)
     return {q.isOpc1_correta, q.isOpc2_correta, q.isOpc3_correta, q.isOpc4_correta};
 }
 
-std::array<const std::string*, 4> opcoes(const Questaodata& q, bool en)
+std::array<const std::string*, 4> opcoes(const Questaodata& q, Linguas l)
 {
-    if (en)
-        return {&q.opcao_1_en, &q.opcao_2_en, &q.opcao_3_en, &q.opcao_4_en};
-    return {&q.opcao_1_pt, &q.opcao_2_pt, &q.opcao_3_pt, &q.opcao_4_pt};
+    return {&pickLg(l, q.opcao_1_pt, q.opcao_1_en), &pickLg(l, q.opcao_2_pt, q.opcao_2_en),
+            &pickLg(l, q.opcao_3_pt, q.opcao_3_en), &pickLg(l, q.opcao_4_pt, q.opcao_4_en)};
 }
 
 } // namespace
@@ -48,12 +49,12 @@ void Jogo::jogo_gopergunta()
 {
     if (!manager)
         return;
-    const bool en = lg() != 0;
+    const Linguas l = toLinguas(lg());
     const Marcadorlista& lista = jogoCarregado.marcadores;
     if (index_marcador < 0 || index_marcador >= static_cast<int>(lista.data.size()))
         return;
     const Marcadordata& marcador = lista.data[index_marcador];
-    ui::setText(nome_pontointeresse2, en ? marcador.nome_en : marcador.nome_pt);
+    ui::setText(nome_pontointeresse2, pickLg(l, marcador.nome_pt, marcador.nome_en));
     ui::hide(perg1.image);
     ui::hide(perg2.image);
     ui::hide(bt_ra_intro);
@@ -63,11 +64,13 @@ void Jogo::jogo_gopergunta()
         manager->mostraErro("O marcador não tem questões.");
         return;
     }
-    carregarSlot(perg1, en ? q->rec_intro_1_en : q->rec_intro_1, en ? q->rec_intro_1_en_tipo : q->rec_intro_1_tipo);
-    carregarSlot(perg2, en ? q->rec_intro_2_en : q->rec_intro_2, en ? q->rec_intro_2_en_tipo : q->rec_intro_2_tipo);
+    carregarSlot(perg1, pickLg(l, q->rec_intro_1, q->rec_intro_1_en),
+                 pickLg(l, q->rec_intro_1_tipo, q->rec_intro_1_en_tipo));
+    carregarSlot(perg2, pickLg(l, q->rec_intro_2, q->rec_intro_2_en),
+                 pickLg(l, q->rec_intro_2_tipo, q->rec_intro_2_en_tipo));
     if (!q->ra_intro.empty()) {
         if (auto* imagem = bt_ra_intro->node()->component<engine::Image>())
-            imagem->setPicture(en ? rawimg_ar_en : rawimg_ar_pt);
+            imagem->setPicture(pickLg(l, rawimg_ar_pt, rawimg_ar_en));
         ui::show(bt_ra_intro);
         ui::setAction(bt_ra_intro, this, [this] {
             if (manager)
@@ -79,11 +82,11 @@ void Jogo::jogo_gopergunta()
 
     const std::array<bool, 4> certas = corretas(*q);
     const int nCertas = static_cast<int>(std::count(certas.begin(), certas.end(), true));
-    const auto textos = opcoes(*q, en);
-    ui::setText(intro_questao, en ? q->intro_en : q->intro_pt);
+    const auto textos = opcoes(*q, l);
+    ui::setText(intro_questao, pickLg(l, q->intro_pt, q->intro_en));
     if (nCertas < 2) {
         ui::show(grupo_perg_resp);
-        setTextoAjustado(pergunta, en ? q->questao_en : q->questao_pt);
+        setTextoAjustado(pergunta, pickLg(l, q->questao_pt, q->questao_en));
         for (int i = 0; i < 4; ++i) {
             ui::setText(opcao[i], *textos[i]);
             ui::show(bt_opcao[i]);
@@ -96,12 +99,12 @@ void Jogo::jogo_gopergunta()
         }
     } else {
         ui::show(grupo_perg_resp_multiplas);
-        setTextoAjustado(pergunta_multiplas, en ? q->questao_en : q->questao_pt);
+        setTextoAjustado(pergunta_multiplas, pickLg(l, q->questao_pt, q->questao_en));
         for (int i = 0; i < 4; ++i) {
             toggle_bt[i]->setIsOn(false);
             ui::setText(togglebt_text[i], *textos[i]);
         }
-        ui::setText(label_bt_submeter, en ? "Submit" : "Submeter");
+        ui::setText(label_bt_submeter, m_textos.get("jogo", "label_bt_submeter", l));
         ui::setAction(bt_submeter, this, [this] { btSubmeterClicked(); });
     }
     for (engine::Node* d : decoracoes)
@@ -155,20 +158,25 @@ void Jogo::paginaResposta(bool certa)
     const Questaodata* q = questaoAtual(jogoCarregado.marcadores, index_marcador, index_pergunta);
     if (!q)
         return;
-    const bool en = lg() != 0;
+    const Linguas l = toLinguas(lg());
     if (certa) {
-        carregarSlot(s1, en ? q->rec_correta_1_en : q->rec_correta_1, en ? q->rec_correta_1_en_tipo : q->rec_correta_1_tipo);
-        carregarSlot(s2, en ? q->rec_correta_2_en : q->rec_correta_2, en ? q->rec_correta_2_en_tipo : q->rec_correta_2_tipo);
+        carregarSlot(s1, pickLg(l, q->rec_correta_1, q->rec_correta_1_en),
+                     pickLg(l, q->rec_correta_1_tipo, q->rec_correta_1_en_tipo));
+        carregarSlot(s2, pickLg(l, q->rec_correta_2, q->rec_correta_2_en),
+                     pickLg(l, q->rec_correta_2_tipo, q->rec_correta_2_en_tipo));
     } else {
-        carregarSlot(s1, en ? q->rec_errada_1_en : q->rec_errada_1, en ? q->rec_errada_1_en_tipo : q->rec_errada_1_tipo);
-        carregarSlot(s2, en ? q->rec_errada_2_en : q->rec_errada_2, en ? q->rec_errada_2_en_tipo : q->rec_errada_2_tipo);
+        carregarSlot(s1, pickLg(l, q->rec_errada_1, q->rec_errada_1_en),
+                     pickLg(l, q->rec_errada_1_tipo, q->rec_errada_1_en_tipo));
+        carregarSlot(s2, pickLg(l, q->rec_errada_2, q->rec_errada_2_en),
+                     pickLg(l, q->rec_errada_2_tipo, q->rec_errada_2_en_tipo));
     }
     const Marcadordata& marcador = jogoCarregado.marcadores.data[index_marcador];
-    ui::setText(certa ? nome_pontointeresse_certo : nome_pontointeresse_errado, en ? marcador.nome_en : marcador.nome_pt);
+    ui::setText(certa ? nome_pontointeresse_certo : nome_pontointeresse_errado,
+                pickLg(l, marcador.nome_pt, marcador.nome_en));
     if (certa)
-        setTextoAjustado(feedback_certo, en ? q->feedcorreta_en : q->feedcorreta_pt);
+        setTextoAjustado(feedback_certo, pickLg(l, q->feedcorreta_pt, q->feedcorreta_en));
     else
-        setTextoAjustado(feedback_errado, en ? q->feederrada_en : q->feederrada_pt);
+        setTextoAjustado(feedback_errado, pickLg(l, q->feederrada_pt, q->feederrada_en));
     slidepanel(pagina_, painel(PaginaJogo::Pergunta));
     if (certa && !q->ra_intro.empty())
         ++materialAGravar.perg_com_ra;

@@ -6,12 +6,12 @@
 #include "content/player.h"
 #include "content/save_system.h"
 #include "content/storage_paths.h"
+#include "content/textos.h"
 #include "engine/task.h"
 #include "engine/text.h"
 #include "engine/ui.h"
 #include "game/envio_resultados.h"
 #include "game/jogo_shell.h"
-#include "game/jogo_textos.h"
 #include "game/pontuacao.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -22,13 +22,6 @@
 namespace vilmora {
 
 namespace ui = engine::ui;
-
-namespace {
-
-constexpr TextoLg kEnvioAdiado{"Sem ligação: os resultados serão enviados quando houver rede.",
-                               "No connection: the results will be sent when there is a network."};
-
-} // namespace
 
 void Jogo::paginaResultados()
 {
@@ -71,7 +64,7 @@ void Jogo::enviaEstatisticas()
         return;
     platform::Platform& p = m_platform;
     bt_continuar4->interactable = false;
-    manager->janelaEspera(lg() != 0 ? "Wait a moment, please." : "Um momento, por favor.");
+    manager->janelaEspera(m_textos.get("jogo_mensagens", "espera", toLinguas(lg())));
     // The results page stored this game's result as finished and unsent just before: without a
     // network it waits there for the next round.
     if (!p.http || !p.http->networkReachable()) {
@@ -159,7 +152,7 @@ void Jogo::avisarEnvioAdiado()
 {
     if (!aviso_envio)
         return;
-    ui::setText(aviso_envio, kEnvioAdiado.em(lg()));
+    ui::setText(aviso_envio, m_textos.get("jogo_mensagens", "envio_adiado", toLinguas(lg())));
     ui::show(aviso_envio->node());
 }
 

@@ -1,5 +1,6 @@
 #include "landmarks/deposito_lang.h"
 
+#include "content/lg_text.h"
 #include "engine/node.h"
 #include "engine/text.h"
 #include "landmarks/landmark_nodes.h"
@@ -19,18 +20,16 @@ void setText(engine::Node* node, const std::string& text)
 void DepositoLang::start()
 {
     Lang = "PT";
-    landmark::show(PT, true);
-    landmark::show(EN, false);
+    landmark::showLanguage(PT, EN, vilmora::PT);
 }
 
 void DepositoLang::onPointerUp(const engine::PointerEvent&)
 {
-    const bool english = Lang == "PT";
-    setText(DepositoText, english ? TextoEN : TextoPT);
-    setText(Titulo, english ? TituloEN : TituloPT);
-    landmark::show(PT, !english);
-    landmark::show(EN, english);
-    Lang = english ? "EN" : "PT";
+    const Linguas lg = outraLingua(linguaDaMarca(Lang));
+    setText(DepositoText, pickLg(lg, TextoPT, TextoEN));
+    setText(Titulo, pickLg(lg, TituloPT, TituloEN));
+    landmark::showLanguage(PT, EN, lg);
+    Lang = marcaLingua(lg);
 }
 
 } // namespace vilmora

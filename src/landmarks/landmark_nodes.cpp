@@ -14,6 +14,12 @@ void show(engine::Node* node, bool shown)
         node->setActive(shown);
 }
 
+void showLanguage(engine::Node* pt, engine::Node* en, Linguas lg)
+{
+    show(pt, lg == PT);
+    show(en, lg == EN);
+}
+
 void setOpacity(engine::Node* node, float alpha)
 {
     if (!node)

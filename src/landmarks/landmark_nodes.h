@@ -1,6 +1,8 @@
 #pragma once
 // Small node helpers shared by the landmark controllers.
 
+#include "content/linguas.h"
+
 #include <functional>
 
 namespace engine {
@@ -12,6 +14,8 @@ namespace vilmora::landmark {
 
 // Shows or hides a node, only when its own flag differs (null is ignored).
 void show(engine::Node* node, bool shown);
+// Shows the node of language `lg` and hides the other language's.
+void showLanguage(engine::Node* pt, engine::Node* en, Linguas lg);
 // Sets the opacity of the node's picture, text and canvas group, whichever it has.
 void setOpacity(engine::Node* node, float alpha);
 // Replaces the button's actions by one (null is ignored).

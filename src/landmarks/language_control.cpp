@@ -20,19 +20,18 @@ void Language_control::start()
 
 void Language_control::onPointerUp(const engine::PointerEvent&)
 {
-    language = language == "PT" ? "EN" : "PT";
+    language = marcaLingua(outraLingua(linguaDaMarca(language)));
     ChangeLang();
 }
 
 void Language_control::ChangeLang()
 {
-    const bool english = language != "PT";
+    const Linguas lg = linguaDaMarca(language);
     for (engine::Node* n : labelsPT)
-        landmark::show(n, !english);
+        landmark::show(n, lg == PT);
     for (engine::Node* n : labelsEN)
-        landmark::show(n, english);
-    landmark::show(bandeiraPT, !english);
-    landmark::show(bandeiraEN, english);
+        landmark::show(n, lg == EN);
+    landmark::showLanguage(bandeiraPT, bandeiraEN, lg);
 }
 
 } // namespace vilmora

@@ -4,28 +4,21 @@
 
 namespace vilmora {
 
-using landmark::show;
-
 void LirioLang::awake()
 {
     handle("ChangeLangEN", [this] { ChangeLangEN(); });
     handle("ChangeLangPT", [this] { ChangeLangPT(); });
 }
 
-void LirioLang::ChangeLangEN()
-{
-    show(TituloLirioPT, false);
-    show(TituloLirioEN, true);
-    show(EN_Btn, false);
-    show(PT_Btn, true);
-}
+void LirioLang::ChangeLangEN() { mostrar(EN); }
 
-void LirioLang::ChangeLangPT()
+void LirioLang::ChangeLangPT() { mostrar(PT); }
+
+// The title in `lg`, and the button of the other language (each button shows with the title it replaces).
+void LirioLang::mostrar(Linguas lg)
 {
-    show(TituloLirioPT, true);
-    show(TituloLirioEN, false);
-    show(EN_Btn, true);
-    show(PT_Btn, false);
+    landmark::showLanguage(TituloLirioPT, TituloLirioEN, lg);
+    landmark::showLanguage(EN_Btn, PT_Btn, lg);
 }
 
 } // namespace vilmora

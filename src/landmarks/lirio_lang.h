@@ -1,6 +1,7 @@
 #pragma once
 // LirioLang: the lily building's title in Portuguese or English, with the button for the other one.
 
+#include "content/linguas.h"
 #include "engine/behaviour.h"
 
 namespace engine {
@@ -19,6 +20,9 @@ public:
     void awake() override;
     void ChangeLangEN();
     void ChangeLangPT();
+
+private:
+    void mostrar(Linguas lg);
 };
 
 } // namespace vilmora

@@ -70,28 +70,21 @@ void Pontes_AppController::GoToRight()
 
 void Pontes_AppController::Changelang()
 {
-    const bool english = Lang == "PT";
-    showLanguage(english);
-    Lang = english ? "EN" : "PT";
+    const Linguas lg = outraLingua(linguaDaMarca(Lang));
+    showLanguage(lg);
+    Lang = marcaLingua(lg);
 }
 
-// `english`: show the English labels and the button that switches back to Portuguese.
-void Pontes_AppController::showLanguage(bool english)
+// The labels in `lg`, and the button that switches to the other language.
+void Pontes_AppController::showLanguage(Linguas lg)
 {
-    show(PT, english);
-    show(EN, !english);
-    show(titlePT, !english);
-    show(titleEN, english);
-    for (std::size_t i = 0; i < pontePT.size(); ++i) {
-        show(pontePT[i], !english);
-        show(ponteEN[i], english);
-    }
-    for (std::size_t i = 0; i < TextoPT.size(); ++i) {
-        show(TextoPT[i], !english);
-        show(TextoEN[i], english);
-    }
-    show(Texto3bPT, !english);
-    show(Texto3bEN, english);
+    landmark::showLanguage(EN, PT, lg);
+    landmark::showLanguage(titlePT, titleEN, lg);
+    for (std::size_t i = 0; i < pontePT.size(); ++i)
+        landmark::showLanguage(pontePT[i], ponteEN[i], lg);
+    for (std::size_t i = 0; i < TextoPT.size(); ++i)
+        landmark::showLanguage(TextoPT[i], TextoEN[i], lg);
+    landmark::showLanguage(Texto3bPT, Texto3bEN, lg);
 }
 
 void Pontes_AppController::CloseCanvas()

@@ -2,6 +2,7 @@
 // Pontes_AppController: the bridges slide show: seventeen hotspots over the photos, ten dots that
 // jump to a slide, every bridge's marked point always visible, and a Portuguese/English switch.
 
+#include "content/linguas.h"
 #include "landmarks/app_controller.h"
 
 #include <array>
@@ -49,7 +50,7 @@ protected:
     void showPoints() override;
 
 private:
-    void showLanguage(bool english);
+    void showLanguage(Linguas lg);
 };
 
 } // namespace vilmora

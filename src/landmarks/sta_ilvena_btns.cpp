@@ -32,14 +32,12 @@ void StaIlvenaBtns::closeInfo()
         show(panel, false);
 }
 
-void StaIlvenaBtns::showLanguage(bool english)
+// The texts in `lg`, and the flag of the other language.
+void StaIlvenaBtns::showLanguage(Linguas lg)
 {
-    for (std::size_t i = 0; i < panels.size(); ++i) {
-        show(textsPT[i], !english);
-        show(textsEN[i], english);
-    }
-    show(PTFlag, english);
-    show(ENFlag, !english);
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        landmark::showLanguage(textsPT[i], textsEN[i], lg);
+    landmark::showLanguage(ENFlag, PTFlag, lg);
 }
 
 void StaIlvena_ClickPanels::awake() { handle("ChangePanel", [this] { ChangePanel(); }); }

@@ -2,6 +2,7 @@
 // StaIlvenaBtns: the museum pieces of Santa Ilvena (the saint, the eggs, the painting, the tomb) and
 // an information panel, one open at a time, with their texts in Portuguese or English.
 
+#include "content/linguas.h"
 #include "engine/behaviour.h"
 
 #include <array>
@@ -25,11 +26,11 @@ public:
     void awake() override;
     void enable(Piece piece);
     void closeInfo();
-    void enablePT() { showLanguage(false); }
-    void enableEN() { showLanguage(true); }
+    void enablePT() { showLanguage(PT); }
+    void enableEN() { showLanguage(EN); }
 
 private:
-    void showLanguage(bool english);
+    void showLanguage(Linguas lg);
 };
 
 // StaIlvena_ClickPanels: a control of the museum pieces that only notes that it was used.

@@ -1,9 +1,9 @@
 #include "map/ar_cena.h"
 
+#include "content/textos.h"
 #include "engine/image.h"
 #include "engine/ui.h"
 #include "map/mapa_shell.h"
-#include "map/mapa_textos.h"
 #include "platform/ar_engine.h"
 
 namespace vilmora {
@@ -25,7 +25,7 @@ void AR_cena::update()
         ui::setShown(camaraARCena, !sem);
     }
     if (sem)
-        ui::setText(texto_semcamara, mapa_textos::kSemCamara.pick(manager->Lg()));
+        ui::setText(texto_semcamara, m_textos.get("ar_cena", "sem_camara", manager->Lg()));
 }
 
 void AR_cena::voltarClicked()

@@ -19,12 +19,14 @@ class ArEngine;
 namespace vilmora {
 
 class MapaShell;
+class Textos;
 
 class AR_cena : public engine::Behaviour {
 public:
     static constexpr const char* kImagemPino = "Images/pin";
 
-    explicit AR_cena(platform::ArEngine* ar) : m_ar(ar) {}
+    // `textos` must outlive the controller.
+    AR_cena(platform::ArEngine* ar, const Textos& textos) : m_ar(ar), m_textos(textos) {}
 
     void awake() override;
     // While the panel shows: the notice that there is no camera, in place of the camera hint.
@@ -47,6 +49,7 @@ public:
 
 private:
     platform::ArEngine* m_ar; // null when the program has no AR engine
+    const Textos& m_textos;
 };
 
 } // namespace vilmora

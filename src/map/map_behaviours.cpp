@@ -43,16 +43,18 @@ void bindArCena(AR_cena& a, Binder& b)
 
 } // namespace
 
-void registerMapBehaviours(engine::BehaviourRegistry& registry, platform::Platform& platform)
+void registerMapBehaviours(engine::BehaviourRegistry& registry, platform::Platform& platform, const Textos& textos)
 {
     platform::Platform* p = &platform;
-    registry.add<MapaOnline>("MapaOnline",
-                             std::function<std::unique_ptr<MapaOnline>()>([p] { return std::make_unique<MapaOnline>(*p); }),
+    const Textos* t = &textos;
+    registry.add<MapaOnline>("MapaOnline", std::function<std::unique_ptr<MapaOnline>()>(
+                                               [p, t] { return std::make_unique<MapaOnline>(*p, *t); }),
                              std::function<void(MapaOnline&, Binder&)>(bindMapaOnline));
     registry.add<Mapa>("Mapa", std::function<std::unique_ptr<Mapa>()>([p] { return std::make_unique<Mapa>(*p); }),
                        std::function<void(Mapa&, Binder&)>([](Mapa&, Binder&) {}));
     registry.add<AR_cena>("AR_cena",
-                          std::function<std::unique_ptr<AR_cena>()>([p] { return std::make_unique<AR_cena>(p->ar); }),
+                          std::function<std::unique_ptr<AR_cena>()>(
+                              [p, t] { return std::make_unique<AR_cena>(p->ar, *t); }),
                           std::function<void(AR_cena&, Binder&)>(bindArCena));
 }
 

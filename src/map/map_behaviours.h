@@ -11,6 +11,9 @@ struct Platform;
 
 namespace vilmora {
 
-void registerMapBehaviours(engine::BehaviourRegistry& registry, platform::Platform& platform);
+class Textos;
+
+// `platform` and `textos` must outlive every behaviour the registry makes.
+void registerMapBehaviours(engine::BehaviourRegistry& registry, platform::Platform& platform, const Textos& textos);
 
 } // namespace vilmora

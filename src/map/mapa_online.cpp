@@ -53,7 +53,7 @@ std::shared_ptr<const platform::DecodedImage> imagemDosRecursos(platform::Platfo
 
 } // namespace
 
-MapaOnline::MapaOnline(platform::Platform& platform) : m_platform(platform) {}
+MapaOnline::MapaOnline(platform::Platform& platform, const Textos& textos) : m_platform(platform), m_textos(textos) {}
 
 MapaOnline::~MapaOnline() = default;
 

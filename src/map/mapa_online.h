@@ -26,6 +26,7 @@ struct Platform;
 namespace vilmora {
 
 class MapaShell;
+class Textos;
 
 class MapaOnline : public engine::Behaviour {
 public:
@@ -36,7 +37,8 @@ public:
     static constexpr const char* kImagemEu = "Images/player";
     static constexpr float kEscalaEu = 2.0f;
 
-    explicit MapaOnline(platform::Platform& platform);
+    // `platform` and `textos` must outlive the controller.
+    MapaOnline(platform::Platform& platform, const Textos& textos);
     ~MapaOnline() override;
 
     // Sets the mode (compared in lower case) and rebuilds the pins. A game's map opens on the device
@@ -75,6 +77,7 @@ private:
     void setAviso(const std::string& texto);
 
     platform::Platform& m_platform;
+    const Textos& m_textos;
     platform::Map* m_map = nullptr;
     bool m_ligado = false;
     platform::Subscription m_subscricao;

@@ -2,10 +2,11 @@
 
 #include "map/mapa_online.h"
 
+#include "content/lg_text.h"
 #include "content/marcadores.h"
 #include "content/storage_paths.h"
+#include "content/textos.h"
 #include "map/mapa_shell.h"
-#include "map/mapa_textos.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/storage.h"
@@ -40,7 +41,7 @@ void MapaOnline::vailivre()
     }
     const Linguas lg = manager ? manager->Lg() : PT;
     if (!listajogos || listajogos->data.empty()) {
-        setAviso(mapa_textos::kSemJogos.pick(lg));
+        setAviso(m_textos.get("mapa", "sem_jogos", lg));
         return;
     }
 
@@ -61,7 +62,7 @@ void MapaOnline::vailivre()
                 continue;
             const platform::DistanceKm d = m_map->distance(centro, {marcador.lng, marcador.lat});
             if (std::hypot(d.eastWest, d.northSouth) < kRaioLivreKm)
-                colocaPino(marcador, lg == EN ? marcador.nome_en : marcador.nome_pt);
+                colocaPino(marcador, pickLg(lg, marcador.nome_pt, marcador.nome_en));
         }
     }
     setAviso("");

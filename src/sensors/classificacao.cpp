@@ -16,35 +16,22 @@ constexpr CorRgb kLaranja{237, 125, 49};
 constexpr CorRgb kVermelho{254, 0, 0};
 constexpr CorRgb kVermelhoEscuro{146, 0, 1};
 
+// The labels and sentences are keys of the "sensores" section of the app's texts.
 constexpr std::array kQualidadeAr{
-    CategoriaQualidadeAr{1, 5, 15, {"Muito bom", "Very good"}, kVerdeClaro},
-    CategoriaQualidadeAr{2, 20, 35, {"Bom", "Good"}, kVerde},
-    CategoriaQualidadeAr{3, 25, 50, {"Razoável", "Reasonable"}, kAmarelo},
-    CategoriaQualidadeAr{4, 50, 90, {"Prejudicial", "Harmful"}, kLaranja},
-    CategoriaQualidadeAr{5, 110, 180, {"Muito prejudicial", "Very harmful"}, kVermelho},
-    CategoriaQualidadeAr{6, kSemLimite, kSemLimite, {"Perigo", "Danger"}, kVermelhoEscuro},
+    CategoriaQualidadeAr{1, 5, 15, "qualidade_ar_1", kVerdeClaro},
+    CategoriaQualidadeAr{2, 20, 35, "qualidade_ar_2", kVerde},
+    CategoriaQualidadeAr{3, 25, 50, "qualidade_ar_3", kAmarelo},
+    CategoriaQualidadeAr{4, 50, 90, "qualidade_ar_4", kLaranja},
+    CategoriaQualidadeAr{5, 110, 180, "qualidade_ar_5", kVermelho},
+    CategoriaQualidadeAr{6, kSemLimite, kSemLimite, "qualidade_ar_6", kVermelhoEscuro},
 };
 
 constexpr std::array kRuido{
-    CategoriaRuido{29, {"Muito baixo", "Very low"}, {"Sem efeitos para a saúde", "No health effects"}, kVerdeClaro},
-    CategoriaRuido{69,
-                   {"Baixo", "Low"},
-                   {"Exposição prolongada pode perturbar o sono", "Prolonged exposure can disturb sleep"},
-                   kVerde},
-    CategoriaRuido{84,
-                   {"Incomodativo", "Uncomfortable"},
-                   {"Exposição prolongada tem consequências para saúde (ex. doenças cardiovasculares)",
-                    "Prolonged exposure has health consequences (e.g. cardiovascular diseases)"},
-                   kAmarelo},
-    CategoriaRuido{119,
-                   {"Nocivo", "Harmful"},
-                   {"Exposição prolongada pode levar a perda de audição", "Prolonged exposure can lead to hearing loss"},
-                   kLaranja},
-    CategoriaRuido{kSemLimite,
-                   {"Perigo", "Danger"},
-                   {"Exposição de curta duração pode levar a perda de audição",
-                    "Short-term exposure can lead to hearing loss"},
-                   kVermelho},
+    CategoriaRuido{29, "ruido_1", "frase_ruido_1", kVerdeClaro},
+    CategoriaRuido{69, "ruido_2", "frase_ruido_2", kVerde},
+    CategoriaRuido{84, "ruido_3", "frase_ruido_3", kAmarelo},
+    CategoriaRuido{119, "ruido_4", "frase_ruido_4", kLaranja},
+    CategoriaRuido{kSemLimite, "ruido_5", "frase_ruido_5", kVermelho},
 };
 
 template <typename Limite>

@@ -1,8 +1,7 @@
 #pragma once
 // The air-quality index (six categories from PM2.5 and PM10) and the noise index (five categories
-// from the sound level), with their labels, health sentences and colours, as tables.
-
-#include "content/linguas.h"
+// from the sound level), with their colours and the keys of their labels and health sentences in the
+// "sensores" section of the app's texts, as tables.
 
 #include <array>
 #include <cstdint>
@@ -16,24 +15,19 @@ struct CorRgb {
     bool operator==(const CorRgb&) const = default;
 };
 
-struct TextoPtEn {
-    std::string_view pt, en;
-    std::string_view em(Linguas lg) const { return lg == Linguas::EN ? en : pt; }
-};
-
 // Air-quality category 1 to 6: a value belongs to the first row whose upper bound holds it.
 struct CategoriaQualidadeAr {
     int indice;
     int maxPm25; // inclusive; the last row has no bound
     int maxPm10;
-    TextoPtEn rotulo;
+    std::string_view rotulo;
     CorRgb cor;
 };
 
 struct CategoriaRuido {
     int maxSom; // inclusive; the last row has no bound
-    TextoPtEn rotulo;
-    TextoPtEn frase;
+    std::string_view rotulo;
+    std::string_view frase;
     CorRgb cor;
 };
 
@@ -41,7 +35,7 @@ std::span<const CategoriaQualidadeAr> categoriasQualidadeAr();
 std::span<const CategoriaRuido> categoriasRuido();
 
 // Category 0 ("-" on black): what an index outside 1 to 6 shows.
-inline constexpr TextoPtEn kRotuloSemCategoria{"-", "-"};
+inline constexpr std::string_view kRotuloSemCategoria = "qualidade_ar_0";
 inline constexpr CorRgb kCorSemCategoria{0, 0, 0};
 
 // The air-quality category of the pair, 0 to 6: the worse pollutant decides, 0 only when both

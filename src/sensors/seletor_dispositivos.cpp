@@ -2,7 +2,7 @@
 
 #include "sensors/mensagem_sensor.h"
 #include "sensors/sensores.h"
-#include "sensors/textos_sensores.h"
+#include "content/textos.h"
 
 #include "engine/binder.h"
 #include "engine/screen_loader.h"
@@ -27,8 +27,9 @@ void Seletor_dispositivos::bind(Seletor_dispositivos& s, engine::Binder& b)
 
 void Seletor_dispositivos::mostrar(const std::vector<platform::BluetoothDevice>& dispositivos, Linguas lg)
 {
-    ui::setText(titulo, std::string((dispositivos.empty() ? kProcurarSeletor : kTituloSeletor).em(lg)));
-    ui::setText(label_bt_cancelar, std::string(kCancelarSeletor.em(lg)));
+    const Textos::Secao texto = m_textos.secao("seletor_dispositivos", lg);
+    ui::setText(titulo, texto(dispositivos.empty() ? "procurar" : "titulo"));
+    ui::setText(label_bt_cancelar, texto("cancelar"));
     ui::setAction(bt_cancelar, this, [this] { fechar(); });
     contentor->destroyChildren();
     int n = 0;

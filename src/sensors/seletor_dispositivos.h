@@ -25,10 +25,12 @@ class Text;
 
 namespace vilmora {
 
+class Textos;
+
 class Seletor_dispositivos : public engine::Behaviour {
 public:
-    Seletor_dispositivos(platform::Platform& platform, engine::ScreenLoader& screens)
-        : m_platform(platform), m_screens(screens)
+    Seletor_dispositivos(platform::Platform& platform, engine::ScreenLoader& screens, const Textos& textos)
+        : m_platform(platform), m_screens(screens), m_textos(textos)
     {
     }
 
@@ -48,6 +50,7 @@ public:
 
 private:
     platform::Platform& m_platform;
+    const Textos& m_textos;
     engine::ScreenLoader& m_screens;
 };
 

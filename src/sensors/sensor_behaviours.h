@@ -11,7 +11,10 @@ class ScreenLoader;
 
 namespace vilmora {
 
+class Textos;
+
+// `platform`, `screens` and `textos` must outlive every behaviour the registry makes.
 void registerSensorBehaviours(engine::BehaviourRegistry& registry, platform::Platform& platform,
-                              engine::ScreenLoader& screens);
+                              engine::ScreenLoader& screens, const Textos& textos);
 
 } // namespace vilmora

@@ -34,7 +34,7 @@ std::string diaHora(const platform::LocalDateTime& t)
 
 } // namespace
 
-Sensores::Sensores(platform::Platform& platform) : m_platform(platform) {}
+Sensores::Sensores(platform::Platform& platform, const Textos& textos) : m_platform(platform), m_textos(textos) {}
 
 void Sensores::bind(Sensores& s, engine::Binder& b)
 {

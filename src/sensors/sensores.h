@@ -36,10 +36,12 @@ class Text;
 namespace vilmora {
 
 class Seletor_dispositivos;
+class Textos;
 
 class Sensores : public engine::Behaviour {
 public:
-    explicit Sensores(platform::Platform& platform);
+    // `platform` and `textos` must outlive the controller.
+    Sensores(platform::Platform& platform, const Textos& textos);
 
     static void bind(Sensores& s, engine::Binder& b);
 
@@ -139,10 +141,11 @@ private:
     // A continued game's sensor: the device last chosen, else page 11.
     void religar();
     engine::Task oferecerPagina11();
-    void mostrarAviso(const TextoPtEn& texto);
+    void mostrarAviso(std::string_view chave); // a key of the "sensores" texts
     engine::Task esconderAviso(int geracao);
 
     platform::Platform& m_platform;
+    const Textos& m_textos;
     JogoSensores* m_jogo = nullptr;
     std::optional<RegistoSensores> m_registo;
     std::vector<platform::Subscription> m_subscricoes; // while enabled

@@ -3,7 +3,7 @@
 
 #include "sensors/sensores.h"
 
-#include "sensors/textos_sensores.h"
+#include "content/textos.h"
 #include "sensors/tipo_sensor.h"
 
 #include "content/storage_paths.h"
@@ -40,19 +40,19 @@ void Sensores::acao_deviceDisconnected()
     bt_blue_continuar->interactable = false;
     bt_bluetooth->interactable = true;
     ui::setAction(bt_bluetooth, this, [this] { connectSensorButton(); });
-    m_platform.log.warning("[Sensores] " + std::string(kLigacaoPerdida.pt));
-    mostrarAviso(kLigacaoPerdida);
+    m_platform.log.warning("[Sensores] " + std::string(m_textos.get("sensores", "ligacao_perdida").pt));
+    mostrarAviso("ligacao_perdida");
     if (m_aReligar) {
         m_aReligar = false; // the continued game's sensor is not there: the players connect it on page 11
         startTask(oferecerPagina11());
     }
 }
 
-void Sensores::mostrarAviso(const TextoPtEn& texto)
+void Sensores::mostrarAviso(std::string_view chave)
 {
     if (!aviso_sensor || !texto_aviso_sensor)
         return;
-    ui::setText(texto_aviso_sensor, std::string(texto.em(lg())));
+    ui::setText(texto_aviso_sensor, m_textos.get("sensores", chave, lg()));
     ui::show(aviso_sensor);
     startTask(esconderAviso(++m_geracaoAviso));
 }

@@ -3,9 +3,9 @@
 
 #include "sensors/sensores.h"
 
+#include "content/textos.h"
 #include "sensors/classificacao.h"
 #include "sensors/numero_sensor.h"
-#include "sensors/textos_sensores.h"
 #include "sensors/tipo_sensor.h"
 
 #include "engine/image.h"
@@ -24,13 +24,20 @@ void pintar(engine::Image* imagem, CorRgb cor)
         imagem->color = {cor.r / 255.0f, cor.g / 255.0f, cor.b / 255.0f, 1.0f};
 }
 
+// The information text of the sensor kind in use; any kind but the noise sensor, unset included,
+// reads the particle sensor's.
+std::string_view chaveInformacao(std::string_view sensorTipo)
+{
+    return sensorTipo == kTipoRuido ? "informacao_ruido" : "informacao_particulas";
+}
+
 } // namespace
 
 void Sensores::resultadoCoresPM(int index)
 {
     const CategoriaQualidadeAr* c = categoriaQualidadeAr(index);
     pintar(sensor_cor_pm_image, c ? c->cor : kCorSemCategoria);
-    ui::setText(indice_qa_particulas, std::string((c ? c->rotulo : kRotuloSemCategoria).em(lg())));
+    ui::setText(indice_qa_particulas, m_textos.get("sensores", c ? c->rotulo : kRotuloSemCategoria, lg()));
 }
 
 void Sensores::mostrarRuido(int som)
@@ -39,8 +46,9 @@ void Sensores::mostrarRuido(int som)
     if (!c)
         return; // a negative level keeps the previous category
     pintar(sensor_cor_ruido_image, c->cor);
-    ui::setText(indice_ruido, std::string(c->rotulo.em(lg())));
-    ui::setText(explicacao_indice_ruido, std::string(c->frase.em(lg())));
+    const Textos::Secao texto = m_textos.secao("sensores", lg());
+    ui::setText(indice_ruido, texto(c->rotulo));
+    ui::setText(explicacao_indice_ruido, texto(c->frase));
 }
 
 void Sensores::displaySensor()
@@ -68,7 +76,7 @@ void Sensores::close_valoressensor()
 void Sensores::open_informacaosensor()
 {
     // Chosen when the panel opens, so that it follows the sensor in use.
-    ui::setText(texto_informacao, textoInformacaoSensor(sensorTipo, lg()));
+    ui::setText(texto_informacao, m_textos.get("sensores", chaveInformacao(sensorTipo), lg()));
     ui::show(panel_informacao);
 }
 
@@ -91,9 +99,10 @@ void Sensores::testUnit_sensorPM()
 void Sensores::changeLg(int novalg)
 {
     const Linguas lg = toLinguas(novalg);
-    ui::setText(texto_informacao, textoInformacaoSensor(sensorTipo, lg));
+    const Textos::Secao texto = m_textos.secao("sensores", lg);
+    ui::setText(texto_informacao, texto(chaveInformacao(sensorTipo)));
     for (engine::Text* rotulo : {label_bt_ver_informacao, label_bt_ver_informacao2})
-        ui::setText(rotulo, std::string(kBotaoInformacao.em(lg)));
+        ui::setText(rotulo, texto("bt_informacao"));
 }
 
 } // namespace vilmora

@@ -1,4 +1,5 @@
 #include "admin/admin_textos.h"
+#include "support/shipped_textos.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,11 @@ TEST(AdminTextos, CoordinatesReadBackToTheSameFloat)
 TEST(AdminTextos, ViewerOfAShortNameKeepsWhatThereIs)
 {
     // A name shorter than a start stamp must not read past its end.
-    EXPECT_EQ(vilmora::admin::textoHistorico("2026.json", std::nullopt), "Dia so Mês .j Ano 2026<br>Hora n:<br>");
-    EXPECT_EQ(vilmora::admin::textoHistorico("", std::nullopt), "Dia  Mês  Ano <br>Hora :<br>");
+    const vilmora::Textos textos = testsupport::shippedTextos();
+    const auto texto = textos.secao("admin", vilmora::PT);
+    EXPECT_EQ(vilmora::admin::textoHistorico("2026.json", std::nullopt, texto),
+              "Dia so Mês .j Ano 2026<br>Hora n:<br>");
+    EXPECT_EQ(vilmora::admin::textoHistorico("", std::nullopt, texto), "Dia  Mês  Ano <br>Hora :<br>");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "engine/button.h"
 #include "engine/scroll_rect.h"
 
+#include <functional>
+
 namespace apptest {
 namespace {
 
@@ -156,6 +158,43 @@ TEST_F(Dialogs, QuitGameClearsTheUnfinishedFlag)
     EXPECT_FALSE(app.shown(kConfirm));
     EXPECT_FALSE(app.storedPlayer().jogoincompleto);
     EXPECT_EQ(app.storedPlayer().tempo_minutos, 90);
+}
+
+// The shell's fixed windows read their texts from the table in the language in force, answers included.
+TEST_F(Dialogs, FixedWindowsInBothLanguages)
+{
+    static const struct {
+        const char* janela;
+        std::function<void(vilmora::Manager&)> abrir;
+        std::string texto, campo, pt, en;
+    } cases[] = {
+        {"sair da app", [](vilmora::Manager& m) { m.confirmaSairApp(); }, kQuestion, "", "Deseja sair da app?",
+         "Quit app?"},
+        {"sair do jogo", [](vilmora::Manager& m) { m.confirmaSairJogo(); }, kQuestion, "", "Deseja sair do jogo?",
+         "Quit game?"},
+        {"descarregar", [](vilmora::Manager& m) { m.clickFromBtDownload(1, 2.5f); }, kQuestion, "",
+         "Deseja descarregar o jogo?\nTamanho: 2.5MB", "Do you want to download the game?\nSize: 2.5MB"},
+        {"a carregar", [](vilmora::Manager& m) { m.loadingPanel(true); }, kMsn, screentest::kLabelVoltar, "A carregar...",
+         "Loading..."},
+        {"sem código", [](vilmora::Manager& m) { m.codigoprivado(""); }, kMsn, "", "Tem de inserir código.",
+         "You have to insert the code."},
+        {"endereço", [](vilmora::Manager& m) { m.enderecoNaoAberto(); }, kMsn, screentest::kLabelVoltar,
+         "Não foi possível abrir a página: não há nenhum programa que abra endereços web.",
+         "The page could not be opened: there is no program that opens web addresses."},
+    };
+    for (const auto lg : {vilmora::EN, vilmora::PT}) {
+        app.manager->changeLg(lg);
+        for (const auto& c : cases) {
+            c.abrir(*app.manager);
+            EXPECT_EQ(app.text(c.texto), lg == vilmora::EN ? c.en : c.pt) << c.janela;
+            if (c.texto == kQuestion) {
+                EXPECT_EQ(app.text(kLabelV), lg == vilmora::EN ? "Yes" : "Sim") << c.janela;
+                EXPECT_EQ(app.text(kLabelF), lg == vilmora::EN ? "No" : "Não") << c.janela;
+            }
+            if (!c.campo.empty())
+                EXPECT_EQ(app.text(c.campo), lg == vilmora::EN ? "Back" : "Voltar") << c.janela;
+        }
+    }
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "engine/image.h"
 #include "engine/text.h"
 #include "game/jogo.h"
-#include "game/jogo_textos.h"
 #include "widgets/audio_player.h"
 #include "widgets/video_player.h"
 
@@ -218,12 +217,13 @@ TEST_F(JogoMedia, LabelsFollowTheLanguageBothWays)
 {
     // The game list's headings and the code field's hint are among them.
     for (const char* nome : {"label_pronto_jogar", "label_jogoprivado", "label_descarregar", "footer_txt"})
-        EXPECT_TRUE(std::ranges::any_of(app.jogo->rotulos, [&](const auto& r) { return std::string(r.second->nome) == nome; }))
-            << nome;
+        EXPECT_TRUE(std::ranges::any_of(app.jogo->rotulos, [&](const auto& r) { return r.second == nome; })) << nome;
     for (int lg : {1, 2, 0}) {
         app.jogo->changeLg(lg);
-        for (const auto& [texto, r] : app.jogo->rotulos)
-            EXPECT_EQ(texto->text, lg != 0 ? r->en : r->pt) << r->nome << " " << lg;
+        for (const auto& [texto, nome] : app.jogo->rotulos) {
+            const vilmora::LgText par = app.textos.get("jogo", nome);
+            EXPECT_EQ(texto->text, lg != 0 ? par.en : par.pt) << nome << " " << lg;
+        }
     }
 }
 
@@ -232,9 +232,9 @@ TEST_F(JogoMedia, NoLabelOfThePanelStaysPortugueseInEnglish)
     // Every fixed text of the panel, its pages and footers, walked on the screen itself, so a label
     // that the language table misses shows here.
     std::set<std::string> portugues;
-    for (const vilmora::RotuloJogo& r : vilmora::rotulosJogo())
-        if (std::string(r.pt) != r.en)
-            portugues.insert(r.pt);
+    for (const std::string& nome : app.textos.keys("jogo"))
+        if (const vilmora::LgText r = app.textos.get("jogo", nome); r.pt != r.en)
+            portugues.insert(std::string(r.pt));
     for (const char* texto : {"Teste sem sensor", "Localização", "Fechar", "Jogar", "Submeter", "Continuar"})
         portugues.insert(texto);
     app.jogo->changeLg(1);

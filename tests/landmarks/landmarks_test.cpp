@@ -337,6 +337,25 @@ TEST_F(Landmarks, MuseumPiecesOpenOneAtATimeInTheirLanguage)
     EXPECT_FALSE(h.shown("Painel/ovos"));
 }
 
+TEST_F(Landmarks, LilyTitleSwitchesLanguageWithTheOtherLanguagesButton)
+{
+    place("27");
+    h.report("ImageTarget_lirios", TargetStatus::Tracked);
+    const std::string painel = "Canvas_Lirios/Painel/";
+    static const struct {
+        const char* tap;
+        bool english;
+    } taps[] = {{"EN_Btn", true}, {"PT_Btn", false}, {"EN_Btn", true}};
+    for (const auto& t : taps) {
+        click(painel + t.tap);
+        h.tick();
+        EXPECT_EQ(h.shown(painel + "TituloLirioEN"), t.english) << t.tap;
+        EXPECT_EQ(h.shown(painel + "TituloLirioPT"), !t.english) << t.tap;
+        EXPECT_EQ(h.shown(painel + "PT_Btn"), t.english) << t.tap;
+        EXPECT_EQ(h.shown(painel + "EN_Btn"), !t.english) << t.tap;
+    }
+}
+
 TEST_F(Landmarks, StopAnimClosesOnlyWhenAskedWithOne)
 {
     engine::Node* n = h.engine.scene().createNode("anim");

@@ -2,6 +2,7 @@
 
 #include "sensors/classificacao.h"
 #include "sensors/tipo_sensor.h"
+#include "support/shipped_textos.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +41,15 @@ TEST(Classificacao, AirQualityLabelsAndColours)
         {3, "Razoável", "Reasonable", {255, 192, 0}},   {4, "Prejudicial", "Harmful", {237, 125, 49}},
         {5, "Muito prejudicial", "Very harmful", {254, 0, 0}}, {6, "Perigo", "Danger", {146, 0, 1}},
     };
+    const Textos textos = testsupport::shippedTextos();
     for (const auto& c : cases) {
         const CategoriaQualidadeAr* cat = categoriaQualidadeAr(c.indice);
         ASSERT_NE(cat, nullptr);
-        EXPECT_EQ(cat->rotulo.em(PT), c.pt);
-        EXPECT_EQ(cat->rotulo.em(EN), c.en);
+        EXPECT_EQ(textos.get("sensores", cat->rotulo, PT), c.pt);
+        EXPECT_EQ(textos.get("sensores", cat->rotulo, EN), c.en);
         EXPECT_EQ(cat->cor, c.cor);
     }
+    EXPECT_EQ(textos.get("sensores", kRotuloSemCategoria, EN), "-");
     EXPECT_EQ(categoriaQualidadeAr(0), nullptr);
     EXPECT_EQ(categoriaQualidadeAr(7), nullptr);
 }
@@ -65,16 +68,17 @@ TEST(Classificacao, NoiseCategoryAtEveryEdge)
         {85, "Nocivo", "Harmful", {237, 125, 49}},        {119, "Nocivo", "Harmful", {237, 125, 49}},
         {120, "Perigo", "Danger", {254, 0, 0}},           {100000, "Perigo", "Danger", {254, 0, 0}},
     };
+    const Textos textos = testsupport::shippedTextos();
     for (const auto& c : cases) {
         const CategoriaRuido* cat = categoriaRuido(c.som);
         ASSERT_NE(cat, nullptr) << c.som;
-        EXPECT_EQ(cat->rotulo.em(PT), c.pt) << c.som;
-        EXPECT_EQ(cat->rotulo.em(EN), c.en) << c.som;
+        EXPECT_EQ(textos.get("sensores", cat->rotulo, PT), c.pt) << c.som;
+        EXPECT_EQ(textos.get("sensores", cat->rotulo, EN), c.en) << c.som;
         EXPECT_EQ(cat->cor, c.cor) << c.som;
     }
     EXPECT_EQ(categoriaRuido(-4), nullptr);
-    EXPECT_EQ(categoriaRuido(29)->frase.em(PT), "Sem efeitos para a saúde");
-    EXPECT_EQ(categoriaRuido(120)->frase.em(EN), "Short-term exposure can lead to hearing loss");
+    EXPECT_EQ(textos.get("sensores", categoriaRuido(29)->frase, PT), "Sem efeitos para a saúde");
+    EXPECT_EQ(textos.get("sensores", categoriaRuido(120)->frase, EN), "Short-term exposure can lead to hearing loss");
 }
 
 TEST(TipoSensor, NameAndKindFromTheSelectedDevice)

@@ -368,6 +368,11 @@ TEST_F(SensoresTest, ValuesAndInformationPanels)
     EXPECT_TRUE(s->panel_informacao->activeSelf());
     EXPECT_TRUE(s->texto_informacao->text.starts_with("O sensor ambiental Vilmora SOM mede o nível de ruido ambiente."));
     EXPECT_NE(s->texto_informacao->text.find(".<br>O sensor tem uma margem"), std::string::npos);
+    s->changeLg(1);
+    EXPECT_TRUE(s->texto_informacao->text.starts_with("The Vilmora SOM environmental sensor measures the ambient noise"));
+    EXPECT_EQ(s->label_bt_ver_informacao2->text, "Information");
+    s->changeLg(0);
+    EXPECT_EQ(s->label_bt_ver_informacao2->text, "Informação");
     s->close_valoressensor(); // the footer's AR and map buttons close both
     EXPECT_FALSE(s->panel_valoressensor->activeSelf());
     EXPECT_FALSE(s->panel_informacao->activeSelf());
@@ -404,6 +409,28 @@ TEST_F(SensoresTest, ValuesAndInformationPanels)
         s->paneldebug_pm10->setText(c.pm10);
         s->testUnit_sensorPM();
         EXPECT_EQ(s->indice_qa_particulas->text, c.rotulo) << c.pm25 << " " << c.pm10;
+    }
+}
+
+TEST_F(SensoresTest, TheDevicePickerSaysWhetherItIsStillLookingInBothLanguages)
+{
+    ASSERT_NE(s->seletor, nullptr);
+    static const struct {
+        bool encontrados;
+        vilmora::Linguas lg;
+        const char* titulo;
+        const char* cancelar;
+    } cases[] = {{false, vilmora::PT, "À procura de sensores…", "Cancelar"},
+                 {false, vilmora::EN, "Looking for sensors…", "Cancel"},
+                 {true, vilmora::PT, "Escolham o sensor", "Cancelar"},
+                 {true, vilmora::EN, "Choose the sensor", "Cancel"}};
+    for (const auto& c : cases) {
+        std::vector<platform::BluetoothDevice> dispositivos;
+        if (c.encontrados)
+            dispositivos.push_back({"Vilmora PM 01", "00:11"});
+        s->seletor->mostrar(dispositivos, c.lg);
+        EXPECT_EQ(s->seletor->titulo->text, c.titulo);
+        EXPECT_EQ(s->seletor->label_bt_cancelar->text, c.cancelar);
     }
 }
 

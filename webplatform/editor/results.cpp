@@ -1,5 +1,6 @@
 #include "results.h"
 
+#include "app_textos.h"
 #include "forms.h"
 #include "sensors/classificacao.h"
 
@@ -41,7 +42,7 @@ void classify(json& reading, bool particles)
             return std::nullopt;
         return static_cast<int>(std::lround(reading[key].get<double>()));
     };
-    TextoPtEn label = kRotuloSemCategoria;
+    std::string_view label = kRotuloSemCategoria;
     CorRgb cor = kCorSemCategoria;
     int category = 0;
     if (particles) {
@@ -60,8 +61,9 @@ void classify(json& reading, bool particles)
         }
     }
     reading["category"] = category;
-    reading["label_pt"] = std::string(label.pt);
-    reading["label_en"] = std::string(label.en);
+    const LgText texto = textosDaApp().get("sensores", label);
+    reading["label_pt"] = std::string(texto.pt);
+    reading["label_en"] = std::string(texto.en);
     reading["colour"] = colour(cor);
 }
 

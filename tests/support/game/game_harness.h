@@ -5,6 +5,7 @@
 // panel's services are the real ones: the API client (over `platform.http` when a test sets one, at
 // "https://api.test/"), the player record in the temp folder, the language and the game lists.
 
+#include "content/textos.h"
 #include "engine/behaviour_registry.h"
 #include "engine/engine.h"
 #include "engine/resources.h"
@@ -13,6 +14,7 @@
 #include "engine/text.h"
 #include "fakes/capturing_log.h"
 #include "support/screen_driver.h"
+#include "support/shipped_textos.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_device.h"
 #include "fakes/fake_jogo_shell.h"
@@ -54,8 +56,9 @@ public:
         platform.movies = &movies;
         platform.audio = &audio;
         api.setEnderecos("https://api.test/", "https://storage.test/");
+        textos = testsupport::shippedTextos();
         vilmora::registerGameBehaviours(registry, platform, screens,
-                                        {api, saves, lingua, listas, [this] { ++resultadosEnviados; }});
+                                        {api, saves, lingua, listas, textos, [this] { ++resultadosEnviados; }});
         vilmora::registerWidgetBehaviours(registry, {&movies, &audio, device, log});
         registry.add<fakes::FakeJogoShell>("JogoShell");
     }
@@ -91,6 +94,7 @@ public:
     vilmora::LinguaAtual lingua;
     vilmora::ListasJogos listas;
     int resultadosEnviados = 0; // how often the panel said a stored result was sent
+    vilmora::Textos textos;
     fakes::FakeJogoShell* shell = nullptr;
     vilmora::Jogo* jogo = nullptr;
 };

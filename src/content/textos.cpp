@@ -1,6 +1,4 @@
-#include "app/textos.h"
-
-#include "app/ui.h"
+#include "content/textos.h"
 
 namespace vilmora {
 
@@ -33,11 +31,13 @@ LgText Textos::get(std::string_view section, std::string_view key) const
     return {falta->second, falta->second};
 }
 
-void Textos::apply(std::string_view section,
-                   std::initializer_list<std::pair<std::string_view, engine::Text*>> elements, Linguas lg) const
+std::vector<std::string> Textos::keys(std::string_view section) const
 {
-    for (const auto& [key, text] : elements)
-        ui::setText(text, get(section, key).pick(lg));
+    const std::string prefixo = std::string(section) + ".";
+    std::vector<std::string> chaves;
+    for (auto it = m_textos.lower_bound(prefixo); it != m_textos.end() && it->first.starts_with(prefixo); ++it)
+        chaves.push_back(it->first.substr(prefixo.size()));
+    return chaves;
 }
 
 } // namespace vilmora
