@@ -116,7 +116,7 @@ void Jogo::init()
     ui::setShown(content_listaC, comPrivados);
     if (comPrivados)
         for (const Jogopronto& j : *privados)
-            criarLinha(itemModeloA, content_listaC, titulo(j), j.id, 2, 0);
+            criarLinha(itemModeloA, content_listaC, titulo(j), j.id, Bt_Jogo::Privado, 0);
 
     // A heading shows only over rows of its own: a list whose games are all in another language
     // leaves it hidden too.
@@ -125,7 +125,7 @@ void Jogo::init()
     if (prontos)
         for (const Jogopronto& j : *prontos)
             if (offersLanguage(j, lg)) {
-                criarLinha(itemModeloA, content_listaA, titulo(j), j.id, 1, 0);
+                criarLinha(itemModeloA, content_listaA, titulo(j), j.id, Bt_Jogo::Publico, 0);
                 ++linhas;
             }
     ui::setShown(label_pronto_jogar, linhas > 0);
@@ -136,7 +136,7 @@ void Jogo::init()
     if (descarregar)
         for (const Jogopronto& j : *descarregar)
             if (offersLanguage(j, lg)) {
-                criarLinha(itemModeloB, content_listaB, titulo(j), j.id, 0, j.tamanhoMB);
+                criarLinha(itemModeloB, content_listaB, titulo(j), j.id, Bt_Jogo::Descarregar, j.tamanhoMB);
                 ++linhas;
             }
     ui::setShown(label_descarregar, linhas > 0);

@@ -251,7 +251,6 @@ private:
     bool m_progressoRecusado = false; // the continue found the progress record unusable
     // Ends a continue whose progress record cannot be used: logged, the flag cleared, the error window.
     void recusarProgresso(const std::string& porque);
-    engine::Text* rotulo(const char* nome) const;
     void criarLinhaInfo(const std::string& titulo, const std::string& texto, int tipo);
     void criarLinha(const std::string& modelo, engine::Node* contentor, const std::string& titulo, int id, int tipo,
                     float tamanhoMB);

@@ -10,6 +10,7 @@
 #include "engine/task.h"
 #include "engine/text.h"
 #include "engine/ui.h"
+#include "game/bt_jogo.h"
 #include "engine/screen_loader.h"
 #include "game/descargas_jogo.h"
 #include "game/jogo_shell.h"
@@ -68,12 +69,12 @@ void Jogo::clickFromBtInfo(int id, int tipo)
     if (!panel_info || !contentor)
         return;
     const Textos::Secao t = m_textos.secao("jogo_info", toLinguas(lg()));
-    if (tipo == 0) {
+    if (tipo == Bt_Jogo::Descarregar) {
         ui::setText(label_bt_ok, t("descarregar"));
         startTask(GetInfoJogoFromDB(id));
         return;
     }
-    const auto kind = tipo == 2 ? paths::GameKind::Private : paths::GameKind::Public;
+    const auto kind = tipo == Bt_Jogo::Privado ? paths::GameKind::Private : paths::GameKind::Public;
     const auto ficheiro = paths::infojogoFile(paths::gameFolder(m_platform.storage, id, kind));
     auto texto = m_platform.storage.readText(ficheiro);
     auto jogo = texto ? fromJson<Jogodata>(*texto) : platform::Result<Jogodata>(texto.error());
@@ -86,7 +87,7 @@ void Jogo::clickFromBtInfo(int id, int tipo)
     limparContentor();
     showTextInfo(*jogo);
     ui::setText(label_bt_ok, t("jogar"));
-    if (tipo == 2)
+    if (tipo == Bt_Jogo::Privado)
         ui::setAction(bt_ok, this, [this, id] { clickPlayPrivadoFromBtJogo(id); });
     else
         ui::setAction(bt_ok, this, [this, id] { clickFromBtJogo(id); });

@@ -50,8 +50,8 @@ public:
 
 private:
     platform::Platform& m_platform;
-    const Textos& m_textos;
     engine::ScreenLoader& m_screens;
+    const Textos& m_textos;
 };
 
 } // namespace vilmora
