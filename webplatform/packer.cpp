@@ -68,9 +68,7 @@ platform::Result<void> addEntry(zip_t* archive, const std::filesystem::path& fol
 platform::Result<std::uint64_t> packFolder(const std::filesystem::path& folder,
     const std::filesystem::path& target, const Replacements& replacements)
 {
-    auto entries = listEntries(folder);
-    if (!entries)
-        return entries.error();
+    const auto entries = VILMORA_TRY(listEntries(folder));
 
     int openError = 0;
     // libzip writes the archive into a temporary file and renames it over the target on close.
@@ -82,7 +80,7 @@ platform::Result<std::uint64_t> packFolder(const std::filesystem::path& folder,
         zip_error_fini(&error);
         return platform::Error{"cannot create " + target.string() + ": " + text};
     }
-    for (const auto& relative : *entries) {
+    for (const auto& relative : entries) {
         if (auto added = addEntry(archive, folder, relative, replacements); !added) {
             zip_discard(archive);
             return added.error();

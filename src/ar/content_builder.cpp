@@ -50,10 +50,8 @@ platform::Result<engine::Node*> ContentBuilder::makeTarget(engine::Node& contain
     platform::ArEngine* ar = m_context.platform.ar;
     if (!ar)
         return platform::Error{"no AR engine"};
-    auto target = ar->createImageTarget(std::filesystem::path(picture), width, name);
-    if (!target)
-        return target.error();
-    std::shared_ptr<platform::ImageTarget> made = *target;
+    std::shared_ptr<platform::ImageTarget> made =
+        VILMORA_TRY(ar->createImageTarget(std::filesystem::path(picture), width, name));
     if (slot < lista_mTarget.size())
         lista_mTarget[slot] = made;
     made->enable();

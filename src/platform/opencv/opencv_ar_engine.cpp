@@ -40,10 +40,8 @@ void OpenCvArEngine::tellInitialised()
 Result<std::shared_ptr<ImageTarget>> OpenCvArEngine::createImageTarget(const std::filesystem::path& picture,
                                                                        float widthMetres, const std::string& name)
 {
-    auto bytes = readPictureFile(picture);
-    if (!bytes)
-        return bytes.error();
-    auto made = createImageTarget(*bytes, widthMetres, name);
+    const auto bytes = VILMORA_TRY(readPictureFile(picture));
+    auto made = createImageTarget(bytes, widthMetres, name);
     if (!made)
         return Error{picture.string() + ": " + made.message()};
     return made;
@@ -54,12 +52,10 @@ Result<std::shared_ptr<ImageTarget>> OpenCvArEngine::createImageTarget(const std
 {
     if (!(widthMetres > 0.0f) || !std::isfinite(widthMetres))
         return Error{"the printed width of " + name + " must be a number of metres above 0"};
-    auto model = makeMarkerModel(picture);
-    if (!model)
-        return model.error();
-    const TargetRating rating = rateMarker(*model);
+    auto model = VILMORA_TRY(makeMarkerModel(picture));
+    const TargetRating rating = rateMarker(model);
     m_log.info("[ArEngine] target " + name + " rated " + std::to_string(rating.score) + "/100: " + rating.reason);
-    const int id = m_core.addTarget(std::make_shared<const MarkerModel>(std::move(*model)), widthMetres);
+    const int id = m_core.addTarget(std::make_shared<const MarkerModel>(std::move(model)), widthMetres);
     m_core.setEnabled(id, false); // until the app enables it
     auto target = std::make_shared<OpenCvImageTarget>(*this, id, name);
     m_targets.push_back(target);
