@@ -191,8 +191,9 @@ TEST_F(Dialogs, FixedWindowsInBothLanguages)
                 EXPECT_EQ(app.text(kLabelV), lg == vilmora::EN ? "Yes" : "Sim") << c.janela;
                 EXPECT_EQ(app.text(kLabelF), lg == vilmora::EN ? "No" : "Não") << c.janela;
             }
-            if (!c.campo.empty())
+            if (!c.campo.empty()) {
                 EXPECT_EQ(app.text(c.campo), lg == vilmora::EN ? "Back" : "Voltar") << c.janela;
+            }
         }
     }
 }
