@@ -88,7 +88,7 @@ int runWindow(int& argc, char** argv, engine::Engine& engine, engine::Resources&
     window.setPerFrame(hooks.perFrame);
     window.setArView(hooks.arView);
     if (hooks.onReady) {
-        hooks.onReady([&window, &engine, &storage](const std::filesystem::path& file) -> Result<void> {
+        hooks.onReady([&window, &storage](const std::filesystem::path& file) -> Result<void> {
             const QSize size(static_cast<int>(engine::Canvas::kReferenceSize.x),
                              static_cast<int>(engine::Canvas::kReferenceSize.y));
             if (file.empty())
