@@ -79,7 +79,9 @@ platform::Result<void> install(const fs::path& target, const std::function<bool(
     if (auto begun = staging.begin(); !begun)
         return begun;
     int index = 0;
-    for (const auto& [name, bytes] : kNew) {
+    for (const auto& entry : kNew) {
+        const auto& name = entry.first;
+        const auto& bytes = entry.second;
         const Strike here{Point::Staging, index++};
         auto staged = staging.stageFile(name, [&](const StagedExtraction::Writer& write) -> platform::Result<void> {
             if (auto half = write({bytes.data(), bytes.size() / 2}); !half)

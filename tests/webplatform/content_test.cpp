@@ -220,13 +220,13 @@ TEST(SampleContent, PublicGamesOfferEveryKindOfQuestion)
     // Game 1: Portuguese, around Aveiro's canals, a picture on its first question; game 3 bilingual with AR.
     const auto& first = catalogue->games.at(0);
     EXPECT_EQ(first.id, 1);
-    EXPECT_EQ(first.info.at("lgs"), nlohmann::json::parse("[0]"));
+    EXPECT_EQ(first.info.at("lgs"), nlohmann::ordered_json::parse("[0]"));
     const auto firstMarkers = readJson(first.folder / "marcadoresfromjogo.json").at("data");
     EXPECT_LT(distanceMetres(firstMarkers[0].at("lat"), firstMarkers[0].at("lng"), 40.64, -8.64), 1000);
     EXPECT_EQ(firstMarkers[0].at("questoes")[0].at("rec_intro_1_tipo"), "imagem");
     const auto& third = catalogue->games.at(2);
     EXPECT_EQ(third.id, 3);
-    EXPECT_EQ(third.info.at("lgs"), nlohmann::json::parse("[0,1]"));
+    EXPECT_EQ(third.info.at("lgs"), nlohmann::ordered_json::parse("[0,1]"));
     EXPECT_GT(third.info.at("total_questoes_com_ra").get<int>(), 0);
 }
 

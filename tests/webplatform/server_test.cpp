@@ -134,7 +134,7 @@ TEST_F(ServerTest, PrivateCodeGivesTheGameOrNull)
         EXPECT_EQ(found->status, 200);
         const auto entry = nlohmann::ordered_json::parse(found->body);
         EXPECT_EQ(entry["id"], 4) << code;
-        EXPECT_EQ(entry["lgs"], nlohmann::json::parse("[0,1]"));
+        EXPECT_EQ(entry["lgs"], nlohmann::ordered_json::parse("[0,1]"));
         EXPECT_EQ(entry["nome_pt"], "Porto: dos Clérigos à Ponte Luís I");
     }
 
