@@ -4,6 +4,29 @@
 
 namespace sequences {
 
+// Every value is drawn from the generator in its own statement: the order of a call's arguments is
+// up to the compiler, and the same seed must give the same picture whichever compiler built it.
+// (The order below is the one the pictures were first made with.)
+
+namespace {
+
+cv::Scalar drawColour(cv::RNG& rng, int low, int high)
+{
+    const int third = rng.uniform(low, high);
+    const int second = rng.uniform(low, high);
+    const int first = rng.uniform(low, high);
+    return cv::Scalar(first, second, third);
+}
+
+cv::Point drawPoint(cv::RNG& rng, int lowX, int highX, int lowY, int highY)
+{
+    const int y = rng.uniform(lowY, highY);
+    const int x = rng.uniform(lowX, highX);
+    return cv::Point(x, y);
+}
+
+} // namespace
+
 cv::Mat texturedMarker(int width, int height, unsigned seed)
 {
     cv::RNG rng(seed);
@@ -14,33 +37,36 @@ cv::Mat texturedMarker(int width, int height, unsigned seed)
     cv::resize(small, picture, picture.size(), 0, 0, cv::INTER_CUBIC);
     const int shapes = width * height / 900;
     for (int i = 0; i < shapes; ++i) {
-        const cv::Scalar colour(rng.uniform(0, 256), rng.uniform(0, 256), rng.uniform(0, 256));
-        const cv::Point at(rng.uniform(0, width), rng.uniform(0, height));
+        const cv::Scalar colour = drawColour(rng, 0, 256);
+        const cv::Point at = drawPoint(rng, 0, width, 0, height);
         const int r = rng.uniform(4, std::max(6, width / 12));
         switch (rng.uniform(0, 4)) {
         case 0:
-            cv::rectangle(picture, at, at + cv::Point(rng.uniform(-r, r), rng.uniform(-r, r)), colour, cv::FILLED);
+            cv::rectangle(picture, at, at + drawPoint(rng, -r, r, -r, r), colour, cv::FILLED);
             break;
         case 1: {
             std::vector<cv::Point> polygon;
             for (int k = 0; k < 3 + rng.uniform(0, 3); ++k)
-                polygon.push_back(at + cv::Point(rng.uniform(-r, r), rng.uniform(-r, r)));
+                polygon.push_back(at + drawPoint(rng, -r, r, -r, r));
             cv::fillPoly(picture, std::vector<std::vector<cv::Point>>{polygon}, colour);
             break;
         }
         case 2:
             cv::circle(picture, at, r / 2 + 2, colour, rng.uniform(0, 2) ? cv::FILLED : 2);
             break;
-        default:
-            cv::line(picture, at, at + cv::Point(rng.uniform(-2 * r, 2 * r), rng.uniform(-2 * r, 2 * r)), colour,
-                     rng.uniform(1, 4));
+        default: {
+            const int thickness = rng.uniform(1, 4);
+            cv::line(picture, at, at + drawPoint(rng, -2 * r, 2 * r, -2 * r, 2 * r), colour, thickness);
+        }
         }
     }
     for (int i = 0; i < shapes / 10; ++i) {
         const char letters[] = "AKMRWXZ47#";
         const std::string text(1, letters[rng.uniform(0, 10)]);
-        cv::putText(picture, text, cv::Point(rng.uniform(0, width), rng.uniform(0, height)), cv::FONT_HERSHEY_DUPLEX,
-                    rng.uniform(0.5, 1.6), cv::Scalar(rng.uniform(0, 80), rng.uniform(0, 80), rng.uniform(0, 80)), 2);
+        const cv::Scalar ink = drawColour(rng, 0, 80);
+        const double scale = rng.uniform(0.5, 1.6);
+        const cv::Point at = drawPoint(rng, 0, width, 0, height);
+        cv::putText(picture, text, at, cv::FONT_HERSHEY_DUPLEX, scale, ink, 2);
     }
     return picture;
 }
@@ -71,8 +97,8 @@ cv::Mat sparseMarker(int width, int height, unsigned seed)
     for (int y = 0; y < height; ++y)
         picture.row(y).setTo(cv::Scalar(225 - 20.0 * y / height, 232, 238));
     for (int i = 0; i < 3; ++i) {
-        const cv::Scalar colour(rng.uniform(60, 200), rng.uniform(60, 200), rng.uniform(60, 200));
-        const cv::Point at(rng.uniform(width / 6, 5 * width / 6), rng.uniform(height / 3, 5 * height / 6));
+        const cv::Scalar colour = drawColour(rng, 60, 200);
+        const cv::Point at = drawPoint(rng, width / 6, 5 * width / 6, height / 3, 5 * height / 6);
         const int r = rng.uniform(width / 14, width / 7);
         if (i % 2)
             cv::circle(picture, at, r, colour, cv::FILLED, cv::LINE_AA);
@@ -116,10 +142,11 @@ cv::Mat backdrop(cv::Size size, unsigned seed)
     cv::resize(small, picture, size, 0, 0, cv::INTER_CUBIC);
     // A few soft shapes: a table top or a wall, not a second marker.
     for (int i = 0; i < 25; ++i) {
-        const cv::Scalar colour(rng.uniform(50, 210), rng.uniform(50, 210), rng.uniform(50, 210));
-        cv::ellipse(picture, cv::Point(rng.uniform(0, size.width), rng.uniform(0, size.height)),
-                    cv::Size(rng.uniform(10, 80), rng.uniform(10, 80)), rng.uniform(0, 180), 0, 360, colour, cv::FILLED,
-                    cv::LINE_AA);
+        const cv::Scalar colour = drawColour(rng, 50, 210);
+        const int angle = rng.uniform(0, 180);
+        const cv::Point axes = drawPoint(rng, 10, 80, 10, 80);
+        const cv::Point centre = drawPoint(rng, 0, size.width, 0, size.height);
+        cv::ellipse(picture, centre, cv::Size(axes.x, axes.y), angle, 0, 360, colour, cv::FILLED, cv::LINE_AA);
     }
     cv::GaussianBlur(picture, picture, cv::Size(0, 0), 2.0);
     return picture;
