@@ -167,42 +167,16 @@ void ArViewRenderer::drawCanvas(engine::Scene& scene, const engine::Canvas& canv
     const engine::Rect rect = canvasShownBounds(node);
     if (rect.width <= 0 || rect.height <= 0)
         return;
-    const glm::mat4 mvp = m_viewProjection * engine::worldCanvasMatrix(node);
-    const glm::vec2 corners[4] = {{rect.x, rect.y},
-                                  {rect.x + rect.width, rect.y},
-                                  {rect.x + rect.width, rect.y + rect.height},
-                                  {rect.x, rect.y + rect.height}};
-    std::array<glm::vec4, 4> clip;
-    for (int i = 0; i < 4; ++i)
-        clip[static_cast<std::size_t>(i)] = mvp * glm::vec4(corners[i], 0.0f, 1.0f);
-
-    // The picture's size follows the quad's size on screen (its own size when partly behind the camera).
-    float across = rect.width, down = rect.height;
-    if (std::all_of(clip.begin(), clip.end(), [](const glm::vec4& c) { return c.w > 1e-4f; })) {
-        const QSize frame = m_frame.size();
-        std::array<glm::vec2, 4> px;
-        for (std::size_t i = 0; i < 4; ++i)
-            px[i] = {(clip[i].x / clip[i].w + 1) * 0.5f * static_cast<float>(frame.width()),
-                     (1 - clip[i].y / clip[i].w) * 0.5f * static_cast<float>(frame.height())};
-        across = std::max(glm::length(px[1] - px[0]), glm::length(px[2] - px[3]));
-        down = std::max(glm::length(px[3] - px[0]), glm::length(px[2] - px[1]));
-    }
-    const QSize size(canvasPictureSide(across), canvasPictureSide(down));
+    const std::array<glm::vec4, 4> clip = canvasClipCorners(rect, m_viewProjection * engine::worldCanvasMatrix(node));
+    const QSize size = canvasPictureSize(rect, clip, glm::mat4(1.0f), m_frame.size());
 
     CanvasPicture& picture = m_canvasPictures[&canvas];
     picture.used = true;
     const std::uint64_t key = nodeKey(node) ^ (static_cast<std::uint64_t>(size.width()) << 32) ^
                               static_cast<std::uint64_t>(size.height()) ^ reinterpret_cast<std::uintptr_t>(state.pressed);
     if (picture.image.size() != size || picture.key != key) {
-        if (picture.image.size() != size)
-            picture.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        picture.image.fill(Qt::transparent);
-        QPainter painter(&picture.image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size.width() / rect.width, size.height() / rect.height);
-        painter.translate(-rect.x, -rect.y);
-        m_canvases.paintCanvas(painter, scene, node, state);
-        painter.end();
+        paintCanvasPicture(picture.image, size, rect,
+                           [&](QPainter& painter) { m_canvases.paintCanvas(painter, scene, node, state); });
         picture.key = key;
     }
     m_frame.drawPicture(clip, picture.image);

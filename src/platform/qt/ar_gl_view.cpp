@@ -392,28 +392,9 @@ void ArGlView::prepareCanvas(engine::Scene& scene, const engine::Canvas& canvas,
     if (rect.width <= 0 || rect.height <= 0)
         return;
     const glm::mat4 placed = m_viewProjection * engine::worldCanvasMatrix(node);
-    const glm::vec2 corners[4] = {{rect.x, rect.y},
-                                  {rect.x + rect.width, rect.y},
-                                  {rect.x + rect.width, rect.y + rect.height},
-                                  {rect.x, rect.y + rect.height}};
-    std::array<glm::vec4, 4> clip;
-    for (int i = 0; i < 4; ++i)
-        clip[static_cast<std::size_t>(i)] = placed * glm::vec4(corners[i], 0.0f, 1.0f);
-
-    // The picture's size follows the quad's size on screen (its own size when partly behind the camera).
-    float across = rect.width, down = rect.height;
-    if (std::all_of(clip.begin(), clip.end(), [](const glm::vec4& c) { return c.w > 1e-4f; })) {
-        std::array<glm::vec2, 4> px;
-        for (std::size_t i = 0; i < 4; ++i) {
-            // Back in the view's own frame, before its turn, to measure in its pixels.
-            const glm::vec4 unturned = glm::transpose(m_turn) * clip[i];
-            px[i] = {(unturned.x / unturned.w + 1) * 0.5f * static_cast<float>(m_size.width()),
-                     (1 - unturned.y / unturned.w) * 0.5f * static_cast<float>(m_size.height())};
-        }
-        across = std::max(glm::length(px[1] - px[0]), glm::length(px[2] - px[3]));
-        down = std::max(glm::length(px[3] - px[0]), glm::length(px[2] - px[1]));
-    }
-    const QSize size(canvasPictureSide(across), canvasPictureSide(down));
+    const std::array<glm::vec4, 4> clip = canvasClipCorners(rect, placed);
+    // Measured back in the view's own frame, before its turn, in its pixels.
+    const QSize size = canvasPictureSize(rect, clip, glm::transpose(m_turn), m_size);
 
     const std::uint64_t key = nodeKey(node) ^ (static_cast<std::uint64_t>(size.width()) << 32) ^
                               static_cast<std::uint64_t>(size.height()) ^ reinterpret_cast<std::uintptr_t>(state.pressed);
@@ -422,15 +403,8 @@ void ArGlView::prepareCanvas(engine::Scene& scene, const engine::Canvas& canvas,
         if (!flushed)
             QOpenGLContext::currentContext()->functions()->glFlush();
         flushed = true;
-        if (picture.image.size() != size)
-            picture.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        picture.image.fill(Qt::transparent);
-        QPainter painter(&picture.image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size.width() / rect.width, size.height() / rect.height);
-        painter.translate(-rect.x, -rect.y);
-        m_canvases.paintCanvas(painter, scene, node, state);
-        painter.end();
+        paintCanvasPicture(picture.image, size, rect,
+                           [&](QPainter& painter) { m_canvases.paintCanvas(painter, scene, node, state); });
         if (!picture.texture || picture.texture->width() != size.width() || picture.texture->height() != size.height()) {
             picture.texture = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
             picture.texture->setSize(size.width(), size.height());
