@@ -1,9 +1,12 @@
-// The editor's pages and their assets. A page asks for a session and sends to the login without
-// one; the assets (styles, scripts, Leaflet) are the same for everyone.
+// The editor's pages and their assets. Every page is the one shell pagina.html with its own scripts;
+// a page asks for a session and sends to the login without one; the assets (styles, scripts,
+// Leaflet) are the same for everyone.
 
 #include "editor_routes.h"
 
 #include <fstream>
+#include <optional>
+#include <string_view>
 
 namespace vilmora::webplatform::editor {
 
@@ -13,18 +16,22 @@ namespace fs = std::filesystem;
 
 struct Page {
     const char* path;
-    const char* file;
+    const char* script; // the page's own script, after the shared texts and helpers
+    bool map;           // the page shows a map (Leaflet)
     bool needsSession;
 };
 
 constexpr Page kPages[] = {
-    {"/editor/login", "login.html", false},
-    {"/editor/", "jogos.html", true},
-    {"/editor/game", "jogo.html", true},
-    {"/editor/results", "resultados.html", true},
-    {"/editor/accounts", "contas.html", true},
-    {"/editor/password", "senha.html", true},
+    {"/editor/login", "login.js", false, false},
+    {"/editor/", "jogos.js", false, true},
+    {"/editor/game", "jogo.js", true, true},
+    {"/editor/results", "resultados.js", true, true},
+    {"/editor/accounts", "contas.js", false, true},
+    {"/editor/password", "senha.js", false, true},
 };
+
+constexpr std::string_view kShell = "pagina.html";
+constexpr std::string_view kHeadMark = "<!-- styles and scripts -->";
 
 std::string_view contentType(const fs::path& file)
 {
@@ -38,8 +45,9 @@ std::string_view contentType(const fs::path& file)
     return "application/octet-stream";
 }
 
-// A file below `folder` whose relative name is plain segments of letters, digits, "-", "_", ".".
-void serveFile(const fs::path& folder, const std::string& relative, httplib::Response& res)
+// The bytes of a file below `folder` whose relative name is plain segments of letters, digits, "-",
+// "_", "."; nothing for any other name or a file that is not there.
+std::optional<std::string> readPlainFile(const fs::path& folder, const std::string& relative)
 {
     bool plain = !relative.empty();
     std::size_t start = 0;
@@ -54,12 +62,39 @@ void serveFile(const fs::path& folder, const std::string& relative, httplib::Res
     const fs::path file = folder / relative;
     std::error_code error;
     if (!plain || !fs::is_regular_file(file, error))
-        return answerError(res, 404, "not found");
+        return std::nullopt;
     std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void sendContent(std::string bytes, const fs::path& file, httplib::Response& res)
+{
     res.set_header("X-Content-Type-Options", "nosniff");
     res.set_header("Cache-Control", "no-cache");
     res.set_content(std::move(bytes), std::string(contentType(file)));
+}
+
+void serveFile(const fs::path& folder, const std::string& relative, httplib::Response& res)
+{
+    auto bytes = readPlainFile(folder, relative);
+    if (!bytes)
+        return answerError(res, 404, "not found");
+    sendContent(std::move(*bytes), relative, res);
+}
+
+// The page's style and script tags: the map library where it shows a map (before the editor's own
+// styles, which override it), the editor's styles, the shared texts and helpers, its own script.
+std::string pageHead(const Page& page)
+{
+    std::string tags;
+    if (page.map)
+        tags += "<link rel=\"stylesheet\" href=\"/editor/leaflet/leaflet.css\">\n"
+                "<script src=\"/editor/leaflet/leaflet.js\"></script>\n";
+    tags += "<link rel=\"stylesheet\" href=\"/editor/static/editor.css\">\n"
+            "<script src=\"/editor/static/textos.js\"></script>\n"
+            "<script src=\"/editor/static/comum.js\"></script>\n";
+    tags += "<script src=\"/editor/static/" + std::string(page.script) + "\" defer></script>";
+    return tags;
 }
 
 void page(EditorContext& context, const Page& page, const httplib::Request& req, httplib::Response& res)
@@ -74,7 +109,14 @@ void page(EditorContext& context, const Page& page, const httplib::Request& req,
             return;
         }
     }
-    serveFile(context.config.pagesDir, page.file, res);
+    auto shell = readPlainFile(context.config.pagesDir, std::string(kShell));
+    if (!shell)
+        return answerError(res, 404, "not found");
+    const auto mark = shell->find(kHeadMark);
+    if (mark == std::string::npos)
+        return answerError(res, 500, "the page shell has no place for its styles and scripts");
+    shell->replace(mark, kHeadMark.size(), pageHead(page));
+    sendContent(std::move(*shell), kShell, res);
     res.set_header("Content-Security-Policy",
         "default-src 'self'; img-src 'self' data:; style-src 'self'; script-src 'self'; frame-ancestors 'none'");
     res.set_header("Cache-Control", "no-store");
