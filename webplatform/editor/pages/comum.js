@@ -8,7 +8,7 @@ const Editor = (() => {
   const aoMudarLingua = [];
 
   function t(chave, valores) {
-    let texto = TEXTOS[lingua][chave];
+    let texto = TEXTOS[chave] && TEXTOS[chave][lingua];
     if (texto === undefined) texto = chave;
     if (valores && typeof texto === "string")
       for (const [k, v] of Object.entries(valores)) texto = texto.split("{" + k + "}").join(String(v));

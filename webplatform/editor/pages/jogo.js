@@ -68,8 +68,8 @@
     else mapa.setView([40.6412, -8.6537], 15);
     mapa.on("click", (e) => {
       const n = jogo.marcadores.length + 1;
-      jogo.marcadores.push({ id: 0, questao_id: 0, nome_pt: TEXTOS.pt.ponto_novo.replace("{n}", n),
-        nome_en: TEXTOS.en.ponto_novo.replace("{n}", n), direcoes_pt: "", direcoes_en: "",
+      jogo.marcadores.push({ id: 0, questao_id: 0, nome_pt: TEXTOS.ponto_novo.pt.replace("{n}", n),
+        nome_en: TEXTOS.ponto_novo.en.replace("{n}", n), direcoes_pt: "", direcoes_en: "",
         lat: Number(e.latlng.lat.toFixed(6)), lng: Number(e.latlng.lng.toFixed(6)), questoes: [] });
       selecionado = jogo.marcadores.length - 1;
       desenharFormulario();
