@@ -63,7 +63,7 @@ void Jogo::bind(Jogo& j, engine::Binder& b)
     b.component("sensores", j.sensores, engine::Binding::Optional);
     b.component("aviso_envio", j.aviso_envio, engine::Binding::Optional);
     JogoElementos::bind(j, b);
-    for (std::string& nome : j.m_textos.keys("jogo")) {
+    for (std::string& nome : j.m_servicos.textos.keys("jogo")) {
         engine::Text* texto = nullptr;
         b.component(nome, texto, engine::Binding::Optional);
         if (texto)
@@ -141,7 +141,7 @@ void Jogo::init()
             }
     ui::setShown(label_descarregar, linhas > 0);
 
-    ui::setText(header_txt, m_textos.get("jogo", "header_txt", toLinguas(lg)));
+    ui::setText(header_txt, m_servicos.textos.get("jogo", "header_txt", toLinguas(lg)));
     ui::setAction(bt_codigo, this, [this] { clickCodigo(); });
     videoaudioplayersStop();
 
@@ -246,7 +246,7 @@ void Jogo::limparContentor()
 void Jogo::changeLg(int novalg)
 {
     for (const auto& [texto, nome] : rotulos)
-        texto->setText(m_textos.get("jogo", nome, toLinguas(novalg)));
+        texto->setText(m_servicos.textos.get("jogo", nome, toLinguas(novalg)));
     if (sensores)
         sensores->changeLg(novalg);
 }

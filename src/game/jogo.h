@@ -39,7 +39,6 @@ namespace vilmora {
 
 class DescargasJogo;
 class JogoShell;
-class Textos;
 
 class Sensores;
 
@@ -47,7 +46,7 @@ class Jogo : public engine::Behaviour, public JogoElementos, public JogoSensores
 public:
     // `platform`, `screens` (which makes the list rows) and what `servicos` refers to must outlive the panel.
     Jogo(platform::Platform& platform, engine::ScreenLoader& screens, ServicosJogo servicos)
-        : m_platform(platform), m_screens(screens), m_servicos(std::move(servicos)), m_textos(m_servicos.textos)
+        : m_platform(platform), m_screens(screens), m_servicos(std::move(servicos))
     {
     }
 
@@ -218,7 +217,6 @@ private:
     platform::Platform& m_platform;
     engine::ScreenLoader& m_screens;
     ServicosJogo m_servicos;
-    const Textos& m_textos;
 
     // One page's controller: its panel, what opening it shows and where the back button leads from it.
     struct ControladorPagina;
@@ -240,7 +238,7 @@ private:
     void carregarSlot(const MediaSlot& slot, const std::string& file, const std::string& tipo);
     std::array<const MediaSlot*, 10> slotsMedia() const;
     void esconderMedia(std::initializer_list<const MediaSlot*> slots);
-    int lg() const;
+    Linguas lg() const;
     bool m_aRecuperar = false; // a continue waits for its game to be read
     bool m_aEnviar = false;     // a round of enviarResultadosPendentes is running
     bool m_outraRonda = false;  // another round was asked for during it

@@ -17,7 +17,7 @@ namespace ui = engine::ui;
 
 void Jogo::botoes_footer()
 {
-    const Linguas l = toLinguas(lg());
+    const Linguas l = lg();
     ui::setAction(bt_ar_footer, this, [this] { btRAFooterClicked(); });
     if (auto* imagem = bt_ar_footer->node()->component<engine::Image>())
         imagem->setPicture(pickLg(l, rawimg_ar_pt, rawimg_ar_en));

@@ -68,7 +68,7 @@ void Jogo::clickFromBtInfo(int id, int tipo)
 {
     if (!panel_info || !contentor)
         return;
-    const Textos::Secao t = m_textos.secao("jogo_info", toLinguas(lg()));
+    const Textos::Secao t = m_servicos.textos.secao("jogo_info", lg());
     if (tipo == Bt_Jogo::Descarregar) {
         ui::setText(label_bt_ok, t("descarregar"));
         startTask(GetInfoJogoFromDB(id));
@@ -99,7 +99,7 @@ void Jogo::showTextInfo(const Jogodata& jogo)
 {
     // The row titles by row kind: 0 level of education, 1 subjects, 2 points of interest, 3 questions,
     // 4 with AR, 5 authors.
-    const Textos::Secao t = m_textos.secao("jogo_info", toLinguas(lg()));
+    const Textos::Secao t = m_servicos.textos.secao("jogo_info", lg());
     // The lists of levels and subjects exist in one form only, which every language shows rather
     // than an empty row.
     if (jogo.nivel_ensino)

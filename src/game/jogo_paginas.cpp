@@ -21,11 +21,11 @@ namespace vilmora {
 
 namespace ui = engine::ui;
 
-int Jogo::lg() const { return static_cast<int>(m_servicos.lingua.lg); }
+Linguas Jogo::lg() const { return m_servicos.lingua.lg; }
 
 void Jogo::atualizarHeaderParaModojogo()
 {
-    ui::setText(header_txt, m_textos.get("jogo", "header_txt", toLinguas(lg())));
+    ui::setText(header_txt, m_servicos.textos.get("jogo", "header_txt", lg()));
 }
 
 void Jogo::paginaInicio()
@@ -36,7 +36,7 @@ void Jogo::paginaInicio()
     for (engine::Node* n : {footer, painel(PaginaJogo::Introducao), footer_jogo})
         ui::hide(n);
     if (manager)
-        ui::setText(header_txt, pickLg(toLinguas(lg()), jogoCarregado.jogo.nome_pt, jogoCarregado.jogo.nome_en));
+        ui::setText(header_txt, pickLg(lg(), jogoCarregado.jogo.nome_pt, jogoCarregado.jogo.nome_en));
     ui::setAction(bt_sensorSim, this, [this] { btsensorClicked(true); });
     ui::setAction(bt_sensorNao, this, [this] { btsensorClicked(false); });
 }
@@ -92,7 +92,7 @@ void Jogo::paginaIntroducao()
     esconderMedia({&intro1, &intro2});
     if (manager) {
         const Jogodata& j = jogoCarregado.jogo;
-        const Linguas l = toLinguas(lg());
+        const Linguas l = lg();
         carregarSlot(intro1, pickLg(l, j.media_inicial_1, j.media_inicial_1_en),
                      pickLg(l, j.media_inicial_1_tipo, j.media_inicial_1_en_tipo));
         carregarSlot(intro2, pickLg(l, j.media_inicial_2, j.media_inicial_2_en),
@@ -123,8 +123,8 @@ void Jogo::paginaDirecoes()
     ui::setText(num_perguntas_txt, std::to_string(indexperg_acumulativa) + "/" + std::to_string(lista.total_pergs));
     if (index_marcador >= 0 && index_marcador < static_cast<int>(lista.data.size())) {
         const Marcadordata& m = lista.data[index_marcador];
-        ui::setText(nome_pontointeresse, pickLg(toLinguas(lg()), m.nome_pt, m.nome_en));
-        setTextoAjustado(msg_direcoes_txt, pickLg(toLinguas(lg()), m.direcoes_pt, m.direcoes_en));
+        ui::setText(nome_pontointeresse, pickLg(lg(), m.nome_pt, m.nome_en));
+        setTextoAjustado(msg_direcoes_txt, pickLg(lg(), m.direcoes_pt, m.direcoes_en));
     }
     slidepanel(painel(PaginaJogo::Direcoes), painel(PaginaJogo::Introducao));
     ui::setAction(bt_continuar2, this, [this] { changePanel(PaginaJogo::Pergunta); });
@@ -159,7 +159,7 @@ void Jogo::paginaFinal()
     esconderMedia({&final1, &final2});
     if (manager) {
         const Jogodata& j = jogoCarregado.jogo;
-        const Linguas l = toLinguas(lg());
+        const Linguas l = lg();
         setTextoAjustado(msg_finaljogo_txt, pickLg(l, j.msg_final_pt, j.msg_final_en));
         carregarSlot(final1, pickLg(l, j.media_final_1, j.media_final_1_en),
                      pickLg(l, j.media_final_1_tipo, j.media_final_1_en_tipo));

@@ -49,7 +49,7 @@ void Jogo::jogo_gopergunta()
 {
     if (!manager)
         return;
-    const Linguas l = toLinguas(lg());
+    const Linguas l = lg();
     const Marcadorlista& lista = jogoCarregado.marcadores;
     if (index_marcador < 0 || index_marcador >= static_cast<int>(lista.data.size()))
         return;
@@ -104,7 +104,7 @@ void Jogo::jogo_gopergunta()
             toggle_bt[i]->setIsOn(false);
             ui::setText(togglebt_text[i], *textos[i]);
         }
-        ui::setText(label_bt_submeter, m_textos.get("jogo", "label_bt_submeter", l));
+        ui::setText(label_bt_submeter, m_servicos.textos.get("jogo", "label_bt_submeter", l));
         ui::setAction(bt_submeter, this, [this] { btSubmeterClicked(); });
     }
     for (engine::Node* d : decoracoes)
@@ -158,7 +158,7 @@ void Jogo::paginaResposta(bool certa)
     const Questaodata* q = questaoAtual(jogoCarregado.marcadores, index_marcador, index_pergunta);
     if (!q)
         return;
-    const Linguas l = toLinguas(lg());
+    const Linguas l = lg();
     if (certa) {
         carregarSlot(s1, pickLg(l, q->rec_correta_1, q->rec_correta_1_en),
                      pickLg(l, q->rec_correta_1_tipo, q->rec_correta_1_en_tipo));

@@ -64,7 +64,7 @@ void Jogo::enviaEstatisticas()
         return;
     platform::Platform& p = m_platform;
     bt_continuar4->interactable = false;
-    manager->janelaEspera(m_textos.get("jogo_mensagens", "espera", toLinguas(lg())));
+    manager->janelaEspera(m_servicos.textos.get("jogo_mensagens", "espera", lg()));
     // The results page stored this game's result as finished and unsent just before: without a
     // network it waits there for the next round.
     if (!p.http || !p.http->networkReachable()) {
@@ -152,7 +152,7 @@ void Jogo::avisarEnvioAdiado()
 {
     if (!aviso_envio)
         return;
-    ui::setText(aviso_envio, m_textos.get("jogo_mensagens", "envio_adiado", toLinguas(lg())));
+    ui::setText(aviso_envio, m_servicos.textos.get("jogo_mensagens", "envio_adiado", lg()));
     ui::show(aviso_envio->node());
 }
 
