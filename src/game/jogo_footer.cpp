@@ -21,9 +21,7 @@ void Jogo::botoes_footer()
     ui::setAction(bt_ar_footer, this, [this] { btRAFooterClicked(); });
     if (auto* imagem = bt_ar_footer->node()->component<engine::Image>())
         imagem->setPicture(pickLg(l, rawimg_ar_pt, rawimg_ar_en));
-    if (manager)
-        setTextoAjustado(msg_introjogo_txt,
-                         pickLg(l, jogoCarregado.jogo.msg_inicial_pt, jogoCarregado.jogo.msg_inicial_en));
+    setTextoAjustado(msg_introjogo_txt, pickLg(l, jogoCarregado.jogo.msg_inicial_pt, jogoCarregado.jogo.msg_inicial_en));
     ui::setAction(bt_mapa, this, [this] { goto_mapa(); });
     ui::setAction(bt_fechar_mapa, this, [this] { close_mapa(); });
     ui::setAction(bt_sensores_footer, this, [this] {

@@ -35,8 +35,7 @@ void Jogo::paginaInicio()
     slidepanel(painel(PaginaJogo::Inicio), painel(PaginaJogo::Lista));
     for (engine::Node* n : {footer, painel(PaginaJogo::Introducao), footer_jogo})
         ui::hide(n);
-    if (manager)
-        ui::setText(header_txt, pickLg(lg(), jogoCarregado.jogo.nome_pt, jogoCarregado.jogo.nome_en));
+    ui::setText(header_txt, pickLg(lg(), jogoCarregado.jogo.nome_pt, jogoCarregado.jogo.nome_en));
     ui::setAction(bt_sensorSim, this, [this] { btsensorClicked(true); });
     ui::setAction(bt_sensorNao, this, [this] { btsensorClicked(false); });
 }
@@ -83,21 +82,17 @@ void Jogo::paginaIntroducao()
     ui::scrollToTop(myScrollRect_intro);
     ui::show(painel(PaginaJogo::Introducao));
     ui::show(footer_jogo);
-    if (manager) {
-        ui::setText(num_marcadores_txt, std::to_string(jogoCarregado.marcadores.total));
-        ui::setText(num_perguntas_txt, std::to_string(jogoCarregado.marcadores.total_pergs));
-    }
+    ui::setText(num_marcadores_txt, std::to_string(jogoCarregado.marcadores.total));
+    ui::setText(num_perguntas_txt, std::to_string(jogoCarregado.marcadores.total_pergs));
     ui::setText(tempo_txt, "0:00:00");
     botoes_footer();
     esconderMedia({&intro1, &intro2});
-    if (manager) {
-        const Jogodata& j = jogoCarregado.jogo;
-        const Linguas l = lg();
-        carregarSlot(intro1, pickLg(l, j.media_inicial_1, j.media_inicial_1_en),
-                     pickLg(l, j.media_inicial_1_tipo, j.media_inicial_1_en_tipo));
-        carregarSlot(intro2, pickLg(l, j.media_inicial_2, j.media_inicial_2_en),
-                     pickLg(l, j.media_inicial_2_tipo, j.media_inicial_2_en_tipo));
-    }
+    const Jogodata& j = jogoCarregado.jogo;
+    const Linguas l = lg();
+    carregarSlot(intro1, pickLg(l, j.media_inicial_1, j.media_inicial_1_en),
+                 pickLg(l, j.media_inicial_1_tipo, j.media_inicial_1_en_tipo));
+    carregarSlot(intro2, pickLg(l, j.media_inicial_2, j.media_inicial_2_en),
+                 pickLg(l, j.media_inicial_2_tipo, j.media_inicial_2_en_tipo));
     slidepanel(painel(PaginaJogo::Introducao), painel(PaginaJogo::Inicio));
     if (engine::Engine* e = engine(); e && footer_jogo && footer_jogo->hasRect())
         e->tweens().moveX(*footer_jogo, 540.0f, 0.25);
@@ -137,12 +132,10 @@ void Jogo::paginaPergunta()
     ui::hide(painel(PaginaJogo::RespostaErrada));
     ui::hide(footer);
     ui::show(footer_jogo);
-    if (manager) {
-        const Marcadorlista& lista = jogoCarregado.marcadores;
-        ui::setText(num_marcadores_txt, std::to_string(index_marcador + 1) + "/" + std::to_string(lista.total));
-        ui::setText(num_perguntas_txt,
-                    std::to_string(indexperg_acumulativa + 1) + "/" + std::to_string(lista.total_pergs));
-    }
+    const Marcadorlista& lista = jogoCarregado.marcadores;
+    ui::setText(num_marcadores_txt, std::to_string(index_marcador + 1) + "/" + std::to_string(lista.total));
+    ui::setText(num_perguntas_txt,
+                std::to_string(indexperg_acumulativa + 1) + "/" + std::to_string(lista.total_pergs));
     for (engine::Node* d : decoracoes)
         ui::hide(d);
     videoaudioSetActiveNot(false);
@@ -157,15 +150,13 @@ void Jogo::paginaFinal()
     ui::hide(footer_jogo);
     isPlaying = false;
     esconderMedia({&final1, &final2});
-    if (manager) {
-        const Jogodata& j = jogoCarregado.jogo;
-        const Linguas l = lg();
-        setTextoAjustado(msg_finaljogo_txt, pickLg(l, j.msg_final_pt, j.msg_final_en));
-        carregarSlot(final1, pickLg(l, j.media_final_1, j.media_final_1_en),
-                     pickLg(l, j.media_final_1_tipo, j.media_final_1_en_tipo));
-        carregarSlot(final2, pickLg(l, j.media_final_2, j.media_final_2_en),
-                     pickLg(l, j.media_final_2_tipo, j.media_final_2_en_tipo));
-    }
+    const Jogodata& j = jogoCarregado.jogo;
+    const Linguas l = lg();
+    setTextoAjustado(msg_finaljogo_txt, pickLg(l, j.msg_final_pt, j.msg_final_en));
+    carregarSlot(final1, pickLg(l, j.media_final_1, j.media_final_1_en),
+                 pickLg(l, j.media_final_1_tipo, j.media_final_1_en_tipo));
+    carregarSlot(final2, pickLg(l, j.media_final_2, j.media_final_2_en),
+                 pickLg(l, j.media_final_2_tipo, j.media_final_2_en_tipo));
     slidepanel(painel(PaginaJogo::Final), painel(fromErrado ? PaginaJogo::RespostaErrada : PaginaJogo::RespostaCerta));
     ui::setAction(bt_continuar_final, this, [this] { changePanel(PaginaJogo::Resultados); });
     compassoDeEspera(go_objvazio_msnfinal);
@@ -174,8 +165,7 @@ void Jogo::paginaFinal()
 void Jogo::paginaAutores()
 {
     slidepanel(painel(PaginaJogo::Autores), painel(PaginaJogo::Resultados));
-    if (manager)
-        setTextoAjustado(text_dos_autores, jogoCarregado.jogo.name);
+    setTextoAjustado(text_dos_autores, jogoCarregado.jogo.name);
     ui::setAction(bt_continuar4, this, [this] {
         if (manager)
             manager->changePanel("novojg");
