@@ -114,13 +114,26 @@ protected:
         return n;
     }
 
-    QImage draw(bool arView = true)
+    // The render state with the current camera picture, if any.
+    platform::qt::RenderState renderState(bool arView = true) const
     {
-        engine.scene().applyLayout();
         platform::qt::RenderState state;
         state.arView = arView;
         state.arPicture = picture ? picture->number : 0;
-        return frames.grab(engine.scene(), kView, state, picture ? &*picture : nullptr);
+        return state;
+    }
+
+    // How a window of this size shows the canvas's reference size.
+    static platform::qt::ViewTransform fitted(QSize window, platform::Orientation orientation = platform::Orientation::Portrait)
+    {
+        const QSizeF reference(engine::Canvas::kReferenceSize.x, engine::Canvas::kReferenceSize.y);
+        return platform::qt::ViewTransform::fit(QSizeF(window), reference, orientation);
+    }
+
+    QImage draw(bool arView = true)
+    {
+        engine.scene().applyLayout();
+        return frames.grab(engine.scene(), kView, renderState(arView), picture ? &*picture : nullptr);
     }
 
     QColor colourAt(const QImage& image, glm::vec3 world) const
@@ -300,11 +313,8 @@ TEST_F(GlFrameRendererTest, ScreenPanelsOverTheViewUploadOnlyWhenTheyChange)
     engine::Node* header = panel(clear, "header", 0, 0, 1080, 200, {0, 1, 0, 1});
 
     platform::qt::ScreenLayer screen;
-    const QSizeF reference(engine::Canvas::kReferenceSize.x, engine::Canvas::kReferenceSize.y);
-    const auto view = platform::qt::ViewTransform::fit(QSizeF(kView), reference);
-    platform::qt::RenderState state;
-    state.arView = true;
-    state.arPicture = picture->number;
+    const auto view = fitted(kView);
+    platform::qt::RenderState state = renderState();
     const auto frame = [&] {
         engine.scene().applyLayout();
         frames.render(engine.scene(), view, kView, 1.0, state, &*picture, screen);
@@ -338,11 +348,8 @@ TEST_F(GlFrameRendererTest, AFartherModelShowsWhereANearerOneWasTheFrameBefore)
     quad.material.colour = {1, 0, 0, 1};
     engine::Node* farQuad = model("Far", quad, {0.5f, 0.5f, -3}, 0.4f);
     platform::qt::ScreenLayer screen;
-    const QSizeF reference(engine::Canvas::kReferenceSize.x, engine::Canvas::kReferenceSize.y);
-    const auto view = platform::qt::ViewTransform::fit(QSizeF(kView), reference);
-    platform::qt::RenderState state;
-    state.arView = true;
-    state.arPicture = picture->number;
+    const auto view = fitted(kView);
+    const platform::qt::RenderState state = renderState();
     QOpenGLFramebufferObject frame(kView, QOpenGLFramebufferObject::Depth);
     ASSERT_TRUE(frame.bind());
     const auto draw = [&] {
@@ -366,14 +373,11 @@ TEST_F(GlFrameRendererTest, TheViewTurnsWithTheCanvasOnAWindowHeldSideways)
     model("High", quad, {0, 0.7f, -2}, 0.3f);
     engine.scene().applyLayout();
     const QSize window(480, 270);
-    const QSizeF reference(engine::Canvas::kReferenceSize.x, engine::Canvas::kReferenceSize.y);
-    const auto view = platform::qt::ViewTransform::fit(QSizeF(window), reference, platform::Orientation::LandscapeRight);
+    const auto view = fitted(window, platform::Orientation::LandscapeRight);
     QOpenGLFramebufferObject frame(window, QOpenGLFramebufferObject::Depth);
     ASSERT_TRUE(frame.bind());
     platform::qt::ScreenLayer screen;
-    platform::qt::RenderState state;
-    state.arView = true;
-    frames.render(engine.scene(), view, window, 1.0, state, nullptr, screen);
+    frames.render(engine.scene(), view, window, 1.0, renderState(), nullptr, screen);
     const QImage image = frame.toImage();
     const QPointF high = view.toWindowPoint({540, 960 - 0.7f / (2 * std::tan(glm::radians(30.0f))) * 1920 / 2});
     EXPECT_TRUE(near(image.pixelColor(high.toPoint()), 255, 0, 0)) << rgb(image.pixelColor(high.toPoint()));
